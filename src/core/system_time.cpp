@@ -1,0 +1,11 @@
+#include "core/system_time.h"
+
+#include "platform/os/time.h"
+
+namespace core {
+
+uint32_t GetSystemTime() {
+    return platform::os::GetTicks();
+}
+
+}  // namespace core
