@@ -18,6 +18,13 @@ PointerHolder* PointerRegistry::Find(void* identity) const {
 
 void PointerRegistry::Insert(PointerHolder* holder) { holders_[holder->identity] = holder; }
 
-void PointerRegistry::Erase(void* identity) { holders_.erase(identity); }
+void PointerRegistry::Release(PointerHolder* holder) {
+    if (--holder->count > 0) {
+        return;
+    }
+    holder->destroy(holder->object);
+    holders_.erase(holder->identity);
+    delete holder;
+}
 
 }  // namespace core

@@ -25,7 +25,9 @@ public:
     // nullptr when the address has no holder.
     PointerHolder* Find(void* identity) const;
     void Insert(PointerHolder* holder);
-    void Erase(void* identity);
+    // Drops one reference; the last one deletes the object, then forgets its
+    // address and frees the holder.
+    void Release(PointerHolder* holder);
 
 private:
     std::map<void*, PointerHolder*> holders_;

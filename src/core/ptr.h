@@ -100,12 +100,9 @@ private:
     void Release() {
         PointerHolder* holder = std::exchange(holder_, nullptr);
         object_ = nullptr;
-        if (holder == nullptr || --holder->count > 0) {
-            return;
+        if (holder != nullptr) {
+            PointerRegistry::Get().Release(holder);
         }
-        holder->destroy(holder->object);
-        PointerRegistry::Get().Erase(holder->identity);
-        delete holder;
     }
 
     void Swap(ptr& other) noexcept {
