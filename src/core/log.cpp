@@ -56,9 +56,13 @@ Log::FileWriter::FileWriter(const std::string& path)
 
 Log::FileWriter::~FileWriter() = default;
 
-void Log::FileWriter::WriteString(const std::string& text) { WriteLine(text.data(), text.size()); }
+void Log::FileWriter::WriteString(const std::string& text) {
+    WriteLine(text.data(), text.size());
+}
 
-void Log::FileWriter::Write(const char* text) { WriteLine(text, std::strlen(text)); }
+void Log::FileWriter::Write(const char* text) {
+    WriteLine(text, std::strlen(text));
+}
 
 void Log::FileWriter::WriteLine(const char* text, size_t length) {
     if (!file_->IsOpen()) {

@@ -16,7 +16,9 @@ PointerHolder* PointerRegistry::Find(void* identity) const {
     return found == holders_.end() ? nullptr : found->second;
 }
 
-void PointerRegistry::Insert(PointerHolder* holder) { holders_[holder->identity] = holder; }
+void PointerRegistry::Insert(PointerHolder* holder) {
+    holders_[holder->identity] = holder;
+}
 
 void PointerRegistry::Release(PointerHolder* holder) {
     if (--holder->count > 0) {

@@ -8,8 +8,8 @@ namespace core {
 // The shared state behind every handle to one object. The object is kept
 // type-erased so that handles of a base and of a derived type can share it.
 struct PointerHolder {
-    void* identity;              // address of the most-derived object; the registry key
-    void* object;                // the object as first wrapped, handed to destroy
+    void* identity;                 // address of the most-derived object; the registry key
+    void* object;                   // the object as first wrapped, handed to destroy
     void (*destroy)(void* object);  // deletes through the type first wrapped
     int32_t count;
 };

@@ -28,7 +28,9 @@ void WriteWord(const core::ptr<IStream>& stream, uint32_t word) {
 
 }  // namespace
 
-int32_t ReadInt(const core::ptr<IStream>& stream) { return static_cast<int32_t>(ReadWord(stream)); }
+int32_t ReadInt(const core::ptr<IStream>& stream) {
+    return static_cast<int32_t>(ReadWord(stream));
+}
 
 float ReadFloat(const core::ptr<IStream>& stream) {
     uint32_t word = ReadWord(stream);

@@ -56,7 +56,9 @@ int32_t File::GetSize() {
     return static_cast<int32_t>(size);
 }
 
-bool File::IsEof() { return file_ == nullptr || std::feof(file_) != 0; }
+bool File::IsEof() {
+    return file_ == nullptr || std::feof(file_) != 0;
+}
 
 int32_t File::Seek(int32_t position) {
     if (file_ == nullptr) {
@@ -66,7 +68,9 @@ int32_t File::Seek(int32_t position) {
     return Tell();
 }
 
-int32_t File::Tell() { return file_ == nullptr ? 0 : static_cast<int32_t>(std::ftell(file_)); }
+int32_t File::Tell() {
+    return file_ == nullptr ? 0 : static_cast<int32_t>(std::ftell(file_));
+}
 
 int32_t File::Read(void* buffer, uint32_t count) {
     if (file_ == nullptr) {

@@ -7,7 +7,9 @@ namespace io {
 ProxyStream::ProxyStream(core::ptr<IStream> base, uint32_t offset, uint32_t size, std::string name)
     : base_(std::move(base)), offset_(offset), size_(size), name_(std::move(name)) {}
 
-bool ProxyStream::IsEof() { return !base_ || base_exhausted_ || position_ >= size_; }
+bool ProxyStream::IsEof() {
+    return !base_ || base_exhausted_ || position_ >= size_;
+}
 
 int32_t ProxyStream::Seek(int32_t position) {
     position_ = std::min(static_cast<uint32_t>(position), size_);

@@ -24,6 +24,8 @@ LogCapture::LogCapture() {
     core::Log::Instance()->SetWriter(std::make_unique<CollectingWriter>(lines_));
 }
 
-LogCapture::~LogCapture() { core::Log::Instance()->SetWriter(nullptr); }
+LogCapture::~LogCapture() {
+    core::Log::Instance()->SetWriter(nullptr);
+}
 
 }  // namespace testsupport
