@@ -1,0 +1,120 @@
+#include "core/log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using core::Log;
+
+class LogFileTest : public ::testing::Test {
+protected:
+    void InstallFileWriter() {
+        Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(dir_.File("log.txt")));
+    }
+    std::string Content() const { return dir_.Read("log.txt"); }
+    void TearDown() override { Log::Instance()->SetWriter(nullptr); }
+
+    testsupport::TempDir dir_;
+};
+
+struct LineCase {
+    const char* name;
+    std::function<void(Log&)> log;
+    std::string expected;
+};
+
+TEST_F(LogFileTest, WritesEachMessageFollowedByCrLf) {
+    const std::string long_text(100000, 'x');
+    const LineCase cases[] = {
+        {"formatted", [](Log& log) { log.Printf("%s has %d", "board", 64); }, "board has 64\r\n"},
+        {"empty", [](Log& log) { log.Printf("%s", ""); }, "\r\n"},
+        {"ends with line feed", [](Log& log) { log.Printf("memory\n"); }, "memory\n\r\n"},
+        {"printf stops at zero", [](Log& log) { log.Printf("a%cb", 0); }, "a\r\n"},
+        {"write keeps zero", [](Log& log) { log.Write(std::string("a\0b", 3)); },
+         std::string("a\0b\r\n", 5)},
+        {"long argument", [&](Log& log) { log.Printf("[%s]", long_text.c_str()); },
+         "[" + long_text + "]\r\n"},
+    };
+    for (const LineCase& line : cases) {
+        SCOPED_TRACE(line.name);
+        InstallFileWriter();
+        line.log(*Log::Instance());
+        EXPECT_EQ(Content(), line.expected);
+    }
+}
+
+TEST_F(LogFileTest, OnlyLinesWhileAWriterIsInstalledReachTheFile) {
+    dir_.Write("log.txt", "left from the last run\r\n");
+    Log::Instance()->Printf("before");
+    InstallFileWriter();
+    EXPECT_EQ(Content(), "");
+    Log::Instance()->Printf("one");
+    Log::Instance()->Write("two");
+    Log::Instance()->SetWriter(nullptr);
+    Log::Instance()->Printf("after");
+    EXPECT_EQ(Content(), "one\r\ntwo\r\n");
+}
+
+TEST_F(LogFileTest, ReplacingTheWriterMovesLaterLinesToTheNewOne) {
+    InstallFileWriter();
+    Log::Instance()->Printf("old");
+    Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(dir_.File("other.txt")));
+    Log::Instance()->Printf("new");
+    EXPECT_EQ(Content(), "old\r\n");
+    EXPECT_EQ(dir_.Read("other.txt"), "new\r\n");
+}
+
+TEST_F(LogFileTest, AFileThatCannotBeOpenedSwallowsLines) {
+    Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(dir_.File("missing/log.txt")));
+    Log::Instance()->Printf("lost");
+    Log::Instance()->Write("lost too");
+    EXPECT_EQ(dir_.Read("missing/log.txt"), "");
+}
+
+TEST_F(LogFileTest, LinesFromSeveralThreadsStayWhole) {
+    InstallFileWriter();
+    const int kThreads = 4;
+    const int kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) {
+                Log::Instance()->Printf("thread %d line %03d", t, i);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    std::string content = Content();
+    int lines = 0;
+    for (size_t start = 0; start < content.size(); ++lines) {
+        size_t end = content.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(end - start, std::string("thread 0 line 000").size())
+            << content.substr(start, end - start);
+        start = end + 2;
+    }
+    EXPECT_EQ(lines, kThreads * kLines);
+}
+
+TEST(ConsoleWriterTest, WritesWholeLinesToStandardOutput) {
+    Log::ConsoleWriter writer;
+    ::testing::internal::CaptureStdout();
+    writer.WriteString(std::string("a\0b", 3));
+    writer.Write("plain");
+    writer.Write(nullptr);
+    writer.Write("still works");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              std::string("a\0b\nplain\n\nstill works\n", 23));
+}
+
+}  // namespace
