@@ -7,7 +7,7 @@
 
 namespace core {
 
-// Runs its members in order. An empty member (an unknown name in a spec)
+// Runs its members in order. An empty member (an unknown name in a command text)
 // logs a warning each time the chain runs; the others still run.
 class FunctorChain : public Functor {
 public:

@@ -49,10 +49,10 @@ ptr<Functor> FunctorFactory::CreateOne(const std::string& text) {
     return found->second.instance;
 }
 
-ptr<Functor> FunctorFactory::Create(const std::string& spec) {
-    const std::vector<std::string> parts = SplitString(spec, ";");
+ptr<Functor> FunctorFactory::Create(const std::string& commands) {
+    const std::vector<std::string> parts = SplitString(commands, ";");
     if (parts.size() == 1) {
-        return CreateOne(spec);
+        return CreateOne(commands);
     }
     auto* chain = new FunctorChain;
     ptr<Functor> handle(chain);

@@ -14,7 +14,7 @@ namespace core {
 // builds a fresh functor from the argument text, to one shared functor, or
 // to both (the creator wins).
 //
-// A spec names commands separated by ";", each optionally followed by its
+// A command text names commands separated by ";", each optionally followed by its
 // argument text in parentheses: "a(1);b(x y);c". Names are taken exactly,
 // blanks included; arguments run to the next "(" or ")" or the end of the
 // part and do not nest. Unknown names give empty handles, which the caller
@@ -27,11 +27,11 @@ public:
     void RegisterCreator(const std::string& name, Creator creator);
     void RegisterFunctor(const std::string& name, const ptr<Functor>& functor);
 
-    // One command from one part of a spec.
+    // One command from one part of a command text.
     ptr<Functor> CreateOne(const std::string& text);
-    // One command, or a chain when the spec holds a ";"; unknown names stand
+    // One command, or a chain when the text holds a ";"; unknown names stand
     // in the chain as empty members.
-    ptr<Functor> Create(const std::string& spec);
+    ptr<Functor> Create(const std::string& commands);
 
 private:
     friend class Singleton<FunctorFactory>;

@@ -41,14 +41,14 @@ protected:
     std::vector<std::string> journal_;
 };
 
-TEST_F(FunctorTest, SpecsAreParsedIntoCommandsAndArguments) {
-    struct SpecCase {
-        std::string spec;
+TEST_F(FunctorTest, CommandTextsAreParsedIntoNamesAndArguments) {
+    struct TextCase {
+        std::string commands;
         bool empty;
         std::vector<std::string> runs;
         size_t warnings;
     };
-    const SpecCase cases[] = {
+    const TextCase cases[] = {
         {"a", false, {"a:"}, 0},
         {"a(1)", false, {"a:1"}, 0},
         {"a( x  y )", false, {"a: x  y "}, 0},
@@ -72,11 +72,11 @@ TEST_F(FunctorTest, SpecsAreParsedIntoCommandsAndArguments) {
         {"null(1)", true, {}, 0},
         {"", true, {}, 0},
     };
-    for (const SpecCase& c : cases) {
-        SCOPED_TRACE("spec: " + c.spec);
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE("commands: " + c.commands);
         journal_.clear();
         testsupport::LogCapture log;
-        ptr<Functor> functor = FunctorFactory::Instance()->Create(c.spec);
+        ptr<Functor> functor = FunctorFactory::Instance()->Create(c.commands);
         ASSERT_EQ(!functor, c.empty);
         if (functor) {
             (*functor)();
