@@ -46,6 +46,11 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+    if (path.empty()) {
+        failed_ = true;
+        core::Log::Instance()->Printf("AtomicFile: no file name given");
+        return;
+    }
     std::vector<char> name(path.begin(), path.end());
     const char kSuffix[] = ".tmp.XXXXXX";
     name.insert(name.end(), kSuffix, kSuffix + sizeof(kSuffix));
