@@ -87,7 +87,8 @@ int32_t File::Read(void* buffer, uint32_t count) {
 }
 
 void File::Write(const void* data, uint32_t count) {
-    if (file_ == nullptr) {
+    // An empty write may come with no buffer at all, which fwrite must not see.
+    if (file_ == nullptr || count == 0) {
         return;
     }
     if (xor_enabled_) {
