@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "io/file_system_source.h"
+#include "io/loader.h"
+#include "script/engine.h"
 #include "script/ruby_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -102,7 +106,7 @@ TEST_F(GlobalFunctionsTest, WrongArgumentCountIsTheScriptsArgumentError) {
 
 TEST_F(GlobalFunctionsTest, FunctionsWithoutTheirSubsystemSaySoAndGiveNil) {
     for (const Declared& function : kDeclared) {
-        if (function.name == "log") {
+        if (function.name == "log" || function.name == "require") {
             continue;
         }
         SCOPED_TRACE(function.name);
@@ -121,6 +125,49 @@ TEST_F(GlobalFunctionsTest, LogWritesStringsWholeAndIgnoresOtherValues) {
     }
     EXPECT_EQ(log_.Lines(),
               (std::vector<std::string>{"hello", "Zo\xC3\xAB", std::string("a\0b", 3), ""}));
+}
+
+class RequireTest : public RubyTest {
+protected:
+    void SetUp() override {
+        RubyTest::SetUp();
+        script::Engine::Instance()->SetImplementation(engine_);
+        io::Loader::Instance()->ClearSources();
+        io::Loader::Instance()->AddSource(new io::FileSystemSource(dir_.Path() + "/"));
+    }
+    void TearDown() override {
+        script::Engine::Instance()->SetImplementation(nullptr);
+        io::Loader::Instance()->ClearSources();
+        io::Loader::Instance()->AddSource(new io::FileSystemSource());
+    }
+
+    testsupport::TempDir dir_;
+};
+
+TEST_F(RequireTest, EvaluatesTheFileAtTheTopLevelOnEveryCall) {
+    dir_.Write("counter.rb", "$loads = ($loads || 0) + 1\ndef loaded_twice; $loads * 2; end\n");
+    EXPECT_TRUE(IsNil(engine_->Eval("require('counter.rb')")));
+    engine_->Eval("require 'counter.rb'");
+    EXPECT_EQ(engine_->Eval("loaded_twice")->ToInt(), 4);
+    EXPECT_EQ(log_.Lines(),
+              (std::vector<std::string>{"require: loading counter.rb", "LOAD: counter.rb",
+                                        "require: loading counter.rb", "LOAD: counter.rb"}));
+}
+
+TEST_F(RequireTest, MissingOrFailingFilesAreLoggedAndGiveNil) {
+    dir_.Write("broken.rb", "raise 'broken on load'");
+    dir_.Write("empty.rb", "");
+    EXPECT_TRUE(IsNil(engine_->Eval("require 'missing.rb'")));
+    EXPECT_TRUE(IsNil(engine_->Eval("require 'broken.rb'")));
+    EXPECT_TRUE(IsNil(engine_->Eval("require 'empty.rb'")));
+    EXPECT_TRUE(IsNil(engine_->Eval("require 5")));
+    EXPECT_EQ(log_.Lines(),
+              (std::vector<std::string>{"require: loading missing.rb", "LOAD: missing.rb",
+                                        "require: Error: Can't load missing.rb",
+                                        "require: loading broken.rb", "LOAD: broken.rb",
+                                        "EngineRuby: broken on load", "require: loading empty.rb",
+                                        "LOAD: empty.rb"}));
+    EXPECT_EQ(engine_->Eval("2 + 3")->ToInt(), 5);
 }
 
 }  // namespace
