@@ -168,6 +168,28 @@ TEST_F(DeviceSDLOutput, DroppingAPlayingStreamStopsItSafely) {
     EXPECT_EQ(output_.PeakDuring(200), 0);
 }
 
+TEST_F(DeviceSDLOutput, ModuleRepeatsUntilStopped) {
+    if (!Mix_HasMusicDecoder("MOD")) {
+        GTEST_SKIP() << "the mixer has no module player";
+    }
+    const core::ptr<audio::IMusic> music = device_->LoadMusic(Bytes(testsupport::MakeModule()));
+    ASSERT_TRUE(device_->PlayMusic(music, true));
+    // Already playing: not restarted, still heard.
+    ASSERT_TRUE(device_->PlayMusic(music, false));
+    EXPECT_GT(output_.PeakDuring(300), 1000);
+    device_->StopMusic(music);
+    EXPECT_EQ(output_.PeakDuring(200), 0);
+}
+
+TEST_F(DeviceSDLOutput, DroppingASampleStopsItsPlaybacks) {
+    core::ptr<audio::ISample> sample = device_->LoadSample(SquareWav(100));
+    const int32_t id = device_->PlaySample(sample, 1.0f, true);
+    EXPECT_GT(output_.PeakDuring(100), 0);
+    sample.reset();
+    EXPECT_FALSE(device_->IsChannelPlaying(id));
+    EXPECT_EQ(output_.PeakDuring(200), 0);
+}
+
 TEST_F(DeviceSDLOutput, BadSoundsLogAndPlayNothing) {
     testsupport::LogCapture log;
     const core::ptr<audio::ISample> corrupt = device_->LoadSample(Bytes("RIFF not really a wave"));

@@ -104,4 +104,35 @@ std::string MakeOggTone(int frames, int rate, float amplitude, float frequency) 
     return out;
 }
 
+std::string MakeModule() {
+    constexpr int kSampleWords = 64;
+    std::string out(20, '\0');  // title
+    for (int sample = 1; sample <= 31; ++sample) {
+        std::string header(30, '\0');
+        if (sample == 1) {
+            header[22] = 0;  // length in words, big-endian
+            header[23] = kSampleWords;
+            header[25] = 64;            // full volume
+            header[29] = kSampleWords;  // the whole sample repeats
+        } else {
+            header[29] = 1;  // no repeat
+        }
+        out += header;
+    }
+    out.push_back(1);               // song length
+    out.push_back(127);             // restart position
+    out += std::string(128, '\0');  // order: pattern 0
+    out += "M.K.";
+    std::string pattern(64 * 4 * 4, '\0');
+    constexpr int kPeriod = 428;
+    pattern[0] = static_cast<char>((kPeriod >> 8) & 0x0f);  // sample 1's high nibble is 0
+    pattern[1] = static_cast<char>(kPeriod & 0xff);
+    pattern[2] = 0x10;  // sample 1's low nibble, no effect
+    out += pattern;
+    for (int i = 0; i < kSampleWords * 2; ++i) {
+        out.push_back(static_cast<char>((i / 16) % 2 == 0 ? 100 : -100));
+    }
+    return out;
+}
+
 }  // namespace testsupport

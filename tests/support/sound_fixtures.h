@@ -16,4 +16,7 @@ std::string MakeWav(const std::vector<int16_t>& frames, int rate);
 // A mono Ogg Vorbis file of a sine tone.
 std::string MakeOggTone(int frames, int rate, float amplitude, float frequency);
 
+// A four-channel tracker module playing one looped square-wave note forever.
+std::string MakeModule();
+
 }  // namespace testsupport
