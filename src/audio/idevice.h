@@ -56,7 +56,7 @@ public:
 
     virtual bool PlayStream(const core::ptr<IStream>& stream, bool toggle_loop) = 0;
     virtual void StopStream(const core::ptr<IStream>& stream) = 0;
-    // restart false continues a paused module where it stopped.
+    // restart false leaves a module that is already playing where it is.
     virtual bool PlayMusic(const core::ptr<IMusic>& music, bool restart) = 0;
     virtual void StopMusic(const core::ptr<IMusic>& music) = 0;
     // true pauses all output, false resumes it.
