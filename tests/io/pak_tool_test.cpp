@@ -60,7 +60,7 @@ protected:
         {"data/gui/game.xml", "<window/>"},
         {"data/gui/empty.txt", ""},
         {"data/sfx/every_byte.bin", EveryByteValue()},
-        {"data/levels/big.lvl", std::string(200000, 'L') + EveryByteValue()},
+        {"data/levels/big.lvl", std::string(300000, 'L') + EveryByteValue()},
         {"data/defaults.cfg", "fullscreen=0\r\n"},
     };
 };
@@ -112,7 +112,7 @@ TEST_F(PakToolTest, PackingSkipsTheArchiveItWrites) {
               "data/defaults.cfg 14\n"
               "data/gui/empty.txt 0\n"
               "data/gui/game.xml 9\n"
-              "data/levels/big.lvl 200256\n"
+              "data/levels/big.lvl 300256\n"
               "data/sfx/every_byte.bin 256\n");
 }
 
