@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libtinyxml-dev ruby3.1-dev libstb-dev
   libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
+  libvorbis-dev
 )
 
 missing=()
