@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/script_globals.h"
 #include "core/log.h"
 #include "script/stack_base.h"
 
@@ -8,5 +9,6 @@ int main() {
     core::Log* log = core::Log::Instance();
     log->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
     log->Printf("Quillmere started");
+    app::RegisterGlobalFunctions();
     return 0;
 }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "script/engine.h"
+#include "script/global_arguments.h"
 #include "script/ruby_fixture.h"
+#include "script/ruby_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -70,6 +73,10 @@ const std::vector<Declared> kDeclared = {
     {"stop_mouse_effect", 0},
 };
 
+// The functions whose bodies need nothing above the script library.
+const std::set<std::string> kHeldByScriptLibrary = {"log", "require", "call_functor", "context_get",
+                                                    "context_set"};
+
 std::string CallWithNils(const Declared& function) {
     std::string code = function.name + "(";
     for (int i = 0; i < function.arity; ++i) {
@@ -106,7 +113,7 @@ TEST_F(GlobalFunctionsTest, WrongArgumentCountIsTheScriptsArgumentError) {
 
 TEST_F(GlobalFunctionsTest, FunctionsWithoutTheirSubsystemSaySoAndGiveNil) {
     for (const Declared& function : kDeclared) {
-        if (function.name == "log" || function.name == "require") {
+        if (kHeldByScriptLibrary.count(function.name) != 0) {
             continue;
         }
         SCOPED_TRACE(function.name);
@@ -125,6 +132,21 @@ TEST_F(GlobalFunctionsTest, LogWritesStringsWholeAndIgnoresOtherValues) {
     }
     EXPECT_EQ(log_.Lines(),
               (std::vector<std::string>{"hello", "Zo\xC3\xAB", std::string("a\0b", 3), ""}));
+}
+
+VALUE Shout(const VALUE* arguments) {
+    return script::NewRubyText(script::TextArgument(arguments[0]) + "!");
+}
+
+TEST_F(GlobalFunctionsTest, ABodyRegisteredAfterTheStartIsReachedAndCanBeTakenBack) {
+    script::SetGlobalBody("localize", &Shout);
+    EXPECT_EQ(engine_->Eval("localize('hey')")->ToString(), "hey!");
+    script::SetGlobalBody("localize", nullptr);
+    EXPECT_TRUE(IsNil(engine_->Eval("localize('hey')")));
+    script::SetGlobalBody("no_such_function", &Shout);
+    EXPECT_EQ(log_.Lines(),
+              (std::vector<std::string>{"localize: not available yet",
+                                        "SetGlobalBody: no global function 'no_such_function'"}));
 }
 
 class RequireTest : public RubyTest {
