@@ -49,8 +49,8 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         platform::Platform::Destroy();
         window_ = new rendertest::GlTestWindow();
+        platform::Platform::Instance()->SetImplementation(window_);  // owns it from here
         ASSERT_NE(window_->GetWindow(), nullptr) << SDL_GetError();
-        platform::Platform::Instance()->SetImplementation(window_);
         device_ = std::make_unique<RenderGL>();
     }
 
