@@ -58,6 +58,7 @@ void Powerup::Restart(uint32_t now) {
     if (!definition_) {
         return;
     }
+    started_ = true;
     fill_period_ = definition_->GetFillingTime(0, max_level_);
     PublishFill();
 }
@@ -67,7 +68,7 @@ void Powerup::RestartNow() {
 }
 
 void Powerup::Update(uint32_t now) {
-    if (paused_ || fill_ >= 1.0f || !definition_) {
+    if (!started_ || paused_ || fill_ >= 1.0f) {
         return;
     }
     const uint32_t elapsed = now - fill_start_;
@@ -91,6 +92,9 @@ void Powerup::Update(uint32_t now) {
 }
 
 void Powerup::Pause(uint32_t now) {
+    if (!started_) {
+        return;
+    }
     paused_ = true;
     pause_time_ = now;
 }

@@ -36,7 +36,8 @@ public:
     core::Value GetOptions(const std::string& name) const;
     std::string ToToken() const;
 
-    // Starts charging again from level 0.
+    // Starts charging again from level 0. A new power-up charges only from
+    // its first restart; one without a kind never charges.
     void Restart(uint32_t now);
     void RestartNow();
     // Called every frame.
@@ -59,6 +60,9 @@ private:
     uint32_t pause_time_ = 0;
     float fill_ = 0.0f;
     bool paused_ = false;
+    // Set by the first restart. Until then there is no charging time to count
+    // from, so updates, pauses and resumes leave the power-up empty.
+    bool started_ = false;
 };
 
 }  // namespace lumo

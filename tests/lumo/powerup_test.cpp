@@ -57,6 +57,20 @@ TEST_F(PowerupTest, APowerupWithoutKindHasNoPriceOptionsOrCharge) {
     EXPECT_TRUE(fill.values.empty());
 }
 
+TEST_F(PowerupTest, ANewPowerupStaysEmptyUntilItsFirstRestart) {
+    lumo::Powerup powerup("remove_row:0");
+    powerup.Update(5000);
+    powerup.Pause(5000);
+    powerup.Resume(9000);
+    powerup.Update(20000);
+    EXPECT_EQ(powerup.GetFill(), 0.0f);
+    EXPECT_EQ(powerup.GetOptions("count").type, core::Value::UNSET);
+
+    powerup.Restart(20000);
+    powerup.Update(21000);
+    EXPECT_FLOAT_EQ(powerup.GetFill(), 1000.0f / 9000);
+}
+
 TEST_F(PowerupTest, ThePriceIsThatOfTheBoughtLevel) {
     lumo::Powerup powerup("remove_row:1");
     EXPECT_EQ(powerup.GetPrice(), 20u);
