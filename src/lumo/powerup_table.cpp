@@ -2,12 +2,15 @@
 
 #include <tinyxml.h>
 
+#include "lumo/powerup_definition_script.h"
 #include "xml/xml_document.h"
 #include "xml/xml_document_cache.h"
 
 namespace lumo {
 
-PowerupTable::PowerupTable() = default;
+PowerupTable::PowerupTable() {
+    DefinePowerupDefinitionClass();
+}
 
 void PowerupTable::Load(const std::string& name) {
     core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(name);

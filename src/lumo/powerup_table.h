@@ -13,6 +13,8 @@ namespace lumo {
 // The power-up kinds of the game by name, read once at start-up.
 class PowerupTable : public core::Singleton<PowerupTable> {
 public:
+    // Also defines the script class PowerupDefinition when the interpreter
+    // is running, as it is by the time the game first uses the table.
     PowerupTable();
 
     // Adds the file's kinds; a kind read again replaces the earlier one. A

@@ -1,5 +1,7 @@
 #include "script/global_bodies.h"
 
+#include "lumo/level_set.h"
+#include "script/global_arguments.h"
 #include "script/global_boundary.h"
 
 // Named functors and the level set in force.
@@ -9,8 +11,9 @@ VALUE CallFunctor(const VALUE*) {
     return NotAvailableYet("call_functor");
 }
 
-VALUE ChangeLevelset(const VALUE*) {
-    return NotAvailableYet("change_levelset");
+VALUE ChangeLevelset(const VALUE* arguments) {
+    lumo::LevelSet::Instance()->Load(TextArgument(arguments[0]));
+    return Qnil;
 }
 
 }  // namespace script::globals

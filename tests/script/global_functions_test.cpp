@@ -106,7 +106,8 @@ TEST_F(GlobalFunctionsTest, WrongArgumentCountIsTheScriptsArgumentError) {
 
 TEST_F(GlobalFunctionsTest, FunctionsWithoutTheirSubsystemSaySoAndGiveNil) {
     for (const Declared& function : kDeclared) {
-        if (function.name == "log" || function.name == "require") {
+        if (function.name == "log" || function.name == "require" ||
+            function.name == "change_levelset") {
             continue;
         }
         SCOPED_TRACE(function.name);
