@@ -17,6 +17,9 @@ VALUE UserlistSelected(const VALUE* arguments);
 VALUE SeluserSetOption(const VALUE* arguments);
 VALUE SeluserGetOption(const VALUE* arguments);
 
+// The level set in force (globals_levelset.cpp).
+VALUE ChangeLevelset(const VALUE* arguments);
+
 // Settings (globals_config.cpp).
 VALUE ConfigGet(const VALUE* arguments);
 VALUE ConfigSet(const VALUE* arguments);

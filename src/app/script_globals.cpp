@@ -17,6 +17,7 @@ void RegisterGlobalFunctions() {
     SetGlobalBody("userlist_selected", &UserlistSelected);
     SetGlobalBody("seluser_set_option", &SeluserSetOption);
     SetGlobalBody("seluser_get_option", &SeluserGetOption);
+    SetGlobalBody("change_levelset", &ChangeLevelset);
     SetGlobalBody("config_get", &ConfigGet);
     SetGlobalBody("config_set", &ConfigSet);
     SetGlobalBody("snd_set_volume", &SndSetVolume);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/options.h"
+
+class TiXmlElement;
+
+namespace lumo {
+
+// One level of a power-up kind: its price in tokens, the options the board
+// reads when it fires the power-up at this level, and its charging times.
+class PowerupLevel {
+public:
+    PowerupLevel() = default;
+    explicit PowerupLevel(const TiXmlElement& element);
+
+    uint32_t GetPrice() const { return price_; }
+    const core::Options& GetOptions() const { return options_; }
+    // Milliseconds this level takes to charge for an owner whose bought level
+    // is this level plus index; the last time serves every higher index, and
+    // a level without times charges in a second.
+    uint32_t GetFillingTime(uint32_t index) const;
+
+private:
+    core::Options options_;
+    uint32_t price_ = 0;
+    std::vector<uint32_t> filling_times_;
+};
+
+}  // namespace lumo

@@ -1,0 +1,59 @@
+#include "powerup_fixture.h"
+
+#include "lumo/powerup_table.h"
+#include "support/temp_dir.h"
+#include "support/working_folder.h"
+
+namespace lumotest {
+
+namespace {
+
+const char kPowerups[] = R"(<?xml version="1.0"?>
+<powerups>
+<powerup name="remove_row">
+<level price="12abc">
+<option name="count" value="1"/><option name="count" value="9"/>
+<filling_time><level time="9000"/><level time="6000"/><level time="4000"/></filling_time>
+<filling_time><level time="1"/></filling_time>
+</level>
+<level price="20">
+<option name="count" value="2"/>
+<filling_time><level time="7000"/><level time="5000"/></filling_time>
+</level>
+<level price="30">
+<option name="count" value="3"/><option name="halfwidth" value="1"/>
+<filling_time><level time="3000"/></filling_time>
+</level>
+</powerup>
+<powerup name="recolor"><level price="5"/></powerup>
+<powerup name="recolor">
+<level price="7"><filling_time><level time="5000"/><level time="3000"/></filling_time></level>
+<level price="8"/>
+</powerup>
+<powerup name="remove_col">
+<level price="10"><filling_time><level time="1000"/></filling_time></level>
+<level price="30"><filling_time><level time="2000"/></filling_time></level>
+</powerup>
+<powerup name="remove_color"><level price="abc"/></powerup>
+<powerup name="remove_rb"><level price="50"><filling_time><level/><level time="2000"/></filling_time></level></powerup>
+<powerup name="remove_block"/>
+<powerup><level price="1"/></powerup>
+<shop name="skipped"/>
+</powerups>
+)";
+
+}  // namespace
+
+void LoadPowerupKinds() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    testsupport::TempDir dir;
+    dir.Write("data/powerups.xml", kPowerups);
+    testsupport::WorkingFolder folder(dir.Path());
+    lumo::PowerupTable::Instance()->Load("data/powerups.xml");
+    loaded = true;
+}
+
+}  // namespace lumotest

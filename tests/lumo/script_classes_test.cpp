@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/users.h"
+#include "lumo/level_set.h"
+#include "lumo/powerup_set.h"
+#include "powerup_fixture.h"
+#include "script/engine_ruby.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/working_folder.h"
+
+namespace {
+
+struct Case {
+    const char* code;
+    const char* inspected;  // the result's inspect text
+};
+
+class ScriptClassesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        lumotest::LoadPowerupKinds();
+        static bool defined = false;
+        if (!defined) {
+            lumo::PowerupSet::DefineScriptClass();
+            defined = true;
+        }
+    }
+
+    std::string Inspect(const std::string& code) {
+        return engine_->Eval("(" + code + ").inspect")->ToString();
+    }
+    void Check(const Case& c) { EXPECT_EQ(Inspect(c.code), c.inspected) << c.code; }
+
+    script::EngineRuby* engine_ = script::EngineRuby::Start();
+};
+
+TEST_F(ScriptClassesTest, PowerupDefinitionAnswersFromTheTable) {
+    const Case cases[] = {
+        {"PowerupDefinition.get('remove_row').name", "\"remove_row\""},
+        {"PowerupDefinition.get('remove_row').level_count", "3"},
+        {"PowerupDefinition.get('remove_row').level_price(1)", "20"},
+        {"PowerupDefinition.get('remove_row').level_price(2.0)", "30"},
+        {"PowerupDefinition.get('remove_row').level_price(99)", "0"},
+        {"PowerupDefinition.get('remove_row').level_price(-1)", "0"},
+        {"PowerupDefinition.get('remove_row').level_price(2**40)", "0"},
+        {"PowerupDefinition.get('').level_price(0)", "1"},
+        {"PowerupDefinition.get('nosuch')", "nil"},
+        {"PowerupDefinition.load_table('data/other.xml')", "nil"},
+        {"PowerupDefinition.names",
+         R"(["", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row"])"},
+        {"class SpecialKind < PowerupDefinition; end; SpecialKind.get('recolor').class.name",
+         "\"SpecialKind\""},
+        {"PowerupDefinition.get('recolor').equal?(PowerupDefinition.get('recolor'))", "false"},
+    };
+    for (const Case& c : cases) {
+        Check(c);
+    }
+}
+
+TEST_F(ScriptClassesTest, WrongReceiversAndArgumentsAreTheScriptsTypeError) {
+    const Case cases[] = {
+        {"PowerupDefinition.new.name", "EngineRuby: allocator undefined for PowerupDefinition"},
+        {"PowerupDefinition.get(5)", "EngineRuby: wrong argument type Integer (expected String)"},
+        {"PowerupDefinition.get('recolor').level_price('1')",
+         "EngineRuby: no implicit conversion to float from String"},
+        {"PowerupSet.buy(nil)", "EngineRuby: wrong argument type NilClass (expected String)"},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        engine_->Eval(c.code);
+        ASSERT_EQ(log.Lines().size(), 1u) << c.code;
+        EXPECT_EQ(log.Lines()[0], c.inspected);
+    }
+}
+
+TEST_F(ScriptClassesTest, PowerupSetIsTheShopOverTheSelectedPlayer) {
+    testsupport::TempDir dir;
+    {
+        game::Users users(dir.File("users.dat"));
+        core::ptr<game::User> ann(new game::User("ann"));
+        ann->GetOptions().Set("tokens", core::Value("40"));
+        ann->GetOptions().Set("powerups", core::Value("remove_col:1;remove_row:0"));
+        users.Add(ann);
+    }
+    game::Users::SetPath(dir.File("users.dat"));
+
+    const Case cases[] = {
+        {"PowerupSet.reload!", "true"},
+        {"PowerupSet.dump", "\"remove_col:1;remove_row:0\""},
+        {"PowerupSet.empty?", "false"},
+        {"PowerupSet.include?('remove_row')", "true"},
+        {"PowerupSet.include?('recolor')", "false"},
+        {"PowerupSet.max_level('remove_col')", "1"},
+        {"PowerupSet.level('recolor')", "nil"},
+        {"PowerupSet.filling('recolor')", "nil"},
+        {"PowerupSet.can_buy", R"(["", "recolor", "remove_color", "remove_row"])"},
+        {"PowerupSet.buy('remove_row')", "true"},
+        {"PowerupSet.buy('remove_rb')", "false"},
+        {"PowerupSet.max_level('remove_row')", "1"},
+        {"PowerupSet.level('remove_row')", "0"},
+        {"PowerupSet.filling('remove_row')", "0.0"},
+        {"PowerupSet.sell('remove_col')", "true"},
+        {"PowerupSet.sell('recolor')", "false"},
+        {"PowerupSet.dump", "\"remove_col:0;remove_row:1\""},
+        {"PowerupSet.select('remove_row')", "nil"},
+    };
+    for (const Case& c : cases) {
+        Check(c);
+    }
+    EXPECT_EQ(lumo::PowerupSet::Instance()->GetSelected(), "remove_row");
+    game::Users reread(dir.File("users.dat"));
+    EXPECT_EQ(reread.GetSelected()->GetOptions().Get("tokens").ToString(), "50");
+    EXPECT_EQ(reread.GetSelected()->GetOptions().Get("powerups").ToString(),
+              "remove_col:0;remove_row:1");
+}
+
+}  // namespace
