@@ -1,10 +1,23 @@
 #include <memory>
 
 #include "core/log.h"
+#include "platform/command_line.h"
+#include "platform/os/single_instance.h"
+#include "platform/platform.h"
+#include "platform/sdl/platform_sdl.h"
+#include "platform/user_data_folder.h"
 
-int main() {
-    core::Log* log = core::Log::Instance();
-    log->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
-    log->Printf("Quillmere started");
+int main(int argc, char** argv) {
+    platform::ProcessCommandLine() = platform::CommandLine(argc, argv);
+
+    // Before the log file is opened, so that a second start leaves the
+    // running game's log alone.
+    platform::os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
+    if (!instance.IsFirst()) {
+        instance.AskFirstToRaise();
+        return 0;
+    }
+
+    core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
     return 0;
 }

@@ -8,10 +8,16 @@ namespace {
 TickSource tick_source = nullptr;
 }
 
-uint32_t GetTicks() { return tick_source != nullptr ? tick_source() : SDL_GetTicks(); }
+uint32_t GetTicks() {
+    return tick_source != nullptr ? tick_source() : SDL_GetTicks();
+}
 
-void SleepMilliseconds(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SleepMilliseconds(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
-void SetTickSource(TickSource source) { tick_source = source; }
+void SetTickSource(TickSource source) {
+    tick_source = source;
+}
 
 }  // namespace platform::os
