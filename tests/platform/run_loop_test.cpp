@@ -186,8 +186,10 @@ TEST_F(RunLoopTest, ButtonsAreInputButOnlyRecordedOnceAMouseExists) {
 }
 
 TEST_F(RunLoopTest, KeysSetAndClearTheirState) {
-    events.queue = {{InputEvent::kKeyDown, 37}, {InputEvent::kKeyDown, 255},
-                    {InputEvent::kKeyUp, 37}, {InputEvent::kKeyDown, 0x1234}};
+    events.queue = {{InputEvent::kKeyDown, 37},
+                    {InputEvent::kKeyDown, 255},
+                    {InputEvent::kKeyUp, 37},
+                    {InputEvent::kKeyDown, 0x1234}};
     std::vector<bool> left_down;
     application.after_step = [&](int) { left_down.push_back(input.key_down[37]); };
     Run(4);
@@ -198,8 +200,7 @@ TEST_F(RunLoopTest, KeysSetAndClearTheirState) {
 TEST_F(RunLoopTest, QuitStillStepsItsPassThenShutsDown) {
     events.queue = {{InputEvent::kNone, 0}, {InputEvent::kQuit, 0}, {InputEvent::kKeyDown, 65}};
     Run(100);
-    const std::vector<std::string> expected = {"StartUp", "Step 1", "Quit 2", "Step 2",
-                                               "ShutDown"};
+    const std::vector<std::string> expected = {"StartUp", "Step 1", "Quit 2", "Step 2", "ShutDown"};
     EXPECT_EQ(application.hooks, expected);
     EXPECT_FALSE(input.key_down[65]);
 }

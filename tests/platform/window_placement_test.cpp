@@ -14,11 +14,9 @@ TEST(WindowPlacementTest, DecoratedWindowMustFitTheDesktop) {
         bool allowed;
     };
     const Case cases[] = {
-        {800, 600, false},   // the frame does not fit around the client area
-        {806, 629, true},    // exact fit
-        {805, 629, false},
-        {806, 628, false},
-        {1920, 1080, true},
+        {800, 600, false},  // the frame does not fit around the client area
+        {806, 629, true},   // exact fit
+        {805, 629, false}, {806, 628, false}, {1920, 1080, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.desktop_width << "x" << c.desktop_height);
@@ -57,8 +55,8 @@ TEST(WindowPlacementTest, MapsWindowPointsToTheLogicalFrameAndBack) {
     const Case cases[] = {
         {240, 0, 0, 0},
         {1679, 1079, 799, 599},
-        {1680, 540, 800, 300},   // first pixel right of the frame
-        {239, 540, -1, 300},     // on the left bar: outside, not clamped to 0
+        {1680, 540, 800, 300},  // first pixel right of the frame
+        {239, 540, -1, 300},    // on the left bar: outside, not clamped to 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window_x << "," << c.window_y);

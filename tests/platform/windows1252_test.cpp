@@ -20,11 +20,24 @@ TEST(Windows1252Test, ConvertsWhatTheSetHoldsAndDropsTheRest) {
         {"trade mark, dashes, ellipsis", "\xE2\x84\xA2\xE2\x80\x93\xE2\x80\x94\xE2\x80\xA6",
          "\x99\x96\x97\x85"},
         {"caron letters", "\xC5\xA0\xC5\xBD\xC5\xA1\xC5\xBE\xC5\xB8", "\x8A\x8E\x9A\x9E\x9F"},
-        {"outside the set", "a\xE4\xB8\xAD" "b\xF0\x9F\x98\x80" "c", "abc"},
-        {"C1 control codes", "a\xC2\x81\xC2\x9D" "b", "ab"},
+        {"outside the set",
+         "a\xE4\xB8\xAD"
+         "b\xF0\x9F\x98\x80"
+         "c",
+         "abc"},
+        {"C1 control codes",
+         "a\xC2\x81\xC2\x9D"
+         "b",
+         "ab"},
         {"truncated sequence", "a\xE2\x82", "a"},
-        {"stray continuation", "\x80" "a\xBF", "a"},
-        {"overlong slash", "\xC0\xAF" "a", "a"},
+        {"stray continuation",
+         "\x80"
+         "a\xBF",
+         "a"},
+        {"overlong slash",
+         "\xC0\xAF"
+         "a",
+         "a"},
         {"empty", "", ""},
     };
     for (const ConversionCase& c : cases) {

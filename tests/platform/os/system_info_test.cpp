@@ -21,7 +21,8 @@ TEST(SystemInfoTest, ReadsTotalAndAvailableMemory) {
         {"kernel without MemAvailable", "MemTotal: 2048 kB\nMemFree: 512 kB\n", 2048, 512},
         {"available listed before free", "MemAvailable: 7 kB\nMemFree: 3 kB\nMemTotal: 9 kB\n", 9,
          7},
-        {"damaged lines are skipped", "MemTotal: lots\nMemFree:\n\ngarbage\nMemTotal: 5 kB\n", 5, 0},
+        {"damaged lines are skipped", "MemTotal: lots\nMemFree:\n\ngarbage\nMemTotal: 5 kB\n", 5,
+         0},
         {"empty", "", 0, 0},
     };
     for (const Case& c : cases) {
