@@ -6,6 +6,9 @@
 #include "platform/platform.h"
 #include "platform/sdl/platform_sdl.h"
 #include "platform/user_data_folder.h"
+#include "render/render.h"
+#include "render/render_gl.h"
+#include "shell_application.h"
 
 int main(int argc, char** argv) {
     platform::ProcessCommandLine() = platform::CommandLine(argc, argv);
@@ -19,5 +22,16 @@ int main(int argc, char** argv) {
     }
 
     core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
+
+    auto* platform_sdl = new platform::PlatformSDL;
+    platform::Platform::Instance()->SetImplementation(platform_sdl);
+    platform_sdl->ListenForRaiseRequests(&instance);
+
+    render::RenderGL device;
+    render::Render::Instance()->SetImplementation(&device);
+
+    ShellApplication application;
+    platform::Platform::Instance()->Run(&application);
+    render::Render::Instance()->SetImplementation(nullptr);
     return 0;
 }

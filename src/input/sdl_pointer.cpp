@@ -11,7 +11,7 @@ namespace {
 class SdlPointer : public SystemPointer {
 public:
     bool Read(PointerReading* reading) override {
-        const platform::PlatformSDL* platform = InstalledPlatform();
+        platform::PlatformSDL* platform = InstalledPlatform();
         if (platform == nullptr || platform->GetWindow() == nullptr) {
             return false;
         }
@@ -31,7 +31,7 @@ public:
     }
 
     void MoveTo(int32_t x, int32_t y) override {
-        const platform::PlatformSDL* platform = InstalledPlatform();
+        platform::PlatformSDL* platform = InstalledPlatform();
         if (platform == nullptr || platform->GetWindow() == nullptr) {
             return;
         }
@@ -44,8 +44,8 @@ public:
     void SetVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 private:
-    static const platform::PlatformSDL* InstalledPlatform() {
-        return dynamic_cast<const platform::PlatformSDL*>(
+    static platform::PlatformSDL* InstalledPlatform() {
+        return dynamic_cast<platform::PlatformSDL*>(
             platform::Platform::Instance()->GetImplementation());
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/log.h"
 #include "platform/application.h"
@@ -11,6 +12,7 @@
 #include "platform/sdl/sdl_events.h"
 #include "platform/user_data_folder.h"
 #include "render/render.h"
+#include "render/render_gl.h"
 
 namespace platform {
 
@@ -29,6 +31,24 @@ FrameSize MeasureFrame(SDL_Window* window) {
         return FrameSize{left > right ? left : right, top, bottom};
     }
     return kAssumedFrame;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// SDL falls back to drivers that draw nowhere when no display server can be
+// reached; a game on those would run unseen until killed. They count only
+// when asked for by name.
+bool DrawsNowhere(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+           std::strcmp(driver, "dummy") == 0;
+}
+
+[[noreturn]] void NoDisplay() {
+    std::fprintf(stderr, "%s\n", PlatformSDL::kNoDisplayMessage);
+    std::exit(EXIT_FAILURE);
 }
 
 [[noreturn]] void Fail(const char* message) {
@@ -58,12 +78,24 @@ void PlatformSDL::Sleep(uint32_t milliseconds) {
 void PlatformSDL::StartVideo() {
     // Closing the window only asks the game to quit; the game decides.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const bool driver_named = IsSet("SDL_VIDEODRIVER");
+    // Without a display to try, the drivers' own complaints would be all the
+    // player sees.
+    if (!driver_named && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        core::Log::Instance()->Printf("Can't start video: no display");
+        NoDisplay();
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         core::Log::Instance()->Printf("Can't start video: %s", SDL_GetError());
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
-        std::exit(EXIT_FAILURE);
+        NoDisplay();
     }
     video_started_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver_named && DrawsNowhere(driver)) {
+        core::Log::Instance()->Printf("Can't start video: only the %s driver answered",
+                                      driver != nullptr ? driver : "(none)");
+        NoDisplay();
+    }
 }
 
 void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bool fullscreen,
@@ -84,6 +116,7 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
     }
     log->Printf("Dektop size: %dx%d", desktop.w, desktop.h);
 
+    render::RenderGL::SetWindowAttributes();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
@@ -173,23 +206,16 @@ bool PlatformSDL::PollEvent(InputEvent* event) {
     }
     *event = pending_.front();
     pending_.pop_front();
-    if (event->kind == InputEvent::kMinimized) {
-        OnMinimized();
-    } else if (event->kind == InputEvent::kRestored) {
-        OnRestored();
+    if (event->kind == InputEvent::kMinimized || event->kind == InputEvent::kRestored) {
+        TellRenderMinimized(event->kind == InputEvent::kMinimized);
     }
     return true;
 }
 
-void PlatformSDL::OnMinimized() {
-    // Only a full-screen window gives up the display while it is away.
-    minimized_ = fullscreen_;
-}
-
-void PlatformSDL::OnRestored() {
-    if (minimized_) {
-        minimized_ = false;
-        render::Render::Instance()->Reset();
+void PlatformSDL::TellRenderMinimized(bool minimized) {
+    auto* device = dynamic_cast<render::RenderGL*>(render::Render::Instance()->GetImplementation());
+    if (device != nullptr) {
+        device->SetWindowMinimized(minimized);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/iplatform.h"
 #include "platform/run_loop.h"
 #include "platform/window_placement.h"
+#include "render/iwindow_surface.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ class SingleInstance;
 // The platform on SDL: one main window, windowed and centred or covering the
 // desktop with the logical frame scaled into it, and the run loop fed with the
 // window's events.
-class PlatformSDL : public IPlatform, private EventSource {
+class PlatformSDL : public IPlatform, public render::IWindowSurface, private EventSource {
 public:
     static constexpr const char* kNoDisplayMessage =
         "no display: run it on a desktop session or under xvfb-run";
@@ -46,7 +47,7 @@ public:
     void SetWallpaper(const std::string& image_path, bool tiled) override;
 
     // nullptr until Init made the window.
-    SDL_Window* GetWindow() const { return window_; }
+    SDL_Window* GetWindow() override { return window_; }
     bool IsFullscreen() const { return fullscreen_; }
     bool IsWindowedAllowed() const { return windowed_allowed_; }
     bool IsActive() const { return loop_.IsActive(); }
@@ -67,8 +68,9 @@ private:
     Letterbox CurrentLetterbox() const;
     void StartVideo();
     void ApplyWindowMode();
-    void OnMinimized();
-    void OnRestored();
+    // Only a full-screen window gives up the display while minimized; the
+    // render device decides what that costs it.
+    void TellRenderMinimized(bool minimized);
     void Raise();
 
     RunLoop loop_;
@@ -83,7 +85,6 @@ private:
     int32_t windowed_y_ = 0;
     bool fullscreen_ = false;
     bool windowed_allowed_ = true;
-    bool minimized_ = false;
     std::string icon_path_;
     std::string title_;
 };
