@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_gl.h"
 #include "support/log_capture.h"
 #include "support/recording_render.h"
 #include "support/xvfb_display.h"
@@ -186,6 +188,45 @@ TEST_F(PlatformSdlTest, PushedEventsArriveAsKeysCharactersButtonsAndActivation) 
         "button typed:\xE9!",
     };
     EXPECT_EQ(application.passes, expected);
+}
+
+// Draws nothing, and writes down whether the device let each frame begin.
+class FrameProbe : public platform::Application {
+public:
+    void Step() override {
+        render::IRender* device = render::Render::Instance()->GetImplementation();
+        device->BeginScene();
+        drawn.push_back(device->IsInScene());
+        if (device->IsInScene()) {
+            device->EndScene();
+        }
+        if (drawn.size() > 200) {
+            Stop();
+        }
+    }
+
+    std::vector<bool> drawn;
+};
+
+TEST_F(PlatformSdlTest, MinimizedFullScreenWindowSkipsFramesUntilRestored) {
+    auto gl = std::make_unique<render::RenderGL>();
+    render::Render::Instance()->SetImplementation(gl.get());
+    platform_->Init(800, 600, 32, true, "Quillmere");
+    SDL_Window* window = platform_->GetWindow();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(WindowEvent(window, SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_MOVED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_RESTORED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_CLOSE));
+
+    FrameProbe application;
+    platform_->Run(&application);
+    EXPECT_EQ(application.drawn, (std::vector<bool>{false, false, true, true}));
+
+    // The device goes before the window it draws on.
+    render::Render::Instance()->SetImplementation(&device_);
+    gl.reset();
 }
 
 }  // namespace
