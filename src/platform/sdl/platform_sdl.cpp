@@ -110,11 +110,12 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
     title_ = title;
 
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
-        desktop.w = width;
-        desktop.h = height;
+    const bool desktop_known = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    if (desktop_known) {
+        log->Printf("Dektop size: %dx%d", desktop.w, desktop.h);
+    } else {
+        log->Printf("Can't read the desktop size: %s", SDL_GetError());
     }
-    log->Printf("Dektop size: %dx%d", desktop.w, desktop.h);
 
     render::RenderGL::SetWindowAttributes();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -124,8 +125,12 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
         std::exit(EXIT_FAILURE);
     }
 
+    // A desktop of unknown size is taken to fit the window exactly.
+    const FrameSize frame = MeasureFrame(window_);
     const WindowPlacement placement =
-        PlaceWindow(width, height, MeasureFrame(window_), desktop.w, desktop.h);
+        desktop_known ? PlaceWindow(width, height, frame, desktop.w, desktop.h)
+                      : PlaceWindow(width, height, frame, width + 2 * frame.side,
+                                    height + frame.top + frame.bottom);
     windowed_allowed_ = placement.windowed_allowed;
     if (!windowed_allowed_) {
         log->Printf("Dektop too small, disabling windowed mode");
