@@ -25,9 +25,15 @@ function(quill_tests folder)
   add_executable(${exe} ${sources})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quill_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  set(properties ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(QUILL_SANITIZE)
+    # Leaks inside the system's graphics and desktop libraries are theirs, not ours.
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ${properties})
 endfunction()
 
 # Adds a dependency after the fact (for the one cycle between core and io).
