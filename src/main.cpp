@@ -2,13 +2,40 @@
 
 #include "app/script_globals.h"
 #include "core/log.h"
+#include "platform/command_line.h"
+#include "platform/os/single_instance.h"
+#include "platform/platform.h"
+#include "platform/sdl/platform_sdl.h"
+#include "platform/user_data_folder.h"
+#include "render/render.h"
+#include "render/render_gl.h"
 #include "script/stack_base.h"
+#include "shell_application.h"
 
-int main() {
+int main(int argc, char** argv) {
     QUILL_SCRIPT_INIT_STACK();
-    core::Log* log = core::Log::Instance();
-    log->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
-    log->Printf("Quillmere started");
+    platform::ProcessCommandLine() = platform::CommandLine(argc, argv);
+
+    // Before the log file is opened, so that a second start leaves the
+    // running game's log alone.
+    platform::os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
+    if (!instance.IsFirst()) {
+        instance.AskFirstToRaise();
+        return 0;
+    }
+
+    core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
     app::RegisterGlobalFunctions();
+
+    auto* platform_sdl = new platform::PlatformSDL;
+    platform::Platform::Instance()->SetImplementation(platform_sdl);
+    platform_sdl->ListenForRaiseRequests(&instance);
+
+    render::RenderGL device;
+    render::Render::Instance()->SetImplementation(&device);
+
+    ShellApplication application;
+    platform::Platform::Instance()->Run(&application);
+    render::Render::Instance()->SetImplementation(nullptr);
     return 0;
 }

@@ -13,6 +13,8 @@ struct InputState {
     // Button messages are ignored until a mouse device exists to read them.
     bool record_buttons = false;
     std::array<bool, kMouseButtonCount> button_down{};
+    // Indexed by virtual-key number; true while that key is down.
+    std::array<bool, 256> key_down{};
     // Characters typed since the keyboard last drained the queue, oldest first.
     std::queue<char> typed_chars;
 };

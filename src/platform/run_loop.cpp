@@ -1,0 +1,95 @@
+#include "platform/run_loop.h"
+
+#include "core/system_time.h"
+#include "platform/application.h"
+
+namespace platform {
+
+namespace {
+
+// Typed control characters count as input but are not text.
+bool IsQueuedCharacter(int32_t code) {
+    return code != 8 && code != 9 && code != 10 && code != 13 && code != 27;
+}
+
+}  // namespace
+
+void RunLoop::Run(Application* application, EventSource* events) {
+    application_ = application;
+    application_->StartUp();
+    last_input_time_ = core::GetSystemTime();
+    while (application_->IsRunning()) {
+        const uint32_t now = core::GetSystemTime();
+        InputEvent event;
+        if (events->PollEvent(&event)) {
+            Handle(event, now);
+        }
+        ApplyIdleRule(now);
+        // The pass in which the application stops still gets its step.
+        application_->Step();
+    }
+    application_->ShutDown();
+}
+
+void RunLoop::Handle(const InputEvent& event, uint32_t now) {
+    switch (event.kind) {
+        case InputEvent::kQuit:
+            application_->Quit();
+            break;
+        case InputEvent::kKeyDown:
+        case InputEvent::kKeyUp:
+            // Keys reach the window directly on the system, with a time read
+            // when they arrive rather than the pass's reading.
+            StampInput(core::GetSystemTime());
+            if (event.code >= 0 && event.code < static_cast<int32_t>(input_->key_down.size())) {
+                input_->key_down[event.code] = event.kind == InputEvent::kKeyDown;
+            }
+            break;
+        case InputEvent::kCharacter:
+            StampInput(now);
+            if (IsQueuedCharacter(event.code)) {
+                input_->typed_chars.push(static_cast<char>(event.code & 0xFF));
+            }
+            break;
+        case InputEvent::kButtonDown:
+        case InputEvent::kButtonUp:
+            StampInput(now);
+            if (input_->record_buttons && event.code >= 0 && event.code < kMouseButtonCount) {
+                input_->button_down[event.code] = event.kind == InputEvent::kButtonDown;
+            }
+            break;
+        case InputEvent::kActivate:
+            active_ = true;
+            application_->OnActivate();
+            break;
+        case InputEvent::kDeactivate:
+            Deactivate();
+            break;
+        default:
+            break;
+    }
+}
+
+void RunLoop::StampInput(uint32_t time) {
+    last_input_time_ = time;
+    active_ = true;
+}
+
+void RunLoop::Deactivate() {
+    if (active_) {
+        application_->OnDeactivate();
+    }
+    active_ = false;
+}
+
+void RunLoop::ApplyIdleRule(uint32_t now) {
+    // A key stamped after the pass read its time is newer than `now`; the
+    // unsigned difference would then look like an age of almost 2^32 ms.
+    const uint32_t idle = now - last_input_time_;
+    const bool stamped_later = static_cast<int32_t>(last_input_time_ - now) > 0;
+    if (!stamped_later && idle >= kIdleTimeout) {
+        Deactivate();
+    }
+}
+
+}  // namespace platform
