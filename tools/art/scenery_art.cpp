@@ -45,6 +45,9 @@ Canvas Background(const Palette& palette, uint64_t seed) {
             c = Mix(c, palette.glow, std::clamp(0.55f - 2.2f * (gx * gx + gy * gy), 0.0f, 1.0f));
             canvas.Set(x, y, c);
             for (const Bubble& b : bubbles) {
+                if (std::fabs(x - b.x) > b.r + 1 || std::fabs(y - b.y) > b.r + 1) {
+                    continue;
+                }
                 float d = std::hypot(x + 0.5f - b.x, y + 0.5f - b.y) - b.r;
                 if (d < 0.5f) {
                     float soft = std::clamp(-d / b.r, 0.0f, 1.0f);
