@@ -7,7 +7,7 @@ BENCH     := build/bench
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-release test-asan bench fuzz clean
+.PHONY: all deps build run test test-release test-asan bench fuzz content clean
 
 all: build
 
@@ -50,6 +50,12 @@ fuzz: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
 	@set -e; for f in $(FUZZ)/fuzz/fuzz_*; do echo "== $$f"; mkdir -p $(FUZZ)/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$(basename $$f); done
+
+# Redraws the pictures and resynthesizes the sounds under data/; same bytes every run.
+content: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target art sfx
+	./$(RELEASE)/art data
+	./$(RELEASE)/sfx data
 
 clean:
 	rm -rf build

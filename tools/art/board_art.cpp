@@ -1,0 +1,231 @@
+#include "art/board_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "art/canvas.h"
+#include "art/shapes.h"
+
+namespace art {
+
+namespace {
+
+const int kCell = 30;
+const int kColumns = 22;
+const int kRows = 16;
+const float kPi = static_cast<float>(M_PI);
+
+// Gentle light across the whole board so the cells don't look stamped.
+float BoardSheen(int x, int y) {
+    float u = static_cast<float>(x) / (kColumns * kCell) - 0.5f;
+    float v = static_cast<float>(y) / (kRows * kCell) - 0.5f;
+    return 1.06f - 0.22f * (u * u + v * v) + 0.03f * std::sin((u - v) * 5.0f);
+}
+
+// A cell-sized tile with a raised rim of `bevel` pixels lit from the top left.
+Rgba BevelledCell(const Rgba& base, int cx, int cy, float bevel) {
+    float left = cx + 0.5f, top = cy + 0.5f;
+    float right = kCell - left, bottom = kCell - top;
+    float k = 1.0f;
+    if (std::min(left, top) < bevel && left + top < right + bottom) {
+        k = 1.22f;
+    } else if (std::min(right, bottom) < bevel) {
+        k = 0.72f;
+    }
+    return Scaled(base, k);
+}
+
+bool WriteBase(const std::string& path) {
+    Canvas board(kColumns * kCell, kRows * kCell);
+    const Rgba slate = {0.15f, 0.18f, 0.26f, 1};
+    for (int y = 0; y < board.Height(); ++y) {
+        for (int x = 0; x < board.Width(); ++x) {
+            int cx = x % kCell, cy = y % kCell;
+            bool odd = ((x / kCell) + (y / kCell)) % 2 != 0;
+            Rgba c = Scaled(slate, (odd ? 0.93f : 1.0f) * BoardSheen(x, y));
+            if (cx == 0 || cy == 0) {
+                c = Scaled(c, 0.78f);
+            }
+            board.Set(x, y, c);
+        }
+    }
+    return board.SavePng(path, true);
+}
+
+bool WritePlates(const std::string& path, const Rgba& base, float bevel) {
+    Canvas board(kColumns * kCell, kRows * kCell);
+    for (int y = 0; y < board.Height(); ++y) {
+        for (int x = 0; x < board.Width(); ++x) {
+            Rgba c = BevelledCell(Scaled(base, BoardSheen(x, y)), x % kCell, y % kCell, bevel);
+            c.a = 1;
+            board.Set(x, y, c);
+        }
+    }
+    return board.SavePng(path, true);
+}
+
+// Gloss in the upper left and one pip per plate in the lower right, so the
+// strengths differ by more than their colour.
+bool WritePlateOverlay(const std::string& path, int plates) {
+    Canvas cell(kCell, kCell);
+    FillShape(
+        cell, 0, 0, 1,
+        [](Vec2 p) {
+            return CircleDist(p, {4, 4}, 9);
+        },
+        [](Vec2 p, float) {
+            float fade = std::clamp(1 - std::hypot(p.x - 4, p.y - 4) / 9, 0.0f, 1.0f);
+            return Rgba{1, 1, 1, 0.3f * fade};
+        });
+    for (int i = 0; i < plates; ++i) {
+        float px = 24.5f - i * 5.5f;
+        FillOutlined(
+            cell, px, 24.5f, 1,
+            [](Vec2 p) {
+                return PolygonDist(p, {{0, -2.3f}, {2.3f, 0}, {0, 2.3f}, {-2.3f, 0}});
+            },
+            {1, 0.96f, 0.85f, 0.8f}, {0, 0, 0, 0.35f}, 0.8f);
+    }
+    return cell.SavePng(path);
+}
+
+enum Side { kTopLeft, kTop, kTopRight, kLeft, kRight, kBottomLeft, kBottom, kBottomRight };
+
+// The frame is a rounded rail hugging the existing neighbour cells: every
+// pixel within kRail of them belongs to it, so pieces meet seamlessly.
+bool WriteFrameTile(const std::string& path, const std::vector<Side>& existing) {
+    const float kRail = 9.0f;
+    const Vec2 offsets[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    const Rgba wood = {0.58f, 0.38f, 0.2f, 1};
+    Canvas tile(kCell, kCell);
+    for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+            Vec2 p = {x + 0.5f, y + 0.5f};
+            float best = 1e9f;
+            Vec2 away = {0, 0};
+            for (Side side : existing) {
+                Vec2 lo = {offsets[side].x * kCell, offsets[side].y * kCell};
+                Vec2 nearest = {std::clamp(p.x, lo.x, lo.x + kCell),
+                                std::clamp(p.y, lo.y, lo.y + kCell)};
+                float d = std::hypot(p.x - nearest.x, p.y - nearest.y);
+                if (d < best) {
+                    best = d;
+                    away = d > 0 ? Vec2{(p.x - nearest.x) / d, (p.y - nearest.y) / d} : Vec2{0, 0};
+                }
+            }
+            float cover = Coverage(best - kRail);
+            if (cover <= 0) {
+                continue;
+            }
+            float t = std::clamp(best / kRail, 0.0f, 1.0f);
+            float slope = std::cos(kPi * t);  // rises, then falls
+            float lit = -(away.x * -0.6f + away.y * -0.8f) * slope;
+            float grain = 0.94f + 0.06f * std::sin((x + y) * 1.3f + std::sin(x * 0.7f) * 2.0f);
+            Rgba c = Scaled(wood, (0.86f + 0.45f * lit) * grain);
+            if (best < 1.2f) {
+                c = Scaled(c, 0.55f);  // the seam against the board
+            }
+            c.a = 1;
+            tile.Blend(x, y, c, cover);
+        }
+    }
+    return tile.SavePng(path);
+}
+
+bool WriteFrameTiles(const std::string& dir) {
+    struct Piece {
+        const char* name;
+        std::vector<Side> existing;
+    };
+    const Piece pieces[] = {
+        {"inside_block", {kTop, kLeft, kRight, kBottom}},
+        {"inside_corner_left_down", {kLeft, kBottom}},
+        {"inside_corner_left_top", {kTop, kLeft}},
+        {"inside_corner_right_down", {kRight, kBottom}},
+        {"inside_corner_right_top", {kTop, kRight}},
+        {"inside_horizontal_u_left", {kTop, kLeft, kBottom}},
+        {"inside_horizontal_u_right", {kTop, kRight, kBottom}},
+        {"inside_vertical_u_bottom", {kLeft, kRight, kBottom}},
+        {"inside_vertical_u_top", {kTop, kLeft, kRight}},
+        {"outside_corner_down_left", {kTopRight}},
+        {"outside_corner_down_right", {kTopLeft}},
+        {"outside_corner_top_left", {kBottomRight}},
+        {"outside_corner_top_right", {kBottomLeft}},
+        {"outside_down", {kTop}},
+        {"outside_left", {kRight}},
+        {"outside_right", {kLeft}},
+        {"outside_top", {kBottom}},
+    };
+    bool ok = true;
+    for (const Piece& piece : pieces) {
+        ok &= WriteFrameTile(dir + piece.name + ".png", piece.existing);
+    }
+    return ok;
+}
+
+// A steel bracket around the cell and a padlock in its lower right corner,
+// leaving the ball's own mark in sight.
+bool WriteLock(const std::string& path) {
+    Canvas cell(kCell, kCell);
+    const Rgba steel = {0.78f, 0.82f, 0.88f, 0.85f};
+    FillShape(
+        cell, 15, 15, 1,
+        [](Vec2 p) {
+            return std::fabs(BoxDist(p, {0, 0}, {13.5f, 13.5f}, 4)) - 1.2f;
+        },
+        steel);
+    auto body = [](Vec2 p) { return BoxDist(p, {0, 1.5f}, {5, 4}, 1.2f); };
+    auto shackle = [](Vec2 p) {
+        return std::max(std::fabs(CircleDist(p, {0, -2.5f}, 3.2f)) - 1.1f, p.y - 1.0f);
+    };
+    auto lock = [&](Vec2 p) { return std::min(body(p), shackle(p)); };
+    FillOutlined(cell, 22, 21, 1, lock, {0.95f, 0.78f, 0.3f, 1}, {0.1f, 0.08f, 0.05f, 0.8f}, 1.0f);
+    FillShape(cell, 22, 21, 1,
+              [](Vec2 p) {
+                  return std::min(CircleDist(p, {0, 0.8f}, 1.1f),
+                                  SegmentDist(p, {0, 1}, {0, 3.2f}, 0.5f));
+              },
+              {0.15f, 0.1f, 0.05f, 1});
+    return cell.SavePng(path);
+}
+
+// Pulsing inset glow marking a cell that still holds a plate.
+bool WriteHighlight(const std::string& path, const Rgba& colour, float strength) {
+    Canvas sheet(kCell * 8, kCell);
+    for (int i = 0; i < 8; ++i) {
+        float pulse = 0.5f + 0.5f * std::sin(2 * kPi * i / 8);
+        float alpha = strength * (0.45f + 0.45f * pulse);
+        float cx = i * kCell + 15.0f;
+        FillShape(
+            sheet, cx, 15, 1,
+            [](Vec2 p) {
+                return BoxDist(p, {0, 0}, {14.5f, 14.5f}, 5);
+            },
+            [&](Vec2, float d) {
+                float depth = std::clamp(-d / (4 + 2 * strength), 0.0f, 1.0f);
+                return Rgba{colour.r, colour.g, colour.b, alpha * (1 - depth)};
+            });
+    }
+    return sheet.SavePng(path);
+}
+
+}  // namespace
+
+bool WriteBoardImages(const std::string& out) {
+    const std::string dir = out + "/gfx/board/";
+    bool ok = WriteBase(dir + "board_01.png");
+    ok &= WritePlates(dir + "board_02.png", {0.42f, 0.5f, 0.62f, 1}, 2.5f);
+    ok &= WritePlates(dir + "board_03.png", {0.66f, 0.52f, 0.28f, 1}, 3.0f);
+    ok &= WritePlates(dir + "board_04.png", {0.56f, 0.22f, 0.2f, 1}, 3.5f);
+    for (int plates = 1; plates <= 3; ++plates) {
+        ok &= WritePlateOverlay(dir + "t_0" + std::to_string(plates) + "h.png", plates);
+    }
+    ok &= WriteFrameTiles(dir);
+    ok &= WriteLock(dir + "lock.png");
+    ok &= WriteHighlight(dir + "highlight.png", {1.0f, 0.95f, 0.6f, 1}, 0.8f);
+    ok &= WriteHighlight(dir + "highlight2.png", {1.0f, 0.45f, 0.15f, 1}, 1.0f);
+    return ok;
+}
+
+}  // namespace art

@@ -1,0 +1,34 @@
+// Draws every picture the game shows into the given data folder.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "art/ball_art.h"
+#include "art/board_art.h"
+#include "art/scenery_art.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: art <data folder>\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    std::error_code error;
+    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse"}) {
+        std::filesystem::create_directories(out + sub, error);
+        if (error) {
+            std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,
+                         error.message().c_str());
+            return 1;
+        }
+    }
+    bool ok = art::WriteBallSheets(out);
+    ok &= art::WriteBoardImages(out);
+    ok &= art::WriteBackgrounds(out);
+    ok &= art::WriteCursor(out);
+    if (!ok) {
+        std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
