@@ -9,7 +9,7 @@ namespace {
 // 32 bytes XOR-ed by one instruction where the machine has AVX2, by two elsewhere.
 using Block = uint8_t __attribute__((vector_size(32)));
 
-inline void ScrambleBlock(uint8_t* bytes, Block wide_key) {
+inline void ScrambleBlock(uint8_t* bytes, const Block& wide_key) {
     Block block;
     std::memcpy(&block, bytes, sizeof block);
     block ^= wide_key;
