@@ -1,12 +1,62 @@
 #include "io/file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "core/log.h"
 #include "io/scramble.h"
 
 namespace io {
+
+namespace {
+
+// Scrambled bytes are descrambled a block at a time, while the block is still
+// in the cache from the read, rather than in a second pass over the whole
+// request. The block is big enough that the reads per block cost little.
+constexpr uint32_t kScrambledBlock = 256 * 1024;
+
+// Fills bytes through read_block(destination, wanted, bytes_done), which
+// delivers fewer than wanted only at the end of the file; returns how many
+// bytes were delivered.
+template <typename ReadBlock>
+uint32_t ReadInBlocks(void* buffer, uint32_t count, bool scrambled, uint8_t key,
+                      ReadBlock read_block) {
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    const uint32_t block = scrambled ? kScrambledBlock : count;
+    uint32_t done = 0;
+    while (done < count) {
+        const uint32_t wanted = std::min(block, count - done);
+        const auto got = static_cast<uint32_t>(read_block(bytes + done, wanted, done));
+        if (scrambled) {
+            Scramble(bytes + done, got, key);
+        }
+        done += got;
+        if (got < wanted) {
+            break;
+        }
+    }
+    return done;
+}
+
+// The system may stop a read short of the count before the end of the file,
+// when a signal arrives; only an end or an error stops this one.
+size_t ReadFullyAt(int descriptor, uint8_t* bytes, size_t count, off_t position) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(descriptor, bytes + done, count - done, position + done);
+        if (got > 0) {
+            done += static_cast<size_t>(got);
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return done;
+}
+
+}  // namespace
 
 File::File(const std::string& path, uint32_t mode) : mode_(mode), path_(path) {
     if (path_.empty()) {
@@ -78,24 +128,23 @@ int32_t File::Read(void* buffer, uint32_t count) {
     if (file_ == nullptr) {
         return 0;
     }
-    if (!xor_enabled_) {
-        return static_cast<int32_t>(std::fread(buffer, 1, count, file_));
+    return static_cast<int32_t>(
+        ReadInBlocks(buffer, count, xor_enabled_, xor_key_,
+                     [this](uint8_t* destination, uint32_t wanted, uint32_t /*done*/) {
+                         return std::fread(destination, 1, wanted, file_);
+                     }));
+}
+
+int32_t File::ReadAt(int32_t position, void* buffer, uint32_t count) {
+    if (file_ == nullptr || position < 0) {
+        return 0;
     }
-    // Descrambled a block at a time, while the block is still in the cache
-    // from the read, rather than in a second pass over the whole request.
-    constexpr uint32_t kBlock = 256 * 1024;
-    auto* bytes = static_cast<uint8_t*>(buffer);
-    uint32_t delivered = 0;
-    while (delivered < count) {
-        const uint32_t wanted = std::min(kBlock, count - delivered);
-        const size_t got = std::fread(bytes + delivered, 1, wanted, file_);
-        Scramble(bytes + delivered, got, xor_key_);
-        delivered += static_cast<uint32_t>(got);
-        if (got < wanted) {
-            break;
-        }
-    }
-    return static_cast<int32_t>(delivered);
+    const int descriptor = fileno(file_);
+    return static_cast<int32_t>(ReadInBlocks(
+        buffer, count, xor_enabled_, xor_key_,
+        [descriptor, position](uint8_t* destination, uint32_t wanted, uint32_t done) {
+            return ReadFullyAt(descriptor, destination, wanted, off_t{position} + done);
+        }));
 }
 
 void File::Write(const void* data, uint32_t count) {

@@ -32,6 +32,9 @@ public:
     int32_t Seek(int32_t position) override;
     int32_t Tell() override;
     int32_t Read(void* buffer, uint32_t count) override;
+    // Goes straight to the disk past the C library's buffer, so the position
+    // and the end-of-file flag stay as they were.
+    int32_t ReadAt(int32_t position, void* buffer, uint32_t count) override;
     void Write(const void* data, uint32_t count) override;
     std::string GetName() override { return path_; }
     void SetXorKey(uint8_t key) override;

@@ -6,8 +6,8 @@
 namespace io {
 
 // A read-only window [offset, offset + size) onto another stream. Positions
-// are relative to the window and belong to the proxy alone: every read first
-// moves the base stream to the proxy's own position, so several proxies over
+// are relative to the window and belong to the proxy alone: every read asks
+// the base for the bytes at the proxy's own position, so several proxies over
 // one base never disturb each other. Nothing outside the window is reachable.
 class ProxyStream : public IStream {
 public:

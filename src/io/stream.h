@@ -22,6 +22,12 @@ public:
     virtual int32_t Tell() = 0;
     // Reads up to count bytes and returns how many were delivered.
     virtual int32_t Read(void* buffer, uint32_t count) = 0;
+    // Reads up to count bytes from an absolute position. Streams that can read
+    // there directly leave their own position alone; the rest seek first.
+    virtual int32_t ReadAt(int32_t position, void* buffer, uint32_t count) {
+        Seek(position);
+        return Read(buffer, count);
+    }
     virtual void Write(const void* data, uint32_t count) = 0;
     virtual std::string GetName() = 0;
     // Scrambles every later byte read or written with the key; most streams ignore it.

@@ -90,4 +90,63 @@ TEST_F(FileTest, XorKeyScramblesWritesAndUnscramblesReads) {
     EXPECT_EQ(back, plain);
 }
 
+// Longer than the block a scrambled read is descrambled in, and not a
+// multiple of it, so reads cross block boundaries at odd places.
+std::string ScrambledPattern(size_t size, uint8_t key) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 131 + i / 7) ^ key);
+    }
+    return bytes;
+}
+
+std::string Unscrambled(std::string bytes, uint8_t key) {
+    for (char& c : bytes) {
+        c = static_cast<char>(c ^ key);
+    }
+    return bytes;
+}
+
+TEST_F(FileTest, ScrambledReadsSpanningManyBlocksComeBackWhole) {
+    const uint8_t key = 0xC3;
+    const std::string stored = ScrambledPattern(700 * 1024 + 13, key);
+    const std::string plain = Unscrambled(stored, key);
+    dir_.Write("data.bin", stored);
+    io::File file(Path(), io::File::kRead);
+    file.SetXorKey(key);
+
+    std::string read(stored.size(), '\0');
+    file.Seek(5);
+    EXPECT_EQ(file.Read(read.data(), static_cast<uint32_t>(read.size())),
+              static_cast<int32_t>(plain.size() - 5));
+    read.resize(plain.size() - 5);
+    EXPECT_EQ(read, plain.substr(5));
+
+    std::string read_at(stored.size(), '\0');
+    EXPECT_EQ(file.ReadAt(3, read_at.data(), static_cast<uint32_t>(read_at.size())),
+              static_cast<int32_t>(plain.size() - 3));
+    read_at.resize(plain.size() - 3);
+    EXPECT_EQ(read_at, plain.substr(3));
+}
+
+TEST_F(FileTest, ReadAtLeavesThePositionAndTheEndAlone) {
+    dir_.Write("data.bin", "0123456789");
+    io::File file(Path(), io::File::kRead);
+    char first[2];
+    file.Read(first, 2);
+
+    std::string bytes(4, '\0');
+    EXPECT_EQ(file.ReadAt(7, bytes.data(), 4), 3) << "short at the end of the file";
+    EXPECT_EQ(bytes.substr(0, 3), "789");
+    EXPECT_EQ(file.ReadAt(10, bytes.data(), 4), 0);
+    EXPECT_EQ(file.ReadAt(-1, bytes.data(), 4), 0);
+    EXPECT_EQ(file.Tell(), 2);
+    EXPECT_FALSE(file.IsEof());
+    EXPECT_EQ(file.Read(bytes.data(), 3), 3);
+    EXPECT_EQ(bytes.substr(0, 3), "234") << "the buffered reader carries on where it was";
+
+    io::File closed(dir_.File("missing"), io::File::kRead);
+    EXPECT_EQ(closed.ReadAt(0, bytes.data(), 4), 0);
+}
+
 }  // namespace
