@@ -15,8 +15,9 @@ function(quill_library name folder)
 endfunction()
 
 # One test program per tests/ folder, each GoogleTest case its own ctest entry.
+# OWN_MAIN: the folder brings its own main instead of GoogleTest's.
 function(quill_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -24,10 +25,19 @@ function(quill_tests folder)
   string(REPLACE "/" "_" exe "test_${folder}")
   add_executable(${exe} ${sources})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quill_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quill_testsupport GTest::gtest GTest::gmock)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+  endif()
+  set(properties ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(QUILL_SANITIZE)
+    # Leaks inside the system's graphics and desktop libraries are theirs, not ours.
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ${properties})
 endfunction()
 
 # Adds a dependency after the fact (for the one cycle between core and io).

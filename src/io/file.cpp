@@ -1,8 +1,10 @@
 #include "io/file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/log.h"
+#include "io/scramble.h"
 
 namespace io {
 
@@ -76,27 +78,36 @@ int32_t File::Read(void* buffer, uint32_t count) {
     if (file_ == nullptr) {
         return 0;
     }
-    size_t delivered = std::fread(buffer, 1, count, file_);
-    if (xor_enabled_) {
-        auto* bytes = static_cast<uint8_t*>(buffer);
-        for (size_t i = 0; i < delivered; ++i) {
-            bytes[i] ^= xor_key_;
+    if (!xor_enabled_) {
+        return static_cast<int32_t>(std::fread(buffer, 1, count, file_));
+    }
+    // Descrambled a block at a time, while the block is still in the cache
+    // from the read, rather than in a second pass over the whole request.
+    constexpr uint32_t kBlock = 256 * 1024;
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    uint32_t delivered = 0;
+    while (delivered < count) {
+        const uint32_t wanted = std::min(kBlock, count - delivered);
+        const size_t got = std::fread(bytes + delivered, 1, wanted, file_);
+        Scramble(bytes + delivered, got, xor_key_);
+        delivered += static_cast<uint32_t>(got);
+        if (got < wanted) {
+            break;
         }
     }
     return static_cast<int32_t>(delivered);
 }
 
 void File::Write(const void* data, uint32_t count) {
-    if (file_ == nullptr) {
+    // An empty write may come with no buffer at all, which fwrite must not see.
+    if (file_ == nullptr || count == 0) {
         return;
     }
     if (xor_enabled_) {
         // The caller's bytes stay as they are; a scrambled copy goes to disk.
         const auto* bytes = static_cast<const uint8_t*>(data);
         std::vector<uint8_t> scrambled(bytes, bytes + count);
-        for (uint8_t& byte : scrambled) {
-            byte ^= xor_key_;
-        }
+        Scramble(scrambled.data(), count, xor_key_);
         std::fwrite(scrambled.data(), 1, count, file_);
     } else {
         std::fwrite(data, 1, count, file_);

@@ -18,6 +18,9 @@ int32_t MemoryStream::Read(void* buffer, uint32_t count) {
         return 0;
     }
     uint32_t delivered = std::min(count, size_ - position_);
+    if (delivered == 0) {
+        return 0;
+    }
     std::memcpy(buffer, data_ + position_, delivered);
     position_ += delivered;
     return static_cast<int32_t>(delivered);

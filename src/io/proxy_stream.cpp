@@ -22,7 +22,12 @@ int32_t ProxyStream::Read(void* buffer, uint32_t count) {
         return 0;
     }
     uint32_t wanted = std::min(count, size_ - position_);
-    base_->Seek(static_cast<int32_t>(offset_ + position_));
+    const auto start = static_cast<int32_t>(offset_ + position_);
+    // A reader going through one entry is usually where it left the base;
+    // seeking anyway would make the file drop and refill its buffer each time.
+    if (base_->Tell() != start) {
+        base_->Seek(start);
+    }
     int32_t delivered = std::max(base_->Read(buffer, wanted), 0);
     position_ += static_cast<uint32_t>(delivered);
     // A base shorter than the window (a damaged table) must still end the

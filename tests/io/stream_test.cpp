@@ -84,6 +84,14 @@ TEST_P(StreamTest, AReadAtTheEndDeliversWhatIsLeftThenNothing) {
     EXPECT_EQ(ReadText(10), kDigits);
 }
 
+// Zero-length names and strings read nothing into no buffer; that must not
+// touch the buffer at all.
+TEST_P(StreamTest, AnEmptyReadIntoNoBufferDeliversNothing) {
+    stream_->Seek(4);
+    EXPECT_EQ(stream_->Read(nullptr, 0), 0);
+    EXPECT_EQ(stream_->Tell(), 4);
+}
+
 TEST_P(StreamTest, SeekingPastTheEnd) {
     EXPECT_EQ(stream_->Seek(20), GetParam().seek_past_end_gives);
     EXPECT_EQ(ReadText(1), "");

@@ -1,0 +1,29 @@
+#include "audio/stream_sdl.h"
+
+#include "audio/sound_bytes.h"
+#include "core/log.h"
+
+namespace audio {
+
+StreamSDL::StreamSDL(const core::ptr<io::IStream>& bytes) {
+    if (!bytes) {
+        return;
+    }
+    buffer_ = ReadSoundBytes(bytes);
+    decoder_ =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(buffer_.data(), static_cast<int>(buffer_.size())), 1);
+    if (decoder_ == nullptr) {
+        core::Log::Instance()->Printf("Error: Can't load sound %s: %s", bytes->GetName().c_str(),
+                                      Mix_GetError());
+        buffer_.clear();
+    }
+}
+
+StreamSDL::~StreamSDL() {
+    // Freeing halts the decoder when it is the one playing.
+    if (decoder_ != nullptr) {
+        Mix_FreeMusic(decoder_);
+    }
+}
+
+}  // namespace audio

@@ -1,0 +1,125 @@
+#include "config/config.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/config_text.h"
+#include "core/log.h"
+#include "game/users.h"
+#include "io/atomic_file.h"
+#include "io/file.h"
+#include "io/loader.h"
+
+namespace core {
+
+namespace {
+
+std::string& ConfigPath() {
+    static std::string path = "config.cfg";
+    return path;
+}
+
+bool BreaksLines(const std::string& text) {
+    return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+}
+
+}  // namespace
+
+Config::Config() {
+    Load();
+}
+
+Config::~Config() {
+    SaveFile();
+}
+
+void Config::SetPath(const std::string& path) {
+    ConfigPath() = path;
+}
+
+void Config::Load() {
+    Parse(ptr<io::IStream>(new io::File(ConfigPath(), io::File::kRead)), false);
+}
+
+void Config::LoadDefaults(const std::string& name) {
+    Parse(io::Loader::Instance()->Load(name), true);
+}
+
+void Config::Parse(const ptr<io::IStream>& stream, bool defaults) {
+    if (!stream || !stream->IsOpen()) {
+        return;
+    }
+    stream->Seek(0);
+    std::string text(static_cast<size_t>(std::max(stream->GetSize(), 0)), '\0');
+    text.resize(static_cast<size_t>(stream->Read(text.data(), static_cast<uint32_t>(text.size()))));
+    size_t length = std::strlen(text.c_str());
+    if (length < text.size()) {
+        Log::Instance()->Printf("Config::Parse %s: ignored what follows a zero byte at %i",
+                                stream->GetName().c_str(), static_cast<int>(length));
+        text.resize(length);
+    }
+    ConfigText parsed = ParseConfigText(text);
+    if (parsed.malformed_lines > 0) {
+        Log::Instance()->Printf("Config::Parse %s: skipped %i malformed lines",
+                                stream->GetName().c_str(), parsed.malformed_lines);
+    }
+    for (const auto& [key, value] : parsed.settings) {
+        if (defaults) {
+            defaults_[key] = Value(value);
+        }
+        values_[key] = Value(value);
+    }
+}
+
+void Config::Save(const ptr<io::IStream>& stream) const {
+    if (!stream || !stream->IsOpen()) {
+        return;
+    }
+    for (const auto& [key, value] : values_) {
+        std::string text = value.ToString();
+        auto default_value = defaults_.find(key);
+        if (default_value != defaults_.end() && default_value->second.ToString() == text) {
+            continue;
+        }
+        std::string line = key + " = " + text + "\r\n";
+        stream->Write(line.data(), static_cast<uint32_t>(line.size()));
+    }
+}
+
+Value Config::Get(const std::string& key) const {
+    ptr<game::User> user = game::Users::Instance()->GetSelected();
+    if (user) {
+        Value option = user->GetOptions().Get(key);
+        if (option.type != Value::UNSET) {
+            return option;
+        }
+    }
+    auto found = values_.find(key);
+    return found == values_.end() ? Value() : found->second;
+}
+
+bool Config::Set(const std::string& key, const Value& value) {
+    if (BreaksLines(key) || key.find('=') != std::string::npos || BreaksLines(value.ToString())) {
+        // The text itself stays out of the log, where it could break lines too.
+        Log::Instance()->Printf(
+            "Config::Set refused a setting with a line break or a zero byte, "
+            "or with '=' in its key");
+        return false;
+    }
+    values_[key] = value;
+    bool saved = SaveFile();
+    ptr<game::User> user = game::Users::Instance()->GetSelected();
+    if (user) {
+        user->GetOptions().Set(key, value);
+        saved = game::Users::Instance()->MarkChanged() && saved;
+    }
+    return saved;
+}
+
+bool Config::SaveFile() const {
+    ptr<io::AtomicFile> file(new io::AtomicFile(ConfigPath()));
+    Save(file);
+    return file->Commit();
+}
+
+}  // namespace core

@@ -1,0 +1,185 @@
+#include "game/users.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "game/users_file.h"
+#include "io/atomic_file.h"
+#include "io/binary.h"
+#include "io/file.h"
+
+namespace game {
+
+Users::Users(const std::string& path) : path_(path) {
+    Sync();
+}
+
+Users::~Users() {
+    Sync();
+}
+
+void Users::SetPath(const std::string& path) {
+    Users* users = Instance();
+    users->path_ = path;
+    users->Load();
+}
+
+uint32_t Users::GetGenerationOnDisk() const {
+    if (path_.empty()) {
+        return 0;
+    }
+    core::ptr<io::IStream> file(new io::File(path_, io::File::kRead));
+    if (!file->IsOpen()) {
+        return 0;
+    }
+    file->Seek(0);
+    uint32_t generation = static_cast<uint32_t>(io::ReadInt(file));
+    core::Log::Instance()->Printf("Users::GetGenerationOnDisk generation %u %s", generation,
+                                  path_.c_str());
+    return generation;
+}
+
+bool Users::Sync() {
+    uint32_t on_disk = GetGenerationOnDisk();
+    if (on_disk == generation_) {
+        return true;
+    }
+    bool saved = true;
+    if (on_disk < generation_) {
+        saved = Save();
+    } else {
+        Load();
+    }
+    listeners_.NotifyAll();
+    return saved;
+}
+
+bool Users::MarkChanged() {
+    generation_ = std::max(generation_, GetGenerationOnDisk()) + 1;
+    return Sync();
+}
+
+std::list<std::string> Users::GetNames() const {
+    std::list<std::string> names;
+    for (const core::ptr<User>& user : users_) {
+        names.push_back(user->GetName());
+    }
+    core::Log::Instance()->Printf("Users::GetNames %i names", static_cast<int>(names.size()));
+    return names;
+}
+
+core::ptr<User> Users::Find(const std::string& name) const {
+    for (const core::ptr<User>& user : users_) {
+        if (user->GetName() == name) {
+            return user;
+        }
+    }
+    return core::ptr<User>();
+}
+
+void Users::Add(const core::ptr<User>& user) {
+    Sync();
+    if (Find(user->GetName())) {
+        return;
+    }
+    users_.push_back(user);
+    Select(user->GetName());
+    MarkChanged();
+}
+
+void Users::Delete(const std::string& name) {
+    Sync();
+    auto found = std::find_if(users_.begin(), users_.end(), [&name](const core::ptr<User>& user) {
+        return user->GetName() == name;
+    });
+    if (found != users_.end()) {
+        users_.erase(found);
+        SelectFirstWhenSelectedIsGone();
+    }
+    MarkChanged();
+}
+
+void Users::Select(const std::string& name) {
+    Sync();
+    if (selected_ && selected_->GetName() == name) {
+        return;
+    }
+    for (const core::ptr<User>& user : users_) {
+        if (user->GetName() == name) {
+            selected_ = user;
+        }
+    }
+    MarkChanged();
+}
+
+void Users::Load() {
+    if (path_.empty()) {
+        return;
+    }
+    core::ptr<io::IStream> file(new io::File(path_, io::File::kRead));
+    if (!file->IsOpen()) {
+        return;
+    }
+    UsersFile content = ReadUsersFile(file);
+    core::Log::Instance()->Printf("Users::Load %i users to load, generation %u",
+                                  static_cast<int>(content.users.size()), content.generation);
+    if (content.damaged) {
+        KeepDamagedCopy();
+    }
+    users_ = std::move(content.users);
+    generation_ = content.generation;
+    // Of two users with the stored name, the later one stays selected.
+    for (const core::ptr<User>& user : users_) {
+        if (user->GetName() == content.selected_name) {
+            selected_ = user;
+        }
+    }
+    SelectFirstWhenSelectedIsGone();
+}
+
+bool Users::Save() {
+    if (path_.empty()) {
+        return true;
+    }
+    UsersFile content;
+    content.generation = generation_;
+    content.users = users_;
+    if (selected_) {
+        content.selected_name = selected_->GetName();
+    } else if (!users_.empty()) {
+        content.selected_name = users_.front()->GetName();
+    }
+    core::Log::Instance()->Printf("Users::Save %i users to save", static_cast<int>(users_.size()));
+    core::ptr<io::AtomicFile> file(new io::AtomicFile(path_));
+    WriteUsersFile(file, content);
+    return file->Commit();
+}
+
+// The damaged file is overwritten by the next change; the copy keeps what
+// the profiles held for whoever wants to rescue them.
+void Users::KeepDamagedCopy() const {
+    std::string copy_path = path_ + ".damaged";
+    core::Log::Instance()->Printf("Users::Load %s is damaged; kept what could be read, copy in %s",
+                                  path_.c_str(), copy_path.c_str());
+    core::ptr<io::IStream> source(new io::File(path_, io::File::kRead));
+    std::string bytes(static_cast<size_t>(std::max(source->GetSize(), 0)), '\0');
+    source->Seek(0);
+    bytes.resize(static_cast<size_t>(source->Read(bytes.data(), bytes.size())));
+    io::AtomicFile copy(copy_path);
+    copy.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    copy.Commit();
+}
+
+// A reload or a deletion can take away the selected profile; a stale handle
+// would take changes that never reach the file.
+void Users::SelectFirstWhenSelectedIsGone() {
+    auto is_selected = [this](const core::ptr<User>& user) {
+        return user.get() == selected_.get();
+    };
+    if (selected_ && std::any_of(users_.begin(), users_.end(), is_selected)) {
+        return;
+    }
+    selected_ = users_.empty() ? core::ptr<User>() : users_.front();
+}
+
+}  // namespace game

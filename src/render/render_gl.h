@@ -1,0 +1,133 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "render/base_texture_gl.h"
+#include "render/render.h"
+
+namespace render {
+
+// The render device over an OpenGL 2.1 context on the platform's SDL window.
+// Windowed, the window is the logical frame; full screen covers the desktop
+// and shows the frame scaled into a centred viewport with black bars. While a
+// full-screen window is minimized the device counts as lost: frames are
+// skipped until the window is restored and the device reset.
+class RenderGL : public Render::Implementation {
+public:
+    RenderGL() = default;
+    ~RenderGL() override;
+    RenderGL(const RenderGL&) = delete;
+    RenderGL& operator=(const RenderGL&) = delete;
+
+    // Asks SDL for the context the device needs (version, double buffering,
+    // depth and stencil). Call before the window is created: X11 fixes the
+    // window's pixel format when the window is made.
+    static void SetWindowAttributes();
+
+    // The platform reports the window being minimized or restored.
+    void SetWindowMinimized(bool minimized);
+
+    bool Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
+    void ResetDevice() override;
+    bool SetVideoMode(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
+    bool Resize(int32_t width, int32_t height) override;
+    bool SetFullscreen(bool fullscreen) override;
+    void BeginScene() override;
+    void EndScene() override;
+    void Clear() override;
+    void ForceReset() override;
+    bool IsInScene() override { return in_scene_; }
+    void Reserved12() override {}
+    void SetTextureBytesPerPixel(int32_t bytes) override { texture_bytes_per_pixel_ = bytes; }
+    void SetOrtho(float width, float height) override;
+    void PushWorld() override;
+    void PopWorld() override;
+    void SetWorld(const math::Matrix4& m) override;
+    void MultiplyWorld(const math::Matrix4& m) override;
+    math::Matrix4 GetWorld() override { return world_; }
+    void PushView() override;
+    void PopView() override;
+    void SetView(const math::Matrix4& m) override;
+    void MultiplyView(const math::Matrix4& m) override;
+    math::Matrix4 GetView() override { return view_; }
+    ITexture* AllocateTexture(const Bitmap& bitmap) override;
+    ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
+    ITexture* CreateTexture(int32_t width, int32_t height) override;
+    void CompactTextures() override;
+    // A PNG or JPEG stream as a texture of its own, padded to a power-of-two
+    // square (MaxU and MaxV then tell the part the image fills); null when
+    // the stream is empty or undecodable.
+    ITexture* LoadStandaloneTexture(const core::ptr<io::IStream>& stream);
+    void SetBlendMode(BlendMode mode) override;
+    void SetFiltering(FilterMode mode) override { filter_mode_ = mode; }
+    BlendMode GetBlendMode() override { return blend_mode_; }
+    FilterMode GetFiltering() override { return filter_mode_; }
+    void SetClipRect(const math::Rect& rect) override;
+    void DisableClip() override;
+    math::Rect GetClipRect() override { return clip_rect_; }
+    void PushClip() override;
+    void PopClip() override;
+    void DrawTriangle(const math::Vector2& p1, const math::Vector2& p2, const math::Vector2& p3,
+                      const math::Color& colour) override;
+    void FillRect(const math::Rect& rect, const math::Color& colour) override;
+    void DrawTexturedRect(const math::Rect& rect, const math::Color& colour, ITexture* texture,
+                          const math::Rect& uv) override;
+    void DrawTile(const math::Rect& rect, const Tile& tile) override;
+    void DrawQuad(const math::Vector2 corners[4], const math::Color& colour) override;
+    void DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
+                          ITexture* texture, const math::Rect& uv) override;
+    void DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) override;
+    void DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,
+                              ITexture* texture1, const math::Rect& uv, const math::Color& colour2,
+                              ITexture* texture2) override;
+    IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
+    void DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) override;
+    IIndexBuffer* CreateIndexBuffer(int32_t count) override;
+    void DrawIndexed(IVertexBuffer* vertices, IIndexBuffer* indices, ITexture* texture) override;
+    void SetCursor(const core::ptr<ITexture>& texture) override;
+
+    // The texture pages, oldest first.
+    const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
+
+private:
+    enum class DeviceState { Ready, Lost, NeedsReset };
+
+    DeviceState TestCooperativeLevel() const;
+    // Makes the context current again and fits the viewport to the window;
+    // fails while the device is lost.
+    bool Reset();
+    bool ApplyWindowMode(bool fullscreen);
+    void LogAdapter() const;
+    void FitViewport();
+    // Sends the world, view and clip state to the context, when there is one.
+    void UploadTransforms();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int32_t back_buffer_width_ = 0;
+    int32_t back_buffer_height_ = 0;
+    float ortho_width_ = 0.0f;
+    float ortho_height_ = 0.0f;
+    math::Matrix4 world_;
+    math::Matrix4 view_;
+    std::vector<math::Matrix4> world_stack_;
+    std::vector<math::Matrix4> view_stack_;
+    int32_t texture_bytes_per_pixel_ = 4;
+    math::Rect clip_rect_;
+    std::vector<math::Rect> clip_stack_;
+    bool clipping_ = false;
+    bool in_scene_ = false;
+    bool fullscreen_ = false;
+    bool minimized_ = false;
+    bool lost_ = false;
+    std::vector<std::unique_ptr<BaseTextureGL>> pages_;
+    SDL_Cursor* cursor_ = nullptr;
+    BlendMode blend_mode_ = BlendMode::Alpha;
+    FilterMode filter_mode_ = FilterMode::Point;
+};
+
+}  // namespace render

@@ -1,0 +1,35 @@
+#include "script/global_arguments.h"
+
+#include "script/global_boundary.h"
+#include "script/ruby_text.h"
+
+namespace script {
+
+namespace {
+
+std::string KindOf(VALUE value) {
+    return rb_obj_classname(value);
+}
+
+}  // namespace
+
+std::string TextArgument(VALUE value) {
+    if (!RB_TYPE_P(value, T_STRING)) {
+        throw ScriptError(rb_eTypeError,
+                          "wrong argument type " + KindOf(value) + " (expected String)");
+    }
+    return RubyTextBytes(value);
+}
+
+float NumberArgument(VALUE value) {
+    if (!RB_FLOAT_TYPE_P(value) && !RB_INTEGER_TYPE_P(value)) {
+        throw ScriptError(rb_eTypeError, "no implicit conversion to float from " + KindOf(value));
+    }
+    return static_cast<float>(rb_num2dbl(value));
+}
+
+bool SwitchArgument(VALUE value) {
+    return value != Qfalse && value != INT2FIX(0);
+}
+
+}  // namespace script

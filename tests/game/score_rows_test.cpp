@@ -1,0 +1,74 @@
+#include "game/score_rows.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Without a platform installed the application-data folder is the working
+// folder, so each test works in a fresh one, in UTC.
+class ScoreRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous_, sizeof(previous_)), nullptr);
+        ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+
+    static std::string Int(int32_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xff));
+        }
+        return bytes;
+    }
+    static std::string Entry(const std::string& name, int32_t score, int32_t time) {
+        return Int(static_cast<int32_t>(name.size())) + name + Int(score) + Int(time);
+    }
+
+    testsupport::TempDir dir_;
+    char previous_[4096] = "";
+};
+
+TEST_F(ScoreRows, TableFillsItsRowsAndEmptyPlacesStayBlank) {
+    dir_.Write("scores/classic.sc",
+               Int(3) + Entry("ann", 1200, 31536000) + Entry("bob", -7, 60) + Entry("cy", 90, 0));
+    const std::vector<game::ScoreRow> rows = game::ReadScoreRows("scores", "classic");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0], (game::ScoreRow{"ann", "1200", "01/01/1971 00:00"}));
+    EXPECT_EQ(rows[1], (game::ScoreRow{"cy", "90", ""}));
+    EXPECT_EQ(rows[2], (game::ScoreRow{"bob", "-7", "01/01/1970 00:01"}));
+    for (size_t i = 3; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i], (game::ScoreRow{"", "", ""})) << i;
+    }
+}
+
+TEST_F(ScoreRows, UnsafeOrMissingNamesGiveBlankRowsAndCreateNothing) {
+    dir_.Write("secret.sc", Int(1) + Entry("x", 5, 1));
+    const char* const bad_names[] = {"..", "../secret", "a/b", "", "x.sc", "a b", "\xc3\xa9"};
+    for (const char* name : bad_names) {
+        testsupport::LogCapture log;
+        for (const auto& rows :
+             {game::ReadScoreRows(name, "classic"), game::ReadScoreRows("scores", name)}) {
+            EXPECT_EQ(rows, std::vector<game::ScoreRow>(10, game::ScoreRow{"", "", ""})) << name;
+        }
+        EXPECT_EQ(log.Lines().size(), 2u) << name;
+    }
+
+    EXPECT_EQ(game::ReadScoreRows("new_folder-2", "classic"),
+              std::vector<game::ScoreRow>(10, game::ScoreRow{"", "", ""}));
+    struct stat info;
+    EXPECT_NE(stat("new_folder-2", &info), 0);
+}
+
+}  // namespace

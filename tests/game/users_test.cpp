@@ -1,0 +1,257 @@
+#include "game/users.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "core/observer.h"
+#include "support/disk_budget.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "users_dat_bytes.h"
+
+namespace {
+
+using users_dat::Bare;
+using users_dat::Int;
+using users_dat::Str;
+
+class CountingObserver : public core::Observer {
+public:
+    void OnValueChanged() override { ++calls; }
+    int calls = 0;
+};
+
+core::ptr<game::User> MakeUser(const std::string& name) {
+    return core::ptr<game::User>(new game::User(name));
+}
+
+std::string SelectedName(const game::Users& users) {
+    return users.GetSelected() ? users.GetSelected()->GetName() : "(none)";
+}
+
+size_t CountLines(const testsupport::LogCapture& log, const std::string& start) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+class UsersTest : public ::testing::Test {
+protected:
+    std::string Path() const { return dir_.File("users.dat"); }
+    std::string OnDisk() const { return dir_.Read("users.dat"); }
+
+    testsupport::TempDir dir_;
+};
+
+TEST_F(UsersTest, TheFirstUserIsWrittenTwiceAndSelected) {
+    game::Users users(Path());
+    EXPECT_TRUE(users.GetNames().empty());
+    EXPECT_FALSE(users.GetSelected());
+
+    testsupport::LogCapture log;
+    users.Add(MakeUser("ann"));
+    EXPECT_EQ(CountLines(log, "Users::Save 1 users to save"), 2u);
+    EXPECT_EQ(OnDisk(), Int(2) + Int(1) + Bare("ann") + Str("ann"));
+    EXPECT_EQ(SelectedName(users), "ann");
+}
+
+TEST_F(UsersTest, AddingAPresentNameChangesNothing) {
+    game::Users users(Path());
+    users.Add(MakeUser("ann"));
+    CountingObserver listener;
+    users.GetListeners().Add(&listener);
+    const std::string before = OnDisk();
+
+    testsupport::LogCapture log;
+    users.Add(MakeUser("ann"));
+    EXPECT_EQ(OnDisk(), before);
+    EXPECT_EQ(CountLines(log, "Users::Save"), 0u);
+    EXPECT_EQ(listener.calls, 0);
+    users.GetListeners().Remove(&listener);
+}
+
+TEST_F(UsersTest, SelectingKeepsOrMovesTheSelection) {
+    game::Users users(Path());
+    users.Add(MakeUser("ann"));
+    users.Add(MakeUser("bob"));
+    ASSERT_EQ(SelectedName(users), "bob");
+    const uint32_t generation = users.GetGenerationOnDisk();
+
+    users.Select("bob");
+    EXPECT_EQ(users.GetGenerationOnDisk(), generation) << "the selected user again does nothing";
+
+    users.Select("nobody");
+    EXPECT_EQ(SelectedName(users), "bob");
+    EXPECT_EQ(users.GetGenerationOnDisk(), generation + 1) << "an unknown name is still written";
+
+    users.Select("ann");
+    EXPECT_EQ(SelectedName(users), "ann");
+    EXPECT_EQ(game::Users(Path()).GetSelected()->GetName(), "ann");
+}
+
+TEST_F(UsersTest, DeletingLeavesAValidSelection) {
+    game::Users users(Path());
+    for (const char* name : {"ann", "bob", "cid"}) {
+        users.Add(MakeUser(name));
+    }
+    users.Select("bob");
+
+    users.Delete("bob");
+    EXPECT_EQ(users.GetNames(), (std::list<std::string>{"ann", "cid"}));
+    EXPECT_EQ(SelectedName(users), "ann");
+
+    users.Delete("cid");
+    EXPECT_EQ(SelectedName(users), "ann") << "deleting another user keeps the selection";
+
+    users.Delete("ann");
+    EXPECT_FALSE(users.GetSelected());
+    EXPECT_EQ(OnDisk().size(), 8u) << "just the generation and a count of 0";
+    EXPECT_EQ(OnDisk().substr(4), Int(0));
+
+    game::Users reread(Path());
+    EXPECT_TRUE(reread.GetNames().empty());
+    EXPECT_FALSE(reread.GetSelected());
+}
+
+TEST_F(UsersTest, OptionsAreSavedAsTextInNameOrder) {
+    {
+        game::Users users(Path());
+        users.Add(MakeUser("ann"));
+        users.GetSelected()->GetOptions().Set("b", core::Value(2.5f));
+        users.GetSelected()->GetOptions().Set("a", core::Value(true));
+        users.MarkChanged();
+    }
+    EXPECT_EQ(OnDisk().substr(4), Int(1) + Str("ann") + Int(2) + Str("a") + Str("true") + Str("b") +
+                                      Str("2.5") + Str("ann"));
+    game::Users reread(Path());
+    core::Value a = reread.GetSelected()->GetOptions().Get("a");
+    EXPECT_EQ(a.type, core::Value::STRING);
+    EXPECT_EQ(a.ToString(), "true");
+}
+
+TEST_F(UsersTest, GetNamesLogsTheCountEvenWhenEmpty) {
+    game::Users users(Path());
+    testsupport::LogCapture log;
+    users.GetNames();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Users::GetNames 0 names"});
+}
+
+TEST_F(UsersTest, ListenersHearOfSavesAndLoads) {
+    game::Users users(Path());
+    CountingObserver listener;
+    users.GetListeners().Add(&listener);
+    users.Add(MakeUser("ann"));
+    EXPECT_EQ(listener.calls, 2) << "one per save";
+
+    game::Users other(Path());
+    other.Add(MakeUser("bob"));
+    users.Sync();
+    EXPECT_EQ(listener.calls, 3) << "the load of the newer file";
+    users.Sync();
+    EXPECT_EQ(listener.calls, 3) << "nothing when memory and file agree";
+    users.GetListeners().Remove(&listener);
+}
+
+TEST_F(UsersTest, TwoListsOnOneFileSeeEachOthersChanges) {
+    game::Users first(Path());
+    game::Users second(Path());
+    first.Add(MakeUser("ann"));
+    second.Sync();
+    EXPECT_EQ(second.GetNames(), (std::list<std::string>{"ann"}));
+
+    // Each change takes in the other's newer file first, so neither is lost.
+    second.Add(MakeUser("bob"));
+    first.Add(MakeUser("cid"));
+    second.Sync();
+    EXPECT_EQ(second.GetNames(), (std::list<std::string>{"ann", "bob", "cid"}));
+    EXPECT_EQ(SelectedName(second), "cid");
+}
+
+TEST_F(UsersTest, AnOptionChangeIsSavedWhateverGenerationTheFileHolds) {
+    game::Users first(Path());
+    first.Add(MakeUser("ann"));
+    game::Users second(Path());
+    // The file now holds exactly the generation that first's next change would take.
+    second.Select("nobody");
+    const uint32_t on_disk_before = first.GetGenerationOnDisk();
+
+    first.GetSelected()->GetOptions().Set("tokens", core::Value("40"));
+    EXPECT_TRUE(first.MarkChanged());
+    EXPECT_GT(first.GetGenerationOnDisk(), on_disk_before);
+    game::Users reread(Path());
+    EXPECT_EQ(reread.GetSelected()->GetOptions().Get("tokens").ToString(), "40");
+}
+
+TEST_F(UsersTest, AFailedSaveIsReportedAndRetriedByTheNextChange) {
+    testsupport::LogCapture log;
+    game::Users users(dir_.File("missing/users.dat"));
+    users.Add(MakeUser("ann"));
+    EXPECT_FALSE(users.MarkChanged());
+    EXPECT_GT(CountLines(log, "AtomicFile: cannot create a temporary file for"), 0u);
+    EXPECT_FALSE(users.Sync()) << "memory is still ahead of the file, so Sync tries again";
+}
+
+TEST_F(UsersTest, AKillDuringASaveLeavesTheOldOrTheNewList) {
+    game::Users writer(Path());
+    writer.Add(MakeUser("ann"));
+    const std::string old_content = OnDisk();
+    writer.GetSelected()->GetOptions().Set("level", core::Value(3));
+    writer.MarkChanged();
+    const std::string new_content = OnDisk();
+
+    for (size_t budget = 0; budget < new_content.size(); ++budget) {
+        SCOPED_TRACE(budget);
+        dir_.Write("users.dat", old_content);
+        game::Users users(Path());
+        users.GetSelected()->GetOptions().Set("level", core::Value(3));
+        testsupport::LogCapture log;
+        {
+            testsupport::DiskBudget disk(budget);
+            EXPECT_FALSE(users.MarkChanged());
+        }
+        EXPECT_EQ(OnDisk(), old_content);
+        game::Users reread(Path());
+        EXPECT_EQ(reread.GetNames(), (std::list<std::string>{"ann"}));
+        EXPECT_EQ(reread.GetSelected()->GetOptions().Get("level").ToString(), "");
+    }
+}
+
+TEST_F(UsersTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::list<std::string> names;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {"user count beyond the records",
+         Int(5) + Int(1000000) + Bare("ann") + Bare("bob"),
+         {"ann", "bob"},
+         "ann"},
+        {"name length past the end",
+         Int(5) + Int(2) + Bare("ann") + Int(1 << 30) + "bob",
+         {"ann"},
+         "ann"},
+        {"option count past the end", Int(5) + Int(1) + Str("ann") + Int(1 << 28), {}, "(none)"},
+        {"garbage after the header", Int(5) + Int(3) + "\xff\xff\xff\xff\x01\x02", {}, "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Write("users.dat", c.bytes);
+        testsupport::LogCapture log;
+        game::Users users(Path());
+        EXPECT_EQ(users.GetNames(), c.names);
+        EXPECT_EQ(SelectedName(users), c.selected);
+        EXPECT_EQ(CountLines(log, "Users::Load " + Path() + " is damaged"), 1u);
+        EXPECT_EQ(dir_.Read("users.dat.damaged"), c.bytes);
+
+        users.Add(MakeUser("new"));
+        EXPECT_EQ(game::Users(Path()).GetNames().back(), "new")
+            << "the next change repairs the file";
+    }
+}
+
+}  // namespace

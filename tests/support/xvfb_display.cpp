@@ -1,0 +1,128 @@
+#include "support/xvfb_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kFirstDisplay = 100;
+constexpr int kDisplaySpread = 400;
+constexpr int kAttempts = 20;
+constexpr int kStartTimeoutMs = 10000;
+
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path == nullptr ? "/usr/bin:/bin" : path;
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) {
+            end = folders.size();
+        }
+        const std::string candidate = folders.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+bool DisplayInUse(int number) {
+    const std::string n = std::to_string(number);
+    return access(("/tmp/.X" + n + "-lock").c_str(), F_OK) == 0 ||
+           access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0;
+}
+
+// Reads what the server writes to its -displayfd pipe once it accepts
+// connections; empty when it exits first or takes too long.
+std::string ReadReadyLine(int fd) {
+    std::string text;
+    pollfd waiting{fd, POLLIN, 0};
+    while (text.find('\n') == std::string::npos && poll(&waiting, 1, kStartTimeoutMs) > 0) {
+        char buffer[32];
+        const ssize_t got = read(fd, buffer, sizeof(buffer));
+        if (got <= 0) {
+            return "";
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text.find('\n') == std::string::npos ? "" : text;
+}
+
+}  // namespace
+
+XvfbDisplay::XvfbDisplay(const std::string& screen) {
+    const std::string program = FindOnPath("Xvfb");
+    if (program.empty()) {
+        error_ = "Xvfb is not installed (Debian package xvfb); these tests need it to open windows";
+        return;
+    }
+    // Parallel test programs start from different numbers so they rarely race.
+    const int first = kFirstDisplay + static_cast<int>(getpid() % kDisplaySpread);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int number = first + attempt;
+        if (!DisplayInUse(number) && Start(program, number, screen)) {
+            const char* previous = std::getenv("DISPLAY");
+            had_display_ = previous != nullptr;
+            previous_display_ = had_display_ ? previous : "";
+            setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+            return;
+        }
+    }
+    error_ = "Xvfb did not start on any of " + std::to_string(kAttempts) +
+             " display numbers from :" + std::to_string(first);
+}
+
+bool XvfbDisplay::Start(const std::string& program, int number, const std::string& screen) {
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return false;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const std::string display = ":" + std::to_string(number);
+        const std::string fd = std::to_string(ready[1]);
+        execl(program.c_str(), "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+              "tcp", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+    const bool started = child > 0 && !ReadReadyLine(ready[0]).empty();
+    close(ready[0]);
+    if (child > 0 && !started) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    if (started) {
+        pid_ = child;
+    }
+    return started;
+}
+
+XvfbDisplay::~XvfbDisplay() {
+    if (pid_ <= 0) {
+        return;
+    }
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    if (had_display_) {
+        setenv("DISPLAY", previous_display_.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace testsupport {
+
+// A private X server (Xvfb) for tests that open windows: started on a free
+// display number, DISPLAY pointed at it while the object lives, then stopped
+// and DISPLAY restored. Check IsRunning() and report Error() when it is not.
+class XvfbDisplay {
+public:
+    // screen: width x height x depth, as Xvfb's -screen option takes it.
+    explicit XvfbDisplay(const std::string& screen = "1024x768x24");
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    bool IsRunning() const { return pid_ > 0; }
+    // Why the server is not running.
+    const std::string& Error() const { return error_; }
+
+private:
+    // Starts the server on display number; false when it exits before it is ready.
+    bool Start(const std::string& program, int number, const std::string& screen);
+
+    pid_t pid_ = -1;
+    std::string error_;
+    bool had_display_ = false;
+    std::string previous_display_;
+};
+
+}  // namespace testsupport
