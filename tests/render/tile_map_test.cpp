@@ -8,6 +8,7 @@
 
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "render/frame_animation.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/fake_texture_render.h"
@@ -162,6 +163,27 @@ TEST_F(TileMapTest, UnusableFilesGiveAnEmptyMap) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Error loading tilemap: data/board/broken.xml : ", 0), 0u)
         << errors[0];
+}
+
+TEST_F(TileMapTest, TilesAndFrameCopiesShareTheirTextureAndReleaseIt) {
+    TiXmlDocument document;
+    document.Parse(
+        "<animation><frame texture='data/gfx/door.png' length='50' w='0.5' h='1'/>"
+        "<frame texture='data/gfx/door.png' length='50' x='0.5' w='0.5' h='1'/></animation>");
+    core::ptr<render::ITexture> texture;
+    {
+        const render::FrameAnimation animation(document.RootElement());
+        const render::FrameAnimation copy = animation;
+        texture = copy.GetFrame(60)->GetTexture();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(animation.GetFrame(10)->GetTexture().get(), texture.get());
+        // Two frames and their two copies, the registry and this handle.
+        EXPECT_EQ(texture.UseCount(), 6);
+
+        EXPECT_EQ(copy.GetFrame(60)->uv.left, 0.5f);
+    }
+    EXPECT_EQ(texture.UseCount(), 2);
+    EXPECT_EQ(TextureLoads(), 1u);
 }
 
 }  // namespace
