@@ -73,6 +73,14 @@ TEST_F(LoaderTest, MissingPathGivesAnEmptyHandleAfterOneLine) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"LOAD: data/none.txt"});
 }
 
+// A folder opens as a file on Linux; a resource must be a file's bytes.
+TEST_F(LoaderTest, FoldersAreNotResources) {
+    UseFolders(dir_.File("game/de/"));
+    for (const char* name : {"", "data", "data/"}) {
+        EXPECT_FALSE(io::Loader::Instance()->Load(name)) << '"' << name << '"';
+    }
+}
+
 TEST_F(LoaderTest, EmptySourceListFindsNothing) {
     io::Loader::Instance()->ClearSources();
     EXPECT_FALSE(io::Loader::Instance()->Load("CMakeLists.txt"));
