@@ -11,6 +11,7 @@
 #include "render/frame_viewport.h"
 #include "render/iwindow_surface.h"
 #include "render/ortho_projection.h"
+#include "render/texture_manager.h"
 
 namespace render {
 
@@ -69,7 +70,12 @@ const char* GlText(GLenum name) {
 }  // namespace
 
 RenderGL::~RenderGL() {
-    // The pages' textures go while their context still exists.
+    // The registry's region textures give their regions back to the pages
+    // before the pages go, and the pages' textures go while their context
+    // still exists.
+    if (TextureManager::Exists()) {
+        TextureManager::Instance()->Clear();
+    }
     pages_.clear();
     if (cursor_ != nullptr) {
         SDL_FreeCursor(cursor_);
