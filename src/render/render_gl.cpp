@@ -12,6 +12,7 @@
 #include "render/frame_viewport.h"
 #include "render/iwindow_surface.h"
 #include "render/ortho_projection.h"
+#include "render/texture_change_gl.h"
 
 namespace render {
 
@@ -70,6 +71,14 @@ const char* GlText(GLenum name) {
 }  // namespace
 
 RenderGL::~RenderGL() {
+    if (context_ != nullptr) {
+        SetTextureChangeListenerGL(nullptr, nullptr);
+    }
+    // The pages' textures go while their context still exists.
+    pages_.clear();
+    if (cursor_ != nullptr) {
+        SDL_FreeCursor(cursor_);
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -131,6 +140,7 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    SetTextureChangeListenerGL(&RenderGL::ForgetTextureBinding, this);
     // Frames are paced by the game loop, not by the display's retrace.
     SDL_GL_SetSwapInterval(0);
     LogAdapter();
@@ -439,21 +449,5 @@ void RenderGL::PopClip() {
     clipping_ = true;
     UploadTransforms();
 }
-
-// Textures arrive with the texture work; until then these slots make nothing.
-
-ITexture* RenderGL::AllocateTexture(const Bitmap&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::CreateTexture(int32_t, int32_t) {
-    return nullptr;
-}
-
-void RenderGL::CompactTextures() {}
 
 }  // namespace render
