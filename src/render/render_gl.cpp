@@ -70,6 +70,11 @@ const char* GlText(GLenum name) {
 }  // namespace
 
 RenderGL::~RenderGL() {
+    // The pages' textures go while their context still exists.
+    pages_.clear();
+    if (cursor_ != nullptr) {
+        SDL_FreeCursor(cursor_);
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -439,21 +444,5 @@ void RenderGL::PopClip() {
     clipping_ = true;
     UploadTransforms();
 }
-
-// Textures arrive with the texture work; until then these slots make nothing.
-
-ITexture* RenderGL::AllocateTexture(const Bitmap&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::CreateTexture(int32_t, int32_t) {
-    return nullptr;
-}
-
-void RenderGL::CompactTextures() {}
 
 }  // namespace render
