@@ -39,7 +39,7 @@ TEST_F(ParticleEmitterTest, ASingleShotFiresDuringTheStartOrAfterItsDelay) {
     EXPECT_EQ(4u, Particles().size());
     EXPECT_FALSE(Emitter().IsActive());
     system_->UpdateAt(1000);
-    EXPECT_EQ(1u, system_->IsAlive() ? 1u : 0u);
+    EXPECT_TRUE(system_->IsAlive());
     EXPECT_TRUE(system_->GetChildren().empty());
 
     Build("<emitter count='2' delay='300' period='once'/>");
@@ -48,7 +48,8 @@ TEST_F(ParticleEmitterTest, ASingleShotFiresDuringTheStartOrAfterItsDelay) {
     EXPECT_TRUE(Particles().empty());
     system_->UpdateAt(1300);
     EXPECT_EQ(2u, Particles().size());
-    EXPECT_FALSE(Emitter().IsAlive());
+    // Spent, the emitter left the system in the same update.
+    EXPECT_TRUE(system_->GetChildren().empty());
 
     Build("<emitter/>");
     system_->Start(false);
