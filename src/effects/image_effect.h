@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "effects/effect.h"
+#include "math/rect.h"
+#include "math/vector2.h"
+#include "render/tile.h"
+
+namespace render {
+class IRender;
+}
+
+namespace effects {
+
+// One tile centred on the position, in the colour of the transform stack.
+// Alive while active; it never ends by itself.
+class ImageEffect : public Effect {
+public:
+    // The tile ("texture", "color", child "rect") and the drawn size ("w",
+    // "h" and the other rectangle attributes).
+    explicit ImageEffect(const TiXmlElement* element);
+
+    static Effect* Create(const TiXmlElement* element);
+    static void Register();
+
+    // The copy shares the children of this image rather than cloning them.
+    Effect* Clone() const override;
+    Effect* CloneWithText(const std::string& text) const override;
+    void Update() override {}
+    void UpdateAt(uint32_t /*now*/) override {}
+    void Draw() override;
+    bool IsAlive() const override { return active_; }
+
+private:
+    ImageEffect(const ImageEffect& source);
+
+    render::IRender* device_ = nullptr;
+    render::Tile tile_;
+    math::Rect rect_;
+    math::Vector2 half_size_;
+};
+
+}  // namespace effects

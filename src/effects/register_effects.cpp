@@ -1,0 +1,20 @@
+#include "effects/affine_effect.h"
+#include "effects/effect.h"
+#include "effects/effect_factory.h"
+#include "effects/image_effect.h"
+#include "effects/particle_emitter.h"
+#include "effects/particle_system.h"
+#include "effects/sound_effect.h"
+
+namespace effects {
+
+void RegisterEffects() {
+    Effect::Register();
+    SoundEffect::Register();
+    ParticleSystem::Register();
+    ParticleEmitter::Register();
+    AffineEffect::Register();
+    ImageEffect::Register();
+}
+
+}  // namespace effects
