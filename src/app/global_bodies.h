@@ -20,6 +20,9 @@ VALUE SeluserGetOption(const VALUE* arguments);
 // The level set in force (globals_levelset.cpp).
 VALUE ChangeLevelset(const VALUE* arguments);
 
+// Messages of the current language (globals_localize.cpp).
+VALUE Localize(const VALUE* arguments);
+
 // Settings (globals_config.cpp).
 VALUE ConfigGet(const VALUE* arguments);
 VALUE ConfigSet(const VALUE* arguments);

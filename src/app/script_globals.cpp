@@ -35,6 +35,7 @@ void RegisterGlobalFunctions() {
     SetGlobalBody("video_set_fullscreen", &VideoSetFullscreen);
     SetGlobalBody("wallpaper_set", &WallpaperSet);
     SetGlobalBody("scores_get", &ScoresGet);
+    SetGlobalBody("localize", &Localize);
 }
 
 }  // namespace app
