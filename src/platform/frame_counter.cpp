@@ -30,11 +30,15 @@ void FrameCounter::Tick() {
     const uint32_t elapsed = now - last_tick_;
     last_tick_ = now;
     if (min_interval_ != 0 && elapsed < min_interval_) {
-        Platform::Instance()->Sleep(min_interval_ - elapsed);
-        // Stamp after the sleep: a stamp from before it would count the sleep
-        // as the next frame's time, so only every second frame would be held
-        // back and the game would run at about twice its limit.
-        last_tick_ = core::GetSystemTime();
+        const uint32_t rest = min_interval_ - elapsed;
+        Platform::Instance()->Sleep(rest);
+        // Stamp the moment the sleep was due to end, not when it did: a busy
+        // system wakes the game late, and that lateness then counts as the
+        // next frame's time and comes off its sleep instead of adding up
+        // frame after frame below the limit. (A stamp from before the sleep
+        // would count the sleep itself as the next frame's time, so only every
+        // second frame would be held back.)
+        last_tick_ = now + rest;
     }
 }
 

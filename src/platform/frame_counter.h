@@ -11,7 +11,8 @@ public:
     FrameCounter();
 
     // Counts a frame and, when the previous one came too soon, sleeps through
-    // the platform front end until the minimum interval is up.
+    // the platform front end until the minimum interval is up. A sleep that
+    // ends late shortens the next one, so the limit holds on average.
     void Tick();
     // The frame rate over the last completed window of frames.
     float GetFps() const { return window_fps_; }
@@ -33,7 +34,7 @@ private:
     uint32_t window_frames_ = 0;
     float window_fps_ = 0.0f;
     float average_fps_ = 0.0f;
-    // When the previous tick ended, after any sleep.
+    // When the previous tick ended: after its sleep, as that was meant to end.
     uint32_t last_tick_ = 0;
     uint32_t min_interval_ = 0;
 };

@@ -38,6 +38,8 @@ struct PacingCase {
     std::string name;
     uint32_t min_interval;
     uint32_t work;
+    // How late each sleep ends.
+    uint32_t oversleep;
     std::vector<uint32_t> sleeps;
 };
 
@@ -52,28 +54,37 @@ TEST_P(FrameCounterPacingTest, SleepsAwayTheRestOfTheInterval) {
     const PacingCase& c = GetParam();
     platform::FrameCounter counter;
     counter.SetMinInterval(c.min_interval);
+    recorder_.oversleep = c.oversleep;
     EXPECT_EQ(RunFrames(counter, static_cast<int>(c.sleeps.size()), c.work), c.sleeps);
 }
 
 const PacingCase kPacingCases[] = {
     // Every short frame is held back, not only every second one.
-    {"ShortFramesSleepEachTime", 10, 3, {0, 7, 7, 7, 7}},
-    {"InactiveLimit", 66, 5, {0, 61, 61, 61}},
-    {"NoLimitNeverSleeps", 0, 3, {0, 0, 0, 0}},
-    {"FrameOfExactlyTheIntervalDoesNotSleep", 10, 10, {0, 0, 0, 0}},
-    {"LongFramesDoNotSleep", 10, 25, {0, 0, 0, 0}},
+    {"ShortFramesSleepEachTime", 10, 3, 0, {0, 7, 7, 7, 7}},
+    {"InactiveLimit", 66, 5, 0, {0, 61, 61, 61}},
+    {"NoLimitNeverSleeps", 0, 3, 0, {0, 0, 0, 0}},
+    {"FrameOfExactlyTheIntervalDoesNotSleep", 10, 10, 0, {0, 0, 0, 0}},
+    {"LongFramesDoNotSleep", 10, 25, 0, {0, 0, 0, 0}},
+    // Otherwise every late wake would stretch its frame past the interval.
+    {"LateWakeComesOffTheNextSleep", 10, 3, 2, {0, 7, 5, 5, 5}},
+    // A wake later than a whole interval is not made up with a burst of frames.
+    {"WakeLaterThanTheIntervalSkipsOneSleepOnly", 10, 3, 12, {0, 7, 0, 7, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, FrameCounterPacingTest, ::testing::ValuesIn(kPacingCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameCounterTest, LimitOfOneHundredGivesOneHundredFramesPerSecond) {
-    platform::FrameCounter counter;
-    counter.SetMinInterval(1000 / 100);
-    RunFrames(counter, 200, 3);
-    // The second window of 100 frames spans exactly one second.
-    EXPECT_FLOAT_EQ(counter.GetFps(), 100.0f);
-    EXPECT_NEAR(counter.GetAverageFps(), 100.0f, 1.0f);
+    for (const uint32_t oversleep : {0u, 2u}) {
+        SCOPED_TRACE("oversleep " + std::to_string(oversleep));
+        recorder_.oversleep = oversleep;
+        platform::FrameCounter counter;
+        counter.SetMinInterval(1000 / 100);
+        RunFrames(counter, 200, 3);
+        // The second window of 100 frames spans exactly one second.
+        EXPECT_FLOAT_EQ(counter.GetFps(), 100.0f);
+        EXPECT_NEAR(counter.GetAverageFps(), 100.0f, 1.0f);
+    }
 }
 
 TEST_F(FrameCounterTest, WindowRateChangesOnlyEveryHundredTicks) {

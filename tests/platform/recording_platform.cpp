@@ -14,7 +14,7 @@ void RecordingPlatform::Sleep(uint32_t milliseconds) {
     calls.push_back("Sleep " + std::to_string(milliseconds));
     sleeps.push_back(milliseconds);
     if (ticks != nullptr) {
-        ticks->Advance(milliseconds);
+        ticks->Advance(milliseconds + oversleep);
     }
 }
 
@@ -64,6 +64,7 @@ void RecordingPlatform::Clear() {
     sleeps.clear();
     ran = nullptr;
     ticks = nullptr;
+    oversleep = 0;
 }
 
 RecordingPlatform& InstalledRecorder() {

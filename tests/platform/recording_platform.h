@@ -9,7 +9,7 @@
 namespace platformtest {
 
 // A platform that writes down every call it gets. Its Sleep moves the scripted
-// clock on by the time slept, when the test has one.
+// clock on by the time slept plus `oversleep`, when the test has one.
 class RecordingPlatform : public platform::IPlatform {
 public:
     explicit RecordingPlatform(bool* destroyed = nullptr) : destroyed_(destroyed) {}
@@ -33,6 +33,8 @@ public:
     std::vector<uint32_t> sleeps;
     platform::Application* ran = nullptr;
     testsupport::ScriptedTicks* ticks = nullptr;
+    // How much longer than asked each Sleep takes, as on a busy system.
+    uint32_t oversleep = 0;
 
 private:
     bool* destroyed_;
