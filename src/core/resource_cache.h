@@ -35,6 +35,8 @@ public:
     void Clear() { items_.clear(); }
 
 protected:
+    // Every kept resource by name, failures included.
+    const std::map<std::string, ptr<T>>& Items() const { return items_; }
     // Empty when the resource cannot be had.
     virtual ptr<T> Load(const std::string& name) = 0;
 

@@ -69,6 +69,11 @@ const char* GlText(GLenum name) {
 }  // namespace
 
 RenderGL::~RenderGL() {
+    // The pages' textures go while their context still exists.
+    pages_.clear();
+    if (cursor_ != nullptr) {
+        SDL_FreeCursor(cursor_);
+    }
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -425,22 +430,8 @@ void RenderGL::PopClip() {
     UploadTransforms();
 }
 
-// Textures, buffers and drawing arrive with the texture and drawing work;
-// until then these slots draw nothing and make nothing.
-
-ITexture* RenderGL::AllocateTexture(const Bitmap&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>&) {
-    return nullptr;
-}
-
-ITexture* RenderGL::CreateTexture(int32_t, int32_t) {
-    return nullptr;
-}
-
-void RenderGL::CompactTextures() {}
+// Buffers and drawing arrive with the drawing work; until then these slots
+// draw nothing and make nothing.
 
 void RenderGL::DrawTriangle(const math::Vector2&, const math::Vector2&, const math::Vector2&,
                             const math::Color&) {}

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "render/base_texture_gl.h"
 #include "render/render.h"
 
 namespace render {
@@ -56,6 +58,10 @@ public:
     ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
     ITexture* CreateTexture(int32_t width, int32_t height) override;
     void CompactTextures() override;
+    // A PNG or JPEG stream as a texture of its own, padded to a power-of-two
+    // square (MaxU and MaxV then tell the part the image fills); null when
+    // the stream is empty or undecodable.
+    ITexture* LoadStandaloneTexture(const core::ptr<io::IStream>& stream);
     void SetBlendMode(BlendMode mode) override;
     void SetFiltering(FilterMode mode) override { filter_mode_ = mode; }
     BlendMode GetBlendMode() override { return blend_mode_; }
@@ -82,6 +88,10 @@ public:
     void DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) override;
     IIndexBuffer* CreateIndexBuffer(int32_t count) override;
     void DrawIndexed(IVertexBuffer* vertices, IIndexBuffer* indices, ITexture* texture) override;
+    void SetCursor(const core::ptr<ITexture>& texture) override;
+
+    // The texture pages, oldest first.
+    const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
 
 private:
     enum class DeviceState { Ready, Lost, NeedsReset };
@@ -114,6 +124,8 @@ private:
     bool fullscreen_ = false;
     bool minimized_ = false;
     bool lost_ = false;
+    std::vector<std::unique_ptr<BaseTextureGL>> pages_;
+    SDL_Cursor* cursor_ = nullptr;
     BlendMode blend_mode_ = BlendMode::Alpha;
     FilterMode filter_mode_ = FilterMode::Point;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace render {
+
+// An image decoded at its own size: A8R8G8B8 texels, rows from top to bottom.
+struct DecodedImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// PNG by its signature, JPEG by its JFIF marker; data too short for the test
+// is neither.
+bool IsPngOrJpeg(const std::vector<uint8_t>& bytes);
+
+// Decodes PNG or JPEG bytes. On failure returns false and says why in error.
+bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error);
+
+}  // namespace render

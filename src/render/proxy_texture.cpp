@@ -1,0 +1,30 @@
+#include "render/proxy_texture.h"
+
+namespace render {
+
+ProxyTexture::ProxyTexture(BaseTexture* page, BaseTexture::Region* region)
+    : page_(page), region_(region) {
+    ++region_->refs;
+}
+
+ProxyTexture::~ProxyTexture() {
+    if (--region_->refs == 0) {
+        page_->DropFreeRegions();
+    }
+}
+
+math::Vector2 ProxyTexture::MapUV(const math::Vector2& uv) const {
+    const math::Rect& r = region_->rect;
+    const float image_width = r.right - r.left - 2.0f;
+    const float image_height = r.bottom - r.top - 2.0f;
+    return math::Vector2((r.left + 1.0f + image_width * uv.x) / kPageSide,
+                         (r.top + 1.0f + image_height * uv.y) / kPageSide);
+}
+
+math::Rect ProxyTexture::MapUVRect(const math::Rect& uv) const {
+    const math::Vector2 a = MapUV(math::Vector2(uv.left, uv.top));
+    const math::Vector2 b = MapUV(math::Vector2(uv.right, uv.bottom));
+    return math::Rect(a.x, a.y, b.x, b.y);
+}
+
+}  // namespace render
