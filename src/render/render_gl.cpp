@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/log.h"
+#include "math/plane.h"
 #include "platform/os/time.h"
 #include "platform/platform.h"
 #include "render/display_modes.h"
@@ -30,14 +31,14 @@ void LoadMatrix(GLenum mode, const math::Matrix4& m) {
     glLoadMatrixf(columns);
 }
 
-// Planes keeping left <= x <= right and top <= y <= bottom.
+// The edges taken clockwise on the screen keep the inside of the rectangle.
 void SetClipPlanes(const math::Rect& r) {
-    const GLdouble planes[4][4] = {{1.0, 0.0, 0.0, -r.left},
-                                   {-1.0, 0.0, 0.0, r.right},
-                                   {0.0, 1.0, 0.0, -r.top},
-                                   {0.0, -1.0, 0.0, r.bottom}};
+    const math::Vector2 corners[4] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
     for (int i = 0; i < 4; ++i) {
-        glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
+        const math::Plane edge(corners[i], corners[(i + 1) % 4]);
+        const GLdouble plane[4] = {edge.a, edge.b, edge.c, edge.d};
+        glClipPlane(GL_CLIP_PLANE0 + i, plane);
     }
 }
 
@@ -155,6 +156,13 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
+    // Quads keep the triangles whose corners run clockwise on the screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     FitViewport();
     return true;
 }
@@ -267,7 +275,9 @@ void RenderGL::BeginScene() {
     FitViewport();
     in_scene_ = true;
 
-    // Fully transparent pixels are dropped.
+    // Fully transparent pixels are dropped until the first rectangle, triangle
+    // or quad of the frame.
+    alpha_test_ = true;
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GEQUAL, 1.0f / 255.0f);
     SetBlendMode(BlendMode::Alpha);
@@ -276,6 +286,7 @@ void RenderGL::BeginScene() {
 
 void RenderGL::EndScene() {
     if (context_ != nullptr && in_scene_) {
+        FlushDraws();
         SDL_GL_SwapWindow(window_);
     }
     in_scene_ = false;
@@ -285,6 +296,7 @@ void RenderGL::Clear() {
     if (context_ == nullptr) {
         return;
     }
+    FlushDraws();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -295,6 +307,7 @@ void RenderGL::SetOrtho(float width, float height) {
     world_ = math::Matrix4::Identity;
     view_ = math::Matrix4::Identity;
     if (context_ != nullptr) {
+        FlushDraws();
         LoadMatrix(GL_PROJECTION, OrthoProjection(width, height));
         glDisable(GL_DEPTH_TEST);
     }
@@ -305,6 +318,7 @@ void RenderGL::UploadTransforms() {
     if (context_ == nullptr) {
         return;
     }
+    FlushDraws();
     // Clip planes are given in the space after the world matrix: the library
     // carries them through the modelview matrix in force when they are set,
     // so they are set under the view matrix alone.
@@ -365,6 +379,7 @@ void RenderGL::SetBlendMode(BlendMode mode) {
     if (context_ == nullptr) {
         return;
     }
+    FlushDraws();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     GLenum source = GL_ONE;
     GLenum target = GL_ZERO;
@@ -429,40 +444,5 @@ void RenderGL::PopClip() {
     clipping_ = true;
     UploadTransforms();
 }
-
-// Buffers and drawing arrive with the drawing work; until then these slots
-// draw nothing and make nothing.
-
-void RenderGL::DrawTriangle(const math::Vector2&, const math::Vector2&, const math::Vector2&,
-                            const math::Color&) {}
-
-void RenderGL::FillRect(const math::Rect&, const math::Color&) {}
-
-void RenderGL::DrawTexturedRect(const math::Rect&, const math::Color&, ITexture*,
-                                const math::Rect&) {}
-
-void RenderGL::DrawTile(const math::Rect&, const Tile&) {}
-
-void RenderGL::DrawQuad(const math::Vector2[4], const math::Color&) {}
-
-void RenderGL::DrawTexturedQuad(const math::Vector2[4], const math::Color&, ITexture*,
-                                const math::Rect&) {}
-
-void RenderGL::DrawTileQuad(const math::Vector2[4], const Tile&) {}
-
-void RenderGL::DrawDualTexturedQuad(const math::Rect&, const math::Color&, ITexture*,
-                                    const math::Rect&, const math::Color&, ITexture*) {}
-
-IVertexBuffer* RenderGL::CreateVertexBuffer(uint32_t) {
-    return nullptr;
-}
-
-void RenderGL::DrawVertexBuffer(IVertexBuffer*, ITexture*) {}
-
-IIndexBuffer* RenderGL::CreateIndexBuffer(int32_t) {
-    return nullptr;
-}
-
-void RenderGL::DrawIndexed(IVertexBuffer*, IIndexBuffer*, ITexture*) {}
 
 }  // namespace render

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "render/base_texture_gl.h"
+#include "render/draw_batch.h"
+#include "render/modulation.h"
 #include "render/render.h"
 
 namespace render {
@@ -30,6 +33,12 @@ public:
 
     // The platform reports the window being minimized or restored.
     void SetWindowMinimized(bool minimized);
+    // Sends the rectangles and triangles gathered so far to the library, for
+    // readers of the target; EndScene does it itself.
+    void FlushDraws();
+    // Off, every rectangle and triangle is sent on its own; the picture is
+    // the same either way.
+    void SetBatching(bool enabled);
 
     bool Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
     void ResetDevice() override;
@@ -63,7 +72,7 @@ public:
     // the stream is empty or undecodable.
     ITexture* LoadStandaloneTexture(const core::ptr<io::IStream>& stream);
     void SetBlendMode(BlendMode mode) override;
-    void SetFiltering(FilterMode mode) override { filter_mode_ = mode; }
+    void SetFiltering(FilterMode mode) override;
     BlendMode GetBlendMode() override { return blend_mode_; }
     FilterMode GetFiltering() override { return filter_mode_; }
     void SetClipRect(const math::Rect& rect) override;
@@ -71,6 +80,11 @@ public:
     math::Rect GetClipRect() override { return clip_rect_; }
     void PushClip() override;
     void PopClip() override;
+    void EnableStencil() override;
+    void DisableStencil() override;
+    void ClearStencil() override;
+    void BeginStencilWrite() override;
+    void BeginStencilTest() override;
     void DrawTriangle(const math::Vector2& p1, const math::Vector2& p2, const math::Vector2& p3,
                       const math::Color& colour) override;
     void FillRect(const math::Rect& rect, const math::Color& colour) override;
@@ -92,6 +106,12 @@ public:
 
     // The texture pages, oldest first.
     const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
+    void ModulateColor(const math::Color& colour) override { modulation_.ModulateColor(colour); }
+    void ClearColorModulation() override { modulation_.ClearColor(); }
+    void ModulateAlpha(float factor) override { modulation_.ModulateAlpha(factor); }
+    void ClearAlphaModulation() override { modulation_.ClearAlpha(); }
+    void PushModulation() override { modulation_.Push(); }
+    void PopModulation() override { modulation_.Pop(); }
 
 private:
     enum class DeviceState { Ready, Lost, NeedsReset };
@@ -105,6 +125,18 @@ private:
     void FitViewport();
     // Sends the world, view and clip state to the context, when there is one.
     void UploadTransforms();
+    // The states every draw sets; each flushes gathered draws before it
+    // changes what they were gathered under.
+    void BindTexture(GLuint texture);
+    void SetCulling(bool on);
+    void DisableAlphaTest();
+    void ApplyFilter();
+    // The shared path of filled, textured and tile rectangles: colour as sent.
+    void DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture, const math::Rect& uv);
+    // The quads that cull counter-clockwise corners, drawn at once.
+    void DrawTexturedFan(const math::Vector2 corners[4], const math::Color& colour,
+                         ITexture* texture, const math::Rect& uv);
+    void Gather(const DeviceVertex* corners, int count);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -128,6 +160,14 @@ private:
     SDL_Cursor* cursor_ = nullptr;
     BlendMode blend_mode_ = BlendMode::Alpha;
     FilterMode filter_mode_ = FilterMode::Point;
+    // The library's filter for both directions, kept by modes outside the named ones.
+    GLint filter_ = GL_NEAREST;
+    Modulation modulation_;
+    DrawBatch batch_;
+    bool batching_ = true;
+    GLuint bound_texture_ = 0;
+    bool culling_ = false;
+    bool alpha_test_ = false;
 };
 
 }  // namespace render

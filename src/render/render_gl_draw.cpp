@@ -1,0 +1,450 @@
+// Drawing, stencil, filtering and buffers of the GL device.
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "render/index_buffer_gl.h"
+#include "render/itexture.h"
+#include "render/packed_color.h"
+#include "render/render_gl.h"
+#include "render/vertex_buffer_gl.h"
+
+namespace render {
+
+namespace {
+
+// Either kind of texture: a page region draws from its page, through its uv
+// mapping, a standalone texture from its own device texture.
+GLuint DeviceTextureOf(ITexture* texture) {
+    return texture == nullptr ? 0 : 0;  // TEMP until the texture classes arrive
+}
+
+// uv of the image into coordinates of the bound device texture, for the
+// operations that take a standalone texture.
+math::Rect MapToDevice(ITexture* texture, const math::Rect& uv) {
+    if (texture == nullptr) {
+        return uv;
+    }
+    const math::Rect mapped = texture->MapUVRect(uv);
+    return math::Rect(mapped.left * texture->GetMaxU(), mapped.top * texture->GetMaxV(),
+                      mapped.right * texture->GetMaxU(), mapped.bottom * texture->GetMaxV());
+}
+
+// Vertex positions and texture coordinates of a quad, corners in the order
+// (left, top), (right, top), (right, bottom), (left, bottom) of uv.
+void FillQuad(DeviceVertex quad[4], const math::Vector2 corners[4], float z, uint32_t colour,
+              const math::Rect& uv) {
+    const math::Vector2 uvs[4] = {
+        {uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}, {uv.left, uv.bottom}};
+    for (int i = 0; i < 4; ++i) {
+        quad[i] = DeviceVertex{corners[i].x, corners[i].y, z, colour, uvs[i].x, uvs[i].y};
+    }
+}
+
+void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
+    corners[0] = {r.left, r.top};
+    corners[1] = {r.right, r.top};
+    corners[2] = {r.right, r.bottom};
+    corners[3] = {r.left, r.bottom};
+}
+
+}  // namespace
+
+void RenderGL::FlushDraws() {
+    if (context_ != nullptr) {
+        batch_.Flush();
+    }
+}
+
+void RenderGL::SetBatching(bool enabled) {
+    FlushDraws();
+    batching_ = enabled;
+}
+
+void RenderGL::Gather(const DeviceVertex* corners, int count) {
+    if (count == 4) {
+        batch_.AddQuad(corners);
+    } else {
+        batch_.AddTriangle(corners);
+    }
+    if (!batching_) {
+        batch_.Flush();
+    }
+}
+
+void RenderGL::BindTexture(GLuint texture) {
+    if (texture == bound_texture_) {
+        return;
+    }
+    FlushDraws();
+    bound_texture_ = texture;
+    if (texture == 0) {
+        glDisable(GL_TEXTURE_2D);
+        return;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    ApplyFilter();
+}
+
+void RenderGL::SetCulling(bool on) {
+    if (on == culling_) {
+        return;
+    }
+    FlushDraws();
+    culling_ = on;
+    if (on) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+void RenderGL::DisableAlphaTest() {
+    if (!alpha_test_) {
+        return;
+    }
+    FlushDraws();
+    alpha_test_ = false;
+    glDisable(GL_ALPHA_TEST);
+}
+
+void RenderGL::SetFiltering(FilterMode mode) {
+    filter_mode_ = mode;
+    switch (mode) {
+        case FilterMode::None:
+        case FilterMode::Point:
+            filter_ = GL_NEAREST;
+            break;
+        case FilterMode::Linear:
+        case FilterMode::Anisotropic:
+            filter_ = GL_LINEAR;
+            break;
+        default:
+            return;  // remembered only; the filters in force stay
+    }
+    if (context_ != nullptr) {
+        FlushDraws();
+        ApplyFilter();
+    }
+}
+
+// The library keeps filters with each texture, so the bound one gets the
+// filter in force whenever either changes.
+void RenderGL::ApplyFilter() {
+    if (bound_texture_ == 0) {
+        return;
+    }
+    core::Log* log = core::Log::Instance();
+    glGetError();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_);
+    if (glGetError() != GL_NO_ERROR) {
+        log->Printf("Error: setting MAGFILTER failed");
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter_);
+    if (glGetError() != GL_NO_ERROR) {
+        log->Printf("Error: setting MINFILTER failed");
+    }
+}
+
+void RenderGL::EnableStencil() {
+    if (context_ == nullptr) {
+        return;
+    }
+    FlushDraws();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xffffffff);
+}
+
+void RenderGL::DisableStencil() {
+    if (context_ == nullptr) {
+        return;
+    }
+    FlushDraws();
+    glDisable(GL_STENCIL_TEST);
+}
+
+void RenderGL::ClearStencil() {
+    if (context_ == nullptr) {
+        return;
+    }
+    FlushDraws();
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void RenderGL::BeginStencilWrite() {
+    if (context_ == nullptr) {
+        return;
+    }
+    FlushDraws();
+    glStencilFunc(GL_ALWAYS, 1, 0xffffffff);
+    glStencilMask(0xffffffff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void RenderGL::BeginStencilTest() {
+    if (context_ == nullptr) {
+        return;
+    }
+    FlushDraws();
+    GLint stencil_fail = GL_KEEP;
+    GLint depth_fail = GL_KEEP;
+    glGetIntegerv(GL_STENCIL_FAIL, &stencil_fail);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &depth_fail);
+    glStencilFunc(GL_EQUAL, 1, 0xffffffff);
+    glStencilOp(stencil_fail, depth_fail, GL_KEEP);
+}
+
+void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                        const math::Rect& uv) {
+    const GLuint device_texture = DeviceTextureOf(texture);
+    if (context_ == nullptr || !in_scene_ || (texture != nullptr && device_texture == 0)) {
+        return;
+    }
+    // The library samples pixel centres half a pixel in, so the rectangle
+    // needs no shift to cover exactly its pixels.
+    math::Vector2 corners[4];
+    RectCorners(rect, corners);
+    DeviceVertex quad[4];
+    FillQuad(quad, corners, 0.0f, colour, texture == nullptr ? uv : texture->MapUVRect(uv));
+    SetCulling(false);
+    DisableAlphaTest();
+    BindTexture(device_texture);
+    Gather(quad, 4);
+}
+
+void RenderGL::FillRect(const math::Rect& rect, const math::Color& colour) {
+    DrawRect(rect, PackColor(colour), nullptr, math::Rect::Unit);
+}
+
+void RenderGL::DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
+                                ITexture* texture, const math::Rect& uv) {
+    if (texture != nullptr) {
+        DrawRect(rect, PackColor(modulation_.Apply(colour)), texture, uv);
+    }
+}
+
+void RenderGL::DrawTile(const math::Rect&, const Tile&) {}
+
+void RenderGL::DrawTriangle(const math::Vector2& p1, const math::Vector2& p2,
+                            const math::Vector2& p3, const math::Color& colour) {
+    if (context_ == nullptr || !in_scene_) {
+        return;
+    }
+    const uint32_t packed = PackColor(modulation_.Apply(colour));
+    const DeviceVertex corners[3] = {{p1.x, p1.y, 0.0f, packed, 0.0f, 0.0f},
+                                     {p2.x, p2.y, 0.0f, packed, 0.0f, 0.0f},
+                                     {p3.x, p3.y, 0.0f, packed, 0.0f, 0.0f}};
+    SetCulling(false);
+    DisableAlphaTest();
+    BindTexture(0);
+    Gather(corners, 3);
+}
+
+void RenderGL::DrawQuad(const math::Vector2 corners[4], const math::Color& colour) {
+    if (context_ == nullptr || !in_scene_) {
+        return;
+    }
+    FlushDraws();
+    DeviceVertex quad[4];
+    FillQuad(quad, corners, 0.5f, PackColor(colour), math::Rect::Unit);
+    SetCulling(true);
+    DisableAlphaTest();
+    BindTexture(0);
+    glDisable(GL_BLEND);
+    PointArraysAt(quad);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void RenderGL::DrawTexturedFan(const math::Vector2 corners[4], const math::Color& colour,
+                               ITexture* texture, const math::Rect& uv) {
+    DeviceVertex quad[4];
+    FillQuad(quad, corners, 0.5f, PackColor(colour), MapToDevice(texture, uv));
+    SetCulling(true);
+    DisableAlphaTest();
+    BindTexture(DeviceTextureOf(texture));
+    PointArraysAt(quad);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void RenderGL::DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
+                                ITexture* texture, const math::Rect& uv) {
+    if (context_ == nullptr || !in_scene_ || DeviceTextureOf(texture) == 0) {
+        return;
+    }
+    FlushDraws();
+    // The alpha rule without changing the remembered blend mode.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawTexturedFan(corners, colour, texture, uv);
+}
+
+void RenderGL::DrawTileQuad(const math::Vector2[4], const Tile&) {}
+
+void RenderGL::DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,
+                                    ITexture* texture1, const math::Rect& uv,
+                                    const math::Color& colour2, ITexture* texture2) {
+    const GLuint first = DeviceTextureOf(texture1);
+    const GLuint second = DeviceTextureOf(texture2);
+    if (context_ == nullptr || !in_scene_ || (texture1 != nullptr && first == 0) ||
+        (texture2 != nullptr && second == 0)) {
+        return;
+    }
+    FlushDraws();
+    // Each stage multiplies its texture by its colour; both colours are the
+    // same at every corner, so their product rides in the vertex colour and
+    // the second stage multiplies what the first made by its texture.
+    math::Color product = colour1;
+    product *= colour2;
+    const math::Rect first_uv = MapToDevice(texture1, uv);
+    math::Rect second_uv = texture2 == nullptr ? first_uv : texture2->MapUVRect(uv);
+    if (texture1 != nullptr) {
+        second_uv = math::Rect(
+            second_uv.left * texture1->GetMaxU(), second_uv.top * texture1->GetMaxV(),
+            second_uv.right * texture1->GetMaxU(), second_uv.bottom * texture1->GetMaxV());
+    }
+    math::Vector2 corners[4];
+    RectCorners(rect, corners);
+    DeviceVertex quad[4];
+    DeviceVertex second_quad[4];
+    FillQuad(quad, corners, 0.5f, PackColor(product), first_uv);
+    FillQuad(second_quad, corners, 0.5f, 0, second_uv);
+
+    SetCulling(false);
+    DisableAlphaTest();
+    BindTexture(first);
+    PointArraysAt(quad);
+    glActiveTexture(GL_TEXTURE1);
+    glClientActiveTexture(GL_TEXTURE1);
+    if (second != 0) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, second);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter_);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(DeviceVertex), &second_quad->u);
+    }
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (second != 0) {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+    }
+    glClientActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+IVertexBuffer* RenderGL::CreateVertexBuffer(uint32_t count) {
+    if (count == 0) {
+        count = 4;
+    }
+    auto* buffer = new VertexBufferGL(count);
+    if (!buffer->HasDeviceBuffer()) {
+        core::Log::Instance()->Printf("Error: failed to create vertex buffer of size %i",
+                                      static_cast<int>(count));
+    }
+    return buffer;
+}
+
+IIndexBuffer* RenderGL::CreateIndexBuffer(int32_t count) {
+    auto* buffer = new IndexBufferGL(count, 2);
+    if (buffer->HasDeviceBuffer()) {
+        return buffer;
+    }
+    delete buffer;
+    buffer = new IndexBufferGL(count, 4);
+    if (!buffer->HasDeviceBuffer()) {
+        core::Log::Instance()->Printf("Error: failed to create index buffer");
+    }
+    return buffer;
+}
+
+void RenderGL::DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) {
+    auto* vertices = dynamic_cast<VertexBufferGL*>(buffer);
+    if (vertices == nullptr) {
+        return;
+    }
+    // Modulation is written into the vertex colours, and written again only
+    // when it changes.
+    const math::Color& modulation = modulation_.GetColor();
+    if (modulation_.IsColorOn()) {
+        const math::Color& was = vertices->GetModulation();
+        if (!vertices->IsModulated() || was.r != modulation.r || was.g != modulation.g ||
+            was.b != modulation.b || was.a != modulation.a) {
+            vertices->RecordModulation(modulation);
+            vertices->Lock();
+            for (int32_t i = 0; i < vertices->GetCount(); ++i) {
+                vertices->SetVertexColor(i, modulation);
+            }
+            vertices->Unlock();
+        }
+    }
+    if (modulation_.IsAlphaOn()) {
+        if (!vertices->IsModulated() || vertices->GetModulation().a != modulation.a) {
+            vertices->RecordModulation(math::Color(0.0f, 0.0f, 0.0f, modulation.a));
+            vertices->Lock();
+            for (int32_t i = 0; i < vertices->GetCount(); ++i) {
+                vertices->SetVertexAlpha(i, modulation.a);
+            }
+            vertices->Unlock();
+        }
+    }
+    const GLuint device_texture = DeviceTextureOf(texture);
+    const int32_t count = std::min(vertices->GetCount(), vertices->GetCapacity()) / 3 * 3;
+    if (context_ == nullptr || !in_scene_ || !vertices->HasDeviceBuffer() || count <= 0 ||
+        (texture != nullptr && device_texture == 0)) {
+        return;
+    }
+    SetCulling(false);
+    BindTexture(device_texture);
+    FlushDraws();
+    PointArraysAt(vertices->DeviceVertices());
+    glDrawArrays(GL_TRIANGLES, 0, count);
+}
+
+void RenderGL::DrawIndexed(IVertexBuffer* vertex_buffer, IIndexBuffer* index_buffer,
+                           ITexture* texture) {
+    auto* vertices = dynamic_cast<VertexBufferGL*>(vertex_buffer);
+    auto* indices = dynamic_cast<IndexBufferGL*>(index_buffer);
+    const GLuint device_texture = DeviceTextureOf(texture);
+    if (context_ == nullptr || !in_scene_ || vertices == nullptr || indices == nullptr ||
+        !indices->HasDeviceBuffer() || !vertices->HasDeviceBuffer() ||
+        (texture != nullptr && device_texture == 0)) {
+        return;
+    }
+    const int32_t count = std::min(indices->GetCount(), indices->GetCapacity()) / 3 * 3;
+    if (count <= 0) {
+        return;
+    }
+    SetCulling(true);
+    BindTexture(device_texture);
+    FlushDraws();
+    // The indices must stay inside the vertices the device holds.
+    const int32_t largest = indices->GetLargestIndex(count);
+    if (largest >= vertices->GetCapacity()) {
+        core::Log::Instance()->Printf("Error: index %i beyond the %i vertices of its buffer",
+                                      static_cast<int>(largest),
+                                      static_cast<int>(vertices->GetCapacity()));
+        return;
+    }
+    // A page region reaches its part of the page through the texture matrix;
+    // the vertices of a standalone texture are mapped by whoever wrote them.
+    const math::Rect region =
+        texture == nullptr ? math::Rect::Unit : texture->MapUVRect(math::Rect::Unit);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glTranslatef(region.left, region.top, 0.0f);
+    glScalef(region.Width(), region.Height(), 1.0f);
+    PointArraysAt(vertices->DeviceVertices());
+    glDrawElements(GL_TRIANGLES, count,
+                   indices->GetIndexSize() == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   indices->DeviceIndices());
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+}  // namespace render

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "render/index_buffer_gl.h"
+#include "render/render_gl.h"
+#include "render/vertex_buffer_gl.h"
+#include "support/log_capture.h"
+
+// Vertex and index buffers and the device's modulation bookkeeping, which
+// need no window.
+namespace {
+
+using render::IndexBufferGL;
+using render::VertexBufferGL;
+
+const math::Vector3 kAt(1, 2, 3);
+const math::Vector2 kUv(0.25f, 0.75f);
+
+TEST(VertexBufferTest, UnlockSendsTheWholeCapacityPackedFromTheShadow) {
+    VertexBufferGL buffer(3);
+    buffer.Lock();
+    buffer.SetVertex(1, kAt, kUv, math::Color(1, 0.5f, 0, 1));
+    buffer.Unlock();
+    const render::DeviceVertex* sent = buffer.DeviceVertices();
+    EXPECT_EQ(sent[0].colour, 0x00000000u);  // never written: transparent black
+    EXPECT_EQ(sent[2].colour, 0x00000000u);
+    EXPECT_EQ(sent[1].colour, 0xFFFF7F00u);
+    EXPECT_FLOAT_EQ(sent[1].z, 3);
+    EXPECT_FLOAT_EQ(sent[1].u, 0.25f);
+    EXPECT_FLOAT_EQ(sent[1].v, 0.75f);
+}
+
+TEST(VertexBufferTest, WritesCountOnlyWhileLockedAndInsideAndLastAcrossLocks) {
+    VertexBufferGL buffer(2);
+    buffer.SetVertex(0, kAt, kUv, math::Color(1, 1, 1, 1));  // not locked: lost
+    buffer.Lock();
+    buffer.SetVertex(0, kAt, kUv, math::Color(0, 0, 1, 1));
+    buffer.SetVertex(2, kAt, kUv, math::Color(1, 1, 1, 1));  // beyond the capacity
+    buffer.SetVertex(-1, kAt, kUv, math::Color(1, 1, 1, 1));
+    buffer.Unlock();
+    buffer.Lock();
+    buffer.Unlock();
+    EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFF0000FFu);
+    EXPECT_FLOAT_EQ(buffer.DeviceVertices()[0].x, 1);
+    EXPECT_EQ(buffer.DeviceVertices()[1].colour, 0u);
+
+    buffer.SetCount(7);  // kept as given; the device draws no more than the capacity
+    EXPECT_EQ(buffer.GetCount(), 7);
+    EXPECT_EQ(buffer.GetCapacity(), 2);
+}
+
+TEST(VertexBufferTest, ChannelsOutsideTheRangeSaturate) {
+    VertexBufferGL buffer(1);
+    buffer.Lock();
+    buffer.SetVertex(0, kAt, kUv, math::Color(1.2f, -0.1f, 0.5f, 2.0f));
+    buffer.Unlock();
+    EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFFFF007Fu);
+}
+
+TEST(IndexBufferTest, SixteenBitIndicesKeepTheLowBits) {
+    IndexBufferGL narrow(2, 2);
+    IndexBufferGL wide(2, 4);
+    for (IndexBufferGL* buffer : {&narrow, &wide}) {
+        buffer->SetIndex(0, 5);  // not locked: lost
+        buffer->Lock();
+        buffer->SetIndex(0, 70000);
+        buffer->SetIndex(1, 3);
+        buffer->SetIndex(2, 9);  // beyond the capacity
+        buffer->Unlock();
+    }
+    EXPECT_EQ(narrow.GetLargestIndex(2), 4464);
+    EXPECT_EQ(wide.GetLargestIndex(2), 70000);
+    EXPECT_EQ(narrow.GetLargestIndex(5), 4464);  // never reads beyond the capacity
+}
+
+TEST(BufferCreationTest, SizesAndRefusals) {
+    testsupport::LogCapture log;
+    render::RenderGL device;
+    std::unique_ptr<render::IVertexBuffer> vertices(device.CreateVertexBuffer(0));
+    EXPECT_EQ(vertices->GetCapacity(), 4);
+    EXPECT_EQ(vertices->GetCount(), 0);
+
+    std::unique_ptr<render::IIndexBuffer> indices(device.CreateIndexBuffer(6));
+    EXPECT_EQ(indices->GetCapacity(), 6);
+    EXPECT_EQ(dynamic_cast<IndexBufferGL&>(*indices).GetIndexSize(), 2);
+    EXPECT_TRUE(log.Lines().empty());
+
+    std::unique_ptr<render::IVertexBuffer> huge(
+        device.CreateVertexBuffer(VertexBufferGL::kMaxCapacity + 1));
+    std::unique_ptr<render::IIndexBuffer> negative(device.CreateIndexBuffer(-3));
+    EXPECT_FALSE(dynamic_cast<VertexBufferGL&>(*huge).HasDeviceBuffer());
+    EXPECT_FALSE(dynamic_cast<IndexBufferGL&>(*negative).HasDeviceBuffer());
+    huge->Lock();  // harmless without device memory
+    huge->SetVertex(0, kAt, kUv, math::Color(1, 1, 1, 1));
+    huge->Unlock();
+    negative->Lock();
+    negative->SetIndex(0, 1);
+    negative->Unlock();
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Error: failed to create vertex buffer of size 4194305",
+                                        "Error: failed to create index buffer"}));
+}
+
+// Drawing writes the modulation into the vertex colours, and writes again
+// only when it changes: a colour the caller wrote since survives a draw under
+// the same modulation.
+TEST(BufferModulationTest, RewritesVertexColoursOnlyWhenTheModulationChanges) {
+    render::RenderGL device;
+    VertexBufferGL buffer(3);
+    buffer.SetCount(3);
+    auto repaint_first = [&buffer](const math::Color& colour) {
+        buffer.Lock();
+        buffer.SetVertexColor(0, colour);
+        buffer.Unlock();
+    };
+    auto first = [&buffer] { return buffer.DeviceVertices()[0].colour; };
+
+    device.DrawVertexBuffer(&buffer, nullptr);  // no modulation: untouched
+    EXPECT_EQ(first(), 0u);
+
+    device.ModulateColor(math::Color(1, 0, 0, 1));
+    device.DrawVertexBuffer(&buffer, nullptr);
+    EXPECT_EQ(first(), 0xFFFF0000u);
+    EXPECT_EQ(buffer.DeviceVertices()[2].colour, 0xFFFF0000u);
+
+    repaint_first(math::Color(0, 0, 1, 1));
+    device.DrawVertexBuffer(&buffer, nullptr);
+    EXPECT_EQ(first(), 0xFF0000FFu);  // same modulation: not rewritten
+
+    device.ModulateColor(math::Color(1, 1, 1, 0.5f));
+    device.DrawVertexBuffer(&buffer, nullptr);
+    EXPECT_EQ(first(), 0x7FFF0000u);
+
+    device.ClearColorModulation();
+    device.ModulateAlpha(0.25f);  // both were off: alpha 0.25
+    repaint_first(math::Color(0, 1, 0, 1));
+    device.DrawVertexBuffer(&buffer, nullptr);
+    EXPECT_EQ(first(), 0x3F00FF00u);  // only the alpha written
+}
+
+}  // namespace
