@@ -1,4 +1,5 @@
 #include "render/base_texture_gl.h"
+#include "render/texture_change_gl.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@ BaseTextureGL::BaseTextureGL(uint32_t size)
 
 BaseTextureGL::~BaseTextureGL() {
     if (name_ != 0) {
+        BeforeTextureChangeGL();
         glDeleteTextures(1, &name_);
         std::printf("REMOVING BaseTextureGL\n");
     }

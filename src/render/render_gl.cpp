@@ -12,6 +12,7 @@
 #include "render/frame_viewport.h"
 #include "render/iwindow_surface.h"
 #include "render/ortho_projection.h"
+#include "render/texture_change_gl.h"
 
 namespace render {
 
@@ -70,6 +71,9 @@ const char* GlText(GLenum name) {
 }  // namespace
 
 RenderGL::~RenderGL() {
+    if (context_ != nullptr) {
+        SetTextureChangeListenerGL(nullptr, nullptr);
+    }
     // The pages' textures go while their context still exists.
     pages_.clear();
     if (cursor_ != nullptr) {
@@ -136,6 +140,7 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    SetTextureChangeListenerGL(&RenderGL::ForgetTextureBinding, this);
     // Frames are paced by the game loop, not by the display's retrace.
     SDL_GL_SetSwapInterval(0);
     LogAdapter();

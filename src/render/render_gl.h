@@ -102,16 +102,16 @@ public:
     void DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) override;
     IIndexBuffer* CreateIndexBuffer(int32_t count) override;
     void DrawIndexed(IVertexBuffer* vertices, IIndexBuffer* indices, ITexture* texture) override;
-    void SetCursor(const core::ptr<ITexture>& texture) override;
-
-    // The texture pages, oldest first.
-    const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
     void ModulateColor(const math::Color& colour) override { modulation_.ModulateColor(colour); }
     void ClearColorModulation() override { modulation_.ClearColor(); }
     void ModulateAlpha(float factor) override { modulation_.ModulateAlpha(factor); }
     void ClearAlphaModulation() override { modulation_.ClearAlpha(); }
     void PushModulation() override { modulation_.Push(); }
     void PopModulation() override { modulation_.Pop(); }
+    void SetCursor(const core::ptr<ITexture>& texture) override;
+
+    // The texture pages, oldest first.
+    const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
 
 private:
     enum class DeviceState { Ready, Lost, NeedsReset };
@@ -137,6 +137,10 @@ private:
     void DrawTexturedFan(const math::Vector2 corners[4], const math::Color& colour,
                          ITexture* texture, const math::Rect& uv);
     void Gather(const DeviceVertex* corners, int count);
+    // Textures changed or deleted elsewhere: gathered draws go out first and
+    // the next draw binds its texture again.
+    static void ForgetTextureBinding(void* device);
+    static constexpr GLuint kUnknownBinding = ~GLuint{0};
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -9,6 +9,8 @@
 #include "render/itexture.h"
 #include "render/packed_color.h"
 #include "render/render_gl.h"
+#include "render/texture_binding_gl.h"
+#include "render/texture_change_gl.h"
 #include "render/vertex_buffer_gl.h"
 
 namespace render {
@@ -18,7 +20,7 @@ namespace {
 // Either kind of texture: a page region draws from its page, through its uv
 // mapping, a standalone texture from its own device texture.
 GLuint DeviceTextureOf(ITexture* texture) {
-    return texture == nullptr ? 0 : 0;  // TEMP until the texture classes arrive
+    return BindingOf(texture).name;
 }
 
 // uv of the image into coordinates of the bound device texture, for the
@@ -51,6 +53,12 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
 }
 
 }  // namespace
+
+void RenderGL::ForgetTextureBinding(void* device) {
+    auto* self = static_cast<RenderGL*>(device);
+    self->FlushDraws();
+    self->bound_texture_ = kUnknownBinding;
+}
 
 void RenderGL::FlushDraws() {
     if (context_ != nullptr) {

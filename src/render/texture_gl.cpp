@@ -1,4 +1,5 @@
 #include "render/texture_gl.h"
+#include "render/texture_change_gl.h"
 
 #include <cstring>
 
@@ -10,6 +11,7 @@ namespace render {
 
 TextureGL::~TextureGL() {
     if (name_ != 0) {
+        BeforeTextureChangeGL();
         glDeleteTextures(1, &name_);
     }
 }

@@ -1,4 +1,5 @@
 #include "render/texture_upload_gl.h"
+#include "render/texture_change_gl.h"
 
 #include <SDL.h>
 
@@ -35,6 +36,7 @@ GLuint MakeTextureGL(int32_t width, int32_t height, GLint internal_format, const
 }
 
 TextureBindingGuard::TextureBindingGuard(GLuint name) {
+    BeforeTextureChangeGL();
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous_);
     glBindTexture(GL_TEXTURE_2D, name);
 }
