@@ -13,6 +13,7 @@
 #include "render/iwindow_surface.h"
 #include "render/ortho_projection.h"
 #include "render/texture_change_gl.h"
+#include "render/texture_manager.h"
 
 namespace render {
 
@@ -74,7 +75,12 @@ RenderGL::~RenderGL() {
     if (context_ != nullptr) {
         SetTextureChangeListenerGL(nullptr, nullptr);
     }
-    // The pages' textures go while their context still exists.
+    // The registry's region textures give their regions back to the pages
+    // before the pages go, and the pages' textures go while their context
+    // still exists.
+    if (TextureManager::Exists()) {
+        TextureManager::Instance()->Clear();
+    }
     pages_.clear();
     if (cursor_ != nullptr) {
         SDL_FreeCursor(cursor_);

@@ -67,22 +67,22 @@ ITexture* RenderGL::AllocateTexture(const Bitmap& bitmap) {
         static_cast<uint32_t>(bitmap.GetHeight()) > kPageSize) {
         return nullptr;
     }
-    const auto width = static_cast<uint32_t>(bitmap.GetWidth());
-    const auto height = static_cast<uint32_t>(bitmap.GetHeight());
+    const auto place = [&bitmap](BaseTextureGL* page) -> ITexture* {
+        BaseTexture::Region* region = page->Allocate(static_cast<uint32_t>(bitmap.GetWidth()),
+                                                     static_cast<uint32_t>(bitmap.GetHeight()));
+        if (region == nullptr) {
+            return nullptr;
+        }
+        page->Blit(*region, bitmap, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
+        return new ProxyTexture(page, region);
+    };
     for (const auto& page : pages_) {
-        if (BaseTexture::Region* region = page->Allocate(width, height)) {
-            page->Blit(*region, bitmap, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-            return new ProxyTexture(page.get(), region);
+        if (ITexture* texture = place(page.get())) {
+            return texture;
         }
     }
     pages_.push_back(std::make_unique<BaseTextureGL>(kPageSize));
-    BaseTextureGL* page = pages_.back().get();
-    BaseTexture::Region* region = page->Allocate(width, height);
-    if (region == nullptr) {
-        return nullptr;
-    }
-    page->Blit(*region, bitmap, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-    return new ProxyTexture(page, region);
+    return place(pages_.back().get());
 }
 
 ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>& stream) {

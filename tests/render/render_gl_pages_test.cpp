@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "i18n/localization.h"
 #include "image_bytes.h"
+#include "io/file_system_source.h"
+#include "io/loader.h"
 #include "io/memory_stream.h"
 #include "render/bitmap.h"
 #include "render/proxy_texture.h"
 #include "render/render_gl.h"
 #include "render/texture_binding_gl.h"
 #include "render/texture_gl.h"
+#include "render/texture_manager.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 // The device's page bookkeeping and texture hand-out without a GL context:
 // pages pack and count as usual but hold no texels.
@@ -124,6 +129,25 @@ TEST_F(RenderGLPagesTest, BindingsMapRegionsAndScaleNothingElse) {
     const render::TextureBindingGL own = render::BindingOf(&standalone);
     EXPECT_FLOAT_EQ(own.Map(math::Vector2(0.5f, 0.25f)).x, 0.5f);
     EXPECT_FLOAT_EQ(own.Map(math::Vector2(0.5f, 0.25f)).y, 0.25f);
+}
+
+TEST(RenderGLRegistryTest, ADeviceGoingFirstTakesTheRegistrysTexturesWithIt) {
+    testsupport::TempDir dir;
+    dir.Write("data/a.png", rendertest::PngBytes(2, 2, std::vector<uint32_t>(4, 0xFF00FF00u)));
+    io::Loader::Instance()->ClearSources();
+    io::Loader::Instance()->AddSource(
+        core::ptr<io::Loader::Source>(new io::FileSystemSource(dir.Path() + "/")));
+    auto device = std::make_unique<RenderGL>();
+    render::Render::Instance()->SetImplementation(device.get());
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(render::TextureManager::Instance()->Get("data/a.png"));
+    testing::internal::GetCapturedStdout();
+
+    device.reset();  // the registry must not keep regions of pages that are gone
+    render::TextureManager::Destroy();
+    render::Render::Destroy();
+    core::Localization::Destroy();
+    io::Loader::Destroy();
 }
 
 }  // namespace
