@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "io/file_system_source.h"
 #include "io/loader.h"
@@ -35,47 +38,50 @@ int FrameIndex(const FrameAnimation& animation, uint32_t t) {
 }
 
 struct FrameCase {
-    const char* frames;
+    // The frames' lengths in ms, "-" for a frame without the attribute.
+    const char* lengths;
     bool loop;
     uint32_t t;
     int frame;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.lengths << (c.loop ? " looping" : " once") << " at " << c.t;
+}
+
 class FrameSelectionTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameSelectionTest, GivesTheFrameShownAtTheTime) {
     const FrameCase& c = GetParam();
-    const FrameAnimation animation =
-        FromXml(std::string("<animation loop='") + (c.loop ? "true" : "false") + "'>" + c.frames +
-                "</animation>");
-    EXPECT_EQ(FrameIndex(animation, c.t), c.frame);
+    std::string xml = std::string("<animation loop='") + (c.loop ? "true" : "false") + "'>";
+    std::istringstream lengths(c.lengths);
+    for (std::string length; lengths >> length;) {
+        xml += length == "-" ? "<frame/>" : "<frame length='" + length + "'/>";
+    }
+    EXPECT_EQ(FrameIndex(FromXml(xml + "</animation>"), c.t), c.frame);
 }
-
-constexpr const char* kThree = "<frame length='100'/><frame length='200'/><frame length='300'/>";
-constexpr const char* kSecondEmpty = "<frame length='100'/><frame length='0'/>";
-constexpr const char* kAllEmpty = "<frame length='0'/><frame length='0'/>";
 
 INSTANTIATE_TEST_SUITE_P(
     Times, FrameSelectionTest,
     ::testing::Values(
         // Looping over 600 ms; the end itself wraps to the first frame.
-        FrameCase{kThree, true, 0, 0}, FrameCase{kThree, true, 99, 0},
-        FrameCase{kThree, true, 100, 1}, FrameCase{kThree, true, 299, 1},
-        FrameCase{kThree, true, 300, 2}, FrameCase{kThree, true, 599, 2},
-        FrameCase{kThree, true, 600, 0}, FrameCase{kThree, true, 601, 0},
-        FrameCase{kThree, true, 750, 1}, FrameCase{kThree, true, 4294967295u, 2},
+        FrameCase{"100 200 300", true, 0, 0}, FrameCase{"100 200 300", true, 99, 0},
+        FrameCase{"100 200 300", true, 100, 1}, FrameCase{"100 200 300", true, 299, 1},
+        FrameCase{"100 200 300", true, 300, 2}, FrameCase{"100 200 300", true, 599, 2},
+        FrameCase{"100 200 300", true, 600, 0}, FrameCase{"100 200 300", true, 601, 0},
+        FrameCase{"100 200 300", true, 750, 1}, FrameCase{"100 200 300", true, 4294967295u, 2},
         // Played once: the last frame is held from its start on.
-        FrameCase{kThree, false, 0, 0}, FrameCase{kThree, false, 250, 1},
-        FrameCase{kThree, false, 300, 2}, FrameCase{kThree, false, 600, 2},
-        FrameCase{kThree, false, 4294967295u, 2},
+        FrameCase{"100 200 300", false, 0, 0}, FrameCase{"100 200 300", false, 250, 1},
+        FrameCase{"100 200 300", false, 300, 2}, FrameCase{"100 200 300", false, 600, 2},
+        FrameCase{"100 200 300", false, 4294967295u, 2},
         // A frame of no length is never shown.
-        FrameCase{kSecondEmpty, false, 0, 0}, FrameCase{kSecondEmpty, false, 100, 0},
-        FrameCase{kSecondEmpty, false, 5000, 0}, FrameCase{kSecondEmpty, true, 150, 0},
-        FrameCase{kAllEmpty, false, 0, 0}, FrameCase{kAllEmpty, false, 77, 0},
-        FrameCase{kAllEmpty, true, 77, 0},
+        FrameCase{"100 0", false, 0, 0}, FrameCase{"100 0", false, 100, 0},
+        FrameCase{"100 0", false, 5000, 0}, FrameCase{"100 0", true, 150, 0},
+        FrameCase{"0 0", false, 0, 0}, FrameCase{"0 0", false, 77, 0},
+        FrameCase{"0 0", true, 77, 0},
         // A frame without "length" lasts 10 ms.
-        FrameCase{"<frame/><frame/>", false, 9, 0}, FrameCase{"<frame/><frame/>", false, 10, 1},
-        FrameCase{"<frame/><frame/>", true, 21, 0}));
+        FrameCase{"- -", false, 9, 0}, FrameCase{"- -", false, 10, 1},
+        FrameCase{"- -", true, 21, 0}));
 
 TEST(FrameAnimationTest, WithoutFramesThereIsNothingToDraw) {
     for (const char* xml : {"<animation/>", "<animation loop='true'><rect/></animation>"}) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "core/ptr.h"
@@ -60,6 +62,13 @@ struct TimeCase {
     uint32_t time;
     float scale;
 };
+
+// Readable case names in the test listing, without quotes.
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    std::string attributes = c.attributes;
+    attributes.erase(std::remove(attributes.begin(), attributes.end(), '\''), attributes.end());
+    *os << (attributes.empty() ? "plain" : attributes) << " at " << c.time;
+}
 
 class KeyframeTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
