@@ -1,14 +1,13 @@
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "driver_pin.h"
+#include "frame_pixels.h"
 #include "gl_test_window.h"
 #include "image_bytes.h"
 #include "io/file_system_source.h"
@@ -27,19 +26,8 @@
 // window of a private X server and read back.
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected) {
-    if (std::abs(actual.r - expected.r) <= 2 && std::abs(actual.g - expected.g) <= 2 &&
-        std::abs(actual.b - expected.b) <= 2) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not (" << expected.r
-           << ", " << expected.g << ", " << expected.b << ")";
-}
+using rendertest::Near;
+using rendertest::Pixel;
 
 constexpr Pixel kBlack{0, 0, 0};
 constexpr Pixel kRed{255, 0, 0};
@@ -109,24 +97,9 @@ protected:
         dir_.Write("data/gfx/" + name, rendertest::PngBytes(width, height, texels));
     }
 
-    void Capture() {
-        device_->FlushDraws();
-        frame_.assign(800 * 600 * 4, 0);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, frame_.data());
-    }
-
-    // x from the left, y from the top.
-    Pixel At(int x, int y) const {
-        const size_t at = (static_cast<size_t>(599 - y) * 800 + x) * 4;
-        return {frame_[at], frame_[at + 1], frame_[at + 2]};
-    }
-
     testsupport::XvfbDisplay display_;
     testsupport::TempDir dir_;
     std::unique_ptr<render::RenderGL> device_;
-    std::vector<unsigned char> frame_;
 };
 
 TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
@@ -159,12 +132,12 @@ TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
         const float left = 10.0f + 50.0f * i;
         device_->DrawTile(math::Rect(left, 10.0f, left + 40.0f, 50.0f), map.Get(cases[i].name));
     }
-    Capture();
+    const rendertest::FramePixels frame(*device_);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         const int left = 10 + 50 * static_cast<int>(i);
-        EXPECT_TRUE(Near(At(left + 10, 30), cases[i].left));
-        EXPECT_TRUE(Near(At(left + 30, 30), cases[i].right));
+        EXPECT_TRUE(Near(frame.At(left + 10, 30), cases[i].left));
+        EXPECT_TRUE(Near(frame.At(left + 30, 30), cases[i].right));
     }
 }
 
@@ -195,7 +168,7 @@ TEST_F(TilePixelsTest, AtlasPiecesFillTheirShareOfTheRectangle) {
     draw(math::Rect(0.0f, 0.0f, 1.0f, 1.0f), math::Rect(100.0f, 100.0f, 300.0f, 300.0f));
     // The right half of cell (0, 0) only: green all across.
     draw(math::Rect(0.25f, 0.0f, 0.5f, 0.5f), math::Rect(400.0f, 100.0f, 600.0f, 300.0f));
-    Capture();
+    const rendertest::FramePixels frame(*device_);
 
     struct Case {
         const char* where;
@@ -212,7 +185,7 @@ TEST_F(TilePixelsTest, AtlasPiecesFillTheirShareOfTheRectangle) {
         {"part, right", 590, 200, kGreen},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(At(c.x, c.y), c.expected)) << c.where;
+        EXPECT_TRUE(Near(frame.At(c.x, c.y), c.expected)) << c.where;
     }
 }
 

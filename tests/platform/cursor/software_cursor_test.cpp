@@ -1,7 +1,6 @@
 #include "platform/cursor/software_cursor.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "io/loader.h"
 #include "platform/platform.h"
 #include "render/driver_pin.h"
+#include "render/frame_pixels.h"
 #include "render/gl_test_window.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
@@ -163,23 +163,8 @@ protected:
         SDL_Quit();
     }
 
-    // Whether the pixel (x from the left, y from the top) is the cursor's magenta.
-    bool IsCursorAt(int x, int y) const {
-        const size_t at = (static_cast<size_t>(599 - y) * 800 + x) * 4;
-        return frame_[at] > 250 && frame_[at + 1] < 5 && frame_[at + 2] > 250;
-    }
-
-    void Capture() {
-        device_->FlushDraws();
-        frame_.assign(800 * 600 * 4, 0);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, frame_.data());
-    }
-
     testsupport::XvfbDisplay display_;
     std::unique_ptr<render::RenderGL> device_;
-    std::vector<unsigned char> frame_;
 };
 
 TEST_F(CursorPixelsTest, ImageCoversThe32PixelsBelowAndRightOfTheMouse) {
@@ -194,16 +179,20 @@ TEST_F(CursorPixelsTest, ImageCoversThe32PixelsBelowAndRightOfTheMouse) {
     MoveMouse(790, 590);
     cursor.Update();
     cursor.Draw();
-    Capture();
+    const rendertest::FramePixels frame(*device_);
+    // The image's magenta.
+    auto is_cursor_at = [&frame](int x, int y) {
+        return rendertest::Near(frame.At(x, y), {255, 0, 255});
+    };
     for (int offset : {0, 16, 31}) {
-        EXPECT_TRUE(IsCursorAt(100 + offset, 200 + offset)) << offset;
+        EXPECT_TRUE(is_cursor_at(100 + offset, 200 + offset)) << offset;
     }
-    EXPECT_FALSE(IsCursorAt(99, 200));
-    EXPECT_FALSE(IsCursorAt(100, 199));
-    EXPECT_FALSE(IsCursorAt(132, 215));
-    EXPECT_FALSE(IsCursorAt(115, 232));
-    EXPECT_TRUE(IsCursorAt(790, 590));
-    EXPECT_TRUE(IsCursorAt(799, 599));
+    EXPECT_FALSE(is_cursor_at(99, 200));
+    EXPECT_FALSE(is_cursor_at(100, 199));
+    EXPECT_FALSE(is_cursor_at(132, 215));
+    EXPECT_FALSE(is_cursor_at(115, 232));
+    EXPECT_TRUE(is_cursor_at(790, 590));
+    EXPECT_TRUE(is_cursor_at(799, 599));
 }
 
 TEST_F(CursorPixelsTest, ImageThatFailsToLoadShowsNoCursor) {
@@ -213,10 +202,9 @@ TEST_F(CursorPixelsTest, ImageThatFailsToLoadShowsNoCursor) {
     testing::internal::GetCapturedStdout();
     cursor.Update();
     cursor.Draw();
-    Capture();
-    for (int x : {0, 16, 31}) {
-        const size_t at = (static_cast<size_t>(599 - x) * 800 + x) * 4;
-        EXPECT_EQ(frame_[at] + frame_[at + 1] + frame_[at + 2], 0) << x;
+    const rendertest::FramePixels frame(*device_);
+    for (int offset : {0, 16, 31}) {
+        EXPECT_TRUE(rendertest::Near(frame.At(offset, offset), {0, 0, 0})) << offset;
     }
 }
 
