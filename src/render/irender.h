@@ -115,7 +115,8 @@ public:
     // texture: a page region, never null; uv in 0..1 of its image.
     virtual void DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                   ITexture* texture, const math::Rect& uv) = 0;
-    // A tile without texture gives an untextured rectangle in its colour.
+    // A tile without texture gives an untextured rectangle in its colour; a
+    // tile whose texture failed to load draws nothing.
     virtual void DrawTile(const math::Rect& rect, const Tile& tile) = 0;
     // Corners clockwise on the screen; ignores modulation and leaves blending off.
     virtual void DrawQuad(const math::Vector2 corners[4], const math::Color& colour) = 0;
@@ -123,7 +124,8 @@ public:
     // remembered blend mode.
     virtual void DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
                                   ITexture* texture, const math::Rect& uv) = 0;
-    // A tile whose texture is standalone; ignores modulation.
+    // A tile whose texture is standalone; ignores modulation. Untextured and
+    // failed tiles as for DrawTile.
     virtual void DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) = 0;
     // Two standalone textures (either may be null) on two stages with one uv.
     virtual void DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,

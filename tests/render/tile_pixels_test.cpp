@@ -1,0 +1,192 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver_pin.h"
+#include "frame_pixels.h"
+#include "gl_test_window.h"
+#include "image_bytes.h"
+#include "io/file_system_source.h"
+#include "io/loader.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "render/render_gl.h"
+#include "render/texture_manager.h"
+#include "render/tile_map.h"
+#include "render/tiled_image.h"
+#include "support/temp_dir.h"
+#include "support/xvfb_display.h"
+#include "xml/xml_document_cache.h"
+
+// Tiles from tile map and atlas files, drawn through the GL device onto a
+// window of a private X server and read back.
+namespace {
+
+using rendertest::Near;
+using rendertest::Pixel;
+
+constexpr Pixel kBlack{0, 0, 0};
+constexpr Pixel kRed{255, 0, 0};
+constexpr Pixel kGreen{0, 255, 0};
+constexpr Pixel kBlue{0, 0, 255};
+constexpr Pixel kYellow{255, 255, 0};
+
+constexpr uint32_t kRedTexel = 0xFFFF0000u;
+constexpr uint32_t kGreenTexel = 0xFF00FF00u;
+
+// Images in a temporary data folder, loaded by name through the texture
+// registry onto the GL device installed in the render front end.
+class TilePixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        platform::Platform::Destroy();
+        auto* window = new rendertest::GlTestWindow();
+        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
+        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
+        device_ = std::make_unique<render::RenderGL>();
+        ASSERT_TRUE(device_->Init(800, 600, 32, false));
+        rendertest::KeepGraphicsDriverLoaded();
+        device_->SetOrtho(800.0f, 600.0f);
+        device_->SetFiltering(render::FilterMode::Point);
+        render::Render::Instance()->SetImplementation(device_.get());
+
+        io::Loader* loader = io::Loader::Instance();
+        loader->ClearSources();
+        loader->AddSource(
+            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        Image("red.png", 4, 4, {kRedTexel});
+        Image("blue.png", 4, 4, {0xFF0000FFu});
+        Image("yellow.png", 4, 4, {0xFFFFFF00u});
+        Image("white.png", 4, 4, {0xFFFFFFFFu});
+        // Red on the left half, green on the right.
+        Image("halves.png", 8, 4,
+              {kRedTexel, kRedTexel, kRedTexel, kRedTexel, kGreenTexel, kGreenTexel, kGreenTexel,
+               kGreenTexel});
+        dir_.Write("data/gfx/corrupt.png", "\x89PNG\r\n\x1a\n not really an image");
+        dir_.Write("data/gfx/picture.gif", "GIF89a\x01\x00\x01\x00");
+
+        device_->BeginScene();
+        ASSERT_TRUE(device_->IsInScene());
+        device_->Clear();
+    }
+
+    void TearDown() override {
+        // The textures live in the device's pages.
+        render::TextureManager::Destroy();
+        io::XmlDocumentCache::Destroy();
+        io::Loader::Destroy();
+        render::Render::Instance()->SetImplementation(nullptr);
+        device_.reset();
+        platform::Platform::Destroy();
+        SDL_Quit();
+    }
+
+    // row: the texels of one row, repeated for every row.
+    void Image(const std::string& name, int width, int height, std::vector<uint32_t> row) {
+        row.resize(static_cast<size_t>(width), row.front());
+        std::vector<uint32_t> texels;
+        for (int y = 0; y < height; ++y) {
+            texels.insert(texels.end(), row.begin(), row.end());
+        }
+        dir_.Write("data/gfx/" + name, rendertest::PngBytes(width, height, texels));
+    }
+
+    testsupport::XvfbDisplay display_;
+    testsupport::TempDir dir_;
+    std::unique_ptr<render::RenderGL> device_;
+};
+
+TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
+    dir_.Write("data/board/layers.xml",
+               "<tilemap>"
+               "<tile name='plain' color='00ff00'/>"
+               "<tile name='red' texture='data/gfx/red.png'/>"
+               "<tile name='right half' texture='data/gfx/halves.png'>"
+               "<rect left='0.5' top='0' right='1' bottom='1'/></tile>"
+               "<tile name='tinted' texture='data/gfx/white.png' color='0000ff'/>"
+               "<tile name='corrupt' texture='data/gfx/corrupt.png'/>"
+               "<tile name='not an image' texture='data/gfx/picture.gif'/>"
+               "<tile name='missing' texture='data/gfx/none.png'/>"
+               "</tilemap>");
+    struct Case {
+        const char* name;
+        Pixel left;   // a quarter in from the left edge
+        Pixel right;  // a quarter in from the right edge
+    };
+    const Case cases[] = {
+        {"plain", kGreen, kGreen},      {"red", kRed, kRed},
+        {"right half", kGreen, kGreen}, {"tinted", kBlue, kBlue},
+        {"corrupt", kBlack, kBlack},    {"not an image", kBlack, kBlack},
+        {"missing", kBlack, kBlack},    {"not in the map", {255, 255, 255}, {255, 255, 255}},
+    };
+    testing::internal::CaptureStdout();  // the decoder's complaints
+    const render::TileMap map("data/board/layers.xml");
+    testing::internal::GetCapturedStdout();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const float left = 10.0f + 50.0f * i;
+        device_->DrawTile(math::Rect(left, 10.0f, left + 40.0f, 50.0f), map.Get(cases[i].name));
+    }
+    const rendertest::FramePixels frame(*device_);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const int left = 10 + 50 * static_cast<int>(i);
+        EXPECT_TRUE(Near(frame.At(left + 10, 30), cases[i].left));
+        EXPECT_TRUE(Near(frame.At(left + 30, 30), cases[i].right));
+    }
+}
+
+TEST_F(TilePixelsTest, AtlasPiecesFillTheirShareOfTheRectangle) {
+    // Cell (0, 0) holds both halves of one image; cell (1, 1) cannot load.
+    dir_.Write("data/gfx/picture.xml",
+               "<atlas size_x='2' size_y='2'><tiles>"
+               "<tile x='0' y='0' texture='data/gfx/halves.png' color='0000ff'/>"
+               "<tile x='1' y='0' texture='data/gfx/blue.png'/>"
+               "<tile x='0' y='1' texture='data/gfx/yellow.png'/>"
+               "<tile x='1' y='1' texture='data/gfx/corrupt.png'/>"
+               "</tiles></atlas>");
+    testing::internal::CaptureStdout();
+    const render::TiledImage atlas("data/gfx/picture.xml");
+    testing::internal::GetCapturedStdout();
+
+    // As a window draws it: every piece over its share of the window.
+    auto draw = [&](const math::Rect& part, const math::Rect& window) {
+        for (const render::TiledImage::Piece& piece : atlas.GetPieces(part).pieces) {
+            const math::Rect& r = piece.rect;
+            device_->DrawTile(math::Rect(window.left + r.left * window.Width(),
+                                         window.top + r.top * window.Height(),
+                                         window.left + r.right * window.Width(),
+                                         window.top + r.bottom * window.Height()),
+                              piece.tile);
+        }
+    };
+    draw(math::Rect(0.0f, 0.0f, 1.0f, 1.0f), math::Rect(100.0f, 100.0f, 300.0f, 300.0f));
+    // The right half of cell (0, 0) only: green all across.
+    draw(math::Rect(0.25f, 0.0f, 0.5f, 0.5f), math::Rect(400.0f, 100.0f, 600.0f, 300.0f));
+    const rendertest::FramePixels frame(*device_);
+
+    struct Case {
+        const char* where;
+        int x, y;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {"cell 0 0, left half, white whatever the cell's colour", 120, 150, kRed},
+        {"cell 0 0, right half", 180, 150, kGreen},
+        {"cell 1 0", 250, 150, kBlue},
+        {"cell 0 1", 150, 250, kYellow},
+        {"cell 1 1, broken", 250, 250, kBlack},
+        {"part, left", 410, 200, kGreen},
+        {"part, right", 590, 200, kGreen},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(frame.At(c.x, c.y), c.expected)) << c.where;
+    }
+}
+
+}  // namespace
