@@ -56,13 +56,12 @@ math::Vector2 Steer(const Boid& b, const math::Rect& bound) {
 }  // namespace
 
 bool Sees(const Boid& self, const Boid& other, float vis_distance) {
-    if (other.index == self.index) {
+    if (other.index == self.index || SquaredDistance(self, other) > vis_distance * vis_distance) {
         return false;
     }
-    const math::Vector2 heading = Direction(self.vx, self.vy);
-    const math::Vector2 toward = Direction(other.x - self.x, other.y - self.y);
-    return heading.x * toward.x + heading.y * toward.y > 0.0f &&
-           SquaredDistance(self, other) <= vis_distance * vis_distance;
+    // Scaling either vector by its length keeps the sign of the dot product,
+    // so the test needs no square roots.
+    return self.vx * (other.x - self.x) + self.vy * (other.y - self.y) > 0.0f;
 }
 
 void StepFlock(std::vector<Boid>& boids, const FlockRules& rules, float dt) {
