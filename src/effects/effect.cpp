@@ -145,8 +145,11 @@ void Effect::Start(bool skip_sounds) {
         return;
     }
     active_ = true;
+    // Children that OnStart adds were started as they were made; a second
+    // start would play their sounds twice.
+    const size_t existing = children_.size();
     OnStart();
-    for (size_t i = 0; i < children_.size(); ++i) {
+    for (size_t i = 0; i < existing; ++i) {
         children_[i]->Start(skip_sounds);
     }
 }

@@ -61,6 +61,7 @@ public:
     void DrawChildren();
 
     // A sound node is left inactive, with its subtree, when skip_sounds is set.
+    // Children that OnStart adds are not started again.
     void Start(bool skip_sounds);
     // OnStart on the whole subtree; active flags are left alone.
     void Restart();

@@ -1,9 +1,13 @@
 #include "effects/affine_effect.h"
+#include "effects/boids_effect.h"
 #include "effects/effect.h"
 #include "effects/effect_factory.h"
+#include "effects/fly_effect.h"
 #include "effects/image_effect.h"
 #include "effects/particle_emitter.h"
 #include "effects/particle_system.h"
+#include "effects/random_effect.h"
+#include "effects/random_runner.h"
 #include "effects/sound_effect.h"
 
 namespace effects {
@@ -15,6 +19,10 @@ void RegisterEffects() {
     ParticleEmitter::Register();
     AffineEffect::Register();
     ImageEffect::Register();
+    RandomRunner::Register();
+    RandomEffect::Register();
+    FlyEffect::Register();
+    BoidsEffect::Register();
 }
 
 }  // namespace effects

@@ -7,7 +7,6 @@
 #include "effects/effect_layer.h"
 #include "effects/effect_list.h"
 #include "effects_fixture.h"
-#include "input/imouse.h"
 #include "input/mouse.h"
 #include "support/log_capture.h"
 
@@ -39,20 +38,6 @@ public:
 
 private:
     std::vector<std::string>& log_;
-};
-
-// A pointer the test places.
-class FakeMouse : public input::IMouse {
-public:
-    void Update() override {}
-    int32_t GetX() override { return static_cast<int32_t>(position.x); }
-    int32_t GetY() override { return static_cast<int32_t>(position.y); }
-    math::Vector2 GetPosition() override { return position; }
-    bool IsButtonDown(int32_t) override { return false; }
-    void SetPosition(int32_t x, int32_t y) override {
-        position = math::Vector2(static_cast<float>(x), static_cast<float>(y));
-    }
-    math::Vector2 position;
 };
 
 class EffectListTest : public EffectsTest {
@@ -156,7 +141,7 @@ TEST_F(EffectListTest, EffectsAddedDuringAPassRunInThatPass) {
 }
 
 TEST_F(EffectListTest, TheMouseEffectFollowsThePointerUntilReplacedOrStopped) {
-    FakeMouse* mouse = new FakeMouse();
+    effectstest::FakeMouse* mouse = new effectstest::FakeMouse();
     input::Mouse::Instance()->SetImplementation(mouse);
     testsupport::LogCapture capture;
     EffectLayer* layer = EffectLayer::Instance();

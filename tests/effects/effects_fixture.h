@@ -10,6 +10,7 @@
 #include "audio/idevice.h"
 #include "core/ptr.h"
 #include "effects/effect.h"
+#include "input/imouse.h"
 #include "math/color.h"
 #include "math/vector2.h"
 #include "math/vector3.h"
@@ -92,6 +93,20 @@ private:
     std::vector<std::string>& calls_;
     std::vector<int32_t>& playing_;
     int32_t next_channel_ = 0;
+};
+
+// A pointer the test places; install it in input::Mouse, which owns it.
+class FakeMouse : public input::IMouse {
+public:
+    void Update() override {}
+    int32_t GetX() override { return static_cast<int32_t>(position.x); }
+    int32_t GetY() override { return static_cast<int32_t>(position.y); }
+    math::Vector2 GetPosition() override { return position; }
+    bool IsButtonDown(int32_t) override { return false; }
+    void SetPosition(int32_t x, int32_t y) override {
+        position = math::Vector2(static_cast<float>(x), static_cast<float>(y));
+    }
+    math::Vector2 position;
 };
 
 // Every effect kind registered, the recording device installed, files read

@@ -1,0 +1,125 @@
+#include "effects/boids_effect.h"
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clock.h"
+#include "core/text_convert.h"
+#include "effects/effect_factory.h"
+#include "math/matrix4.h"
+#include "math/random.h"
+#include "render/irender.h"
+#include "render/render.h"
+
+namespace effects {
+
+namespace {
+
+void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
+    if (const char* text = element->Attribute(name)) {
+        value = static_cast<float>(std::atof(text));
+    }
+}
+
+// Exact names only; anything else keeps linear filtering.
+render::FilterMode ReadFiltering(const char* text) {
+    if (std::strcmp(text, "point") == 0) {
+        return render::FilterMode::Point;
+    }
+    if (std::strcmp(text, "anisotropic") == 0) {
+        return render::FilterMode::Anisotropic;
+    }
+    return render::FilterMode::Linear;
+}
+
+}  // namespace
+
+BoidsEffect::BoidsEffect(const TiXmlElement* element)
+    : Effect(element), renderer_(render::Render::Instance()->GetImplementation()) {
+    if (const char* text = element->Attribute("filtering")) {
+        filtering_ = ReadFiltering(text);
+    }
+    uint32_t count = 5;
+    if (const char* text = element->Attribute("count")) {
+        count = core::ParseUInt(text);
+    }
+    ReadFloat(element, "min_speed", rules_.min_speed);
+    ReadFloat(element, "max_speed", rules_.max_speed);
+    ReadFloat(element, "min_distance", rules_.min_distance);
+    ReadFloat(element, "vis_distance", rules_.vis_distance);
+    ReadFloat(element, "cohesion_k", rules_.cohesion_k);
+    ReadFloat(element, "separation_k", rules_.separation_k);
+    ReadFloat(element, "alignment_k", rules_.alignment_k);
+    ReadFloat(element, "from_mouse_k", rules_.from_mouse_k);
+    if (const TiXmlElement* bound = element->FirstChildElement("bound")) {
+        rules_.bound = math::Rect(bound);
+    }
+    math::Random* random = math::Random::Instance();
+    boids_.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Boid& boid = boids_[i];
+        boid.index = static_cast<int32_t>(i);
+        boid.x = x_;
+        boid.y = y_;
+        boid.vy = random->Float(-20.0f, 20.0f);
+        boid.vx = random->Float(-50.0f, 50.0f);
+    }
+}
+
+BoidsEffect::BoidsEffect(const BoidsEffect& source)
+    : Effect(),
+      renderer_(source.renderer_),
+      boids_(source.boids_),
+      last_step_(source.last_step_),
+      rules_(source.rules_),
+      filtering_(source.filtering_) {
+    CopyPosition(source);
+    active_ = source.active_;
+}
+
+Effect* BoidsEffect::Create(const TiXmlElement* element) {
+    return new BoidsEffect(element);
+}
+
+void BoidsEffect::Register() {
+    EffectFactory::Instance()->Register("boids", &BoidsEffect::Create);
+}
+
+Effect* BoidsEffect::Clone() const {
+    return new BoidsEffect(*this);
+}
+
+Effect* BoidsEffect::CloneWithText(const std::string& /*text*/) const {
+    return Clone();
+}
+
+void BoidsEffect::UpdateAt(uint32_t now) {
+    const float dt = static_cast<float>(now - last_step_) / 1000.0f;
+    StepFlock(boids_, rules_, dt);
+    last_step_ = now;
+}
+
+void BoidsEffect::Draw() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    const render::FilterMode previous = renderer_->GetFiltering();
+    renderer_->SetFiltering(filtering_);
+    for (const Boid& boid : boids_) {
+        renderer_->PushWorld();
+        renderer_->MultiplyWorld(
+            math::Matrix4::Translation(boid.x, boid.y, 0.0f) *
+            math::Matrix4::Rotation(BoidHeading(boid.vx, boid.vy), 0.0f, 0.0f, 1.0f) *
+            math::Matrix4::Translation(-boid.x, -boid.y, 0.0f));
+        renderer_->PopWorld();
+    }
+    renderer_->SetFiltering(previous);
+}
+
+void BoidsEffect::OnStart() {
+    last_step_ = core::Clock::Instance()->Now();
+}
+
+}  // namespace effects

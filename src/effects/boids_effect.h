@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "effects/boids_flock.h"
+#include "effects/effect.h"
+#include "render/render_modes.h"
+
+namespace render {
+class IRender;
+}
+
+namespace effects {
+
+// A small flock that keeps to a rectangle and, when told to, flees the mouse
+// pointer. Boids, bound and pointer share the space the effect is drawn in.
+// It lives while active; its child effects are neither updated nor drawn.
+class BoidsEffect : public Effect {
+public:
+    // "count" boids at the effect's position with random velocities, the
+    // rules' attributes, "filtering" and the child "bound".
+    explicit BoidsEffect(const TiXmlElement* element);
+
+    static Effect* Create(const TiXmlElement* element);
+    static void Register();
+
+    // The copy has the same flock, positions and velocities included.
+    Effect* Clone() const override;
+    Effect* CloneWithText(const std::string& text) const override;
+    // One flock step over the time since the last one, active or not.
+    void UpdateAt(uint32_t now) override;
+    // Each boid turned about its position toward where it is going.
+    void Draw() override;
+    bool IsAlive() const override { return active_; }
+    // The flock carries on from where it was.
+    void OnStart() override;
+
+    const std::vector<Boid>& GetBoids() const { return boids_; }
+
+private:
+    BoidsEffect(const BoidsEffect& source);
+
+    render::IRender* renderer_ = nullptr;
+    std::vector<Boid> boids_;
+    uint32_t last_step_ = 0;
+    FlockRules rules_;
+    render::FilterMode filtering_ = render::FilterMode::Linear;
+};
+
+}  // namespace effects

@@ -1,0 +1,87 @@
+#include "effects/random_effect.h"
+
+#include <tinyxml.h>
+
+#include "core/text_convert.h"
+#include "effects/effect_factory.h"
+#include "math/random.h"
+
+namespace effects {
+
+RandomEffect::RandomEffect(const TiXmlElement* element) : Effect(element) {
+    if (const TiXmlElement* templates = element->FirstChildElement("running_effects")) {
+        for (const TiXmlElement* templ = templates->FirstChildElement(); templ != nullptr;
+             templ = templ->NextSiblingElement()) {
+            // An unknown tag is left out, so every draw lands on a real template.
+            if (Effect* created = EffectFactory::Instance()->Create(templ)) {
+                running_effects_.emplace_back(created);
+            }
+        }
+    }
+    schedule_.Read(element);
+    if (const char* text = element->Attribute("no_move")) {
+        no_move_ = core::ParseBool(text);
+    }
+}
+
+RandomEffect::RandomEffect(const RandomEffect& source)
+    : Effect(),
+      schedule_(source.schedule_),
+      no_move_(source.no_move_),
+      running_effects_(source.running_effects_) {
+    CopyPosition(source);
+    active_ = source.active_;
+}
+
+Effect* RandomEffect::Create(const TiXmlElement* element) {
+    return new RandomEffect(element);
+}
+
+void RandomEffect::Register() {
+    EffectFactory::Instance()->Register("random_effect", &RandomEffect::Create);
+}
+
+Effect* RandomEffect::Clone() const {
+    return new RandomEffect(*this);
+}
+
+Effect* RandomEffect::CloneWithText(const std::string& /*text*/) const {
+    return Clone();
+}
+
+void RandomEffect::UpdateAt(uint32_t now) {
+    if (active_ && schedule_.IsDue()) {
+        SpawnCycle();
+    }
+    UpdateChildren(now);
+}
+
+bool RandomEffect::IsAlive() const {
+    return schedule_.loop || active_ || !children_.empty();
+}
+
+void RandomEffect::OnStart() {
+    schedule_.Restart();
+    SpawnCycle();
+}
+
+void RandomEffect::SpawnCycle() {
+    if (!running_effects_.empty()) {
+        const int last = static_cast<int>(running_effects_.size()) - 1;
+        for (uint32_t i = 0; i < schedule_.count; ++i) {
+            const int pick = math::Random::Instance()->Int(0, last);
+            Effect* copy = running_effects_[static_cast<size_t>(pick)]->Clone();
+            if (!no_move_) {
+                copy->SetPosition(math::Vector2(x_, y_));
+            }
+            // Sounds in the templates play whatever the starting list skips.
+            copy->Start(false);
+            AddChild(copy);
+        }
+    }
+    if (!schedule_.FinishCycle()) {
+        active_ = false;
+    }
+}
+
+}  // namespace effects
