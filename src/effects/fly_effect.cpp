@@ -118,7 +118,12 @@ void FlyEffect::OnStart() {
     }
     path_.Clear();
     path_.AddPoint(0.0f, 0.0f);
-    path_.AddPoint(spoint_, disp_ + math::Random::Instance()->Float(-rf_, rf_));
+    // A bow knot on or beyond an end would share its place with that end, and
+    // the spline through two knots at one place is not a number anywhere.
+    const float bow = disp_ + math::Random::Instance()->Float(-rf_, rf_);
+    if (spoint_ > 0.0f && spoint_ < 1.0f) {
+        path_.AddPoint(spoint_, bow);
+    }
     path_.AddPoint(1.0f, 0.0f);
     path_.Build();
     // A flight that cannot move (no speed, or nowhere to go) has duration 0

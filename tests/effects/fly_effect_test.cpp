@@ -115,6 +115,22 @@ TEST_F(FlyEffectTest, ABowedFlightLeavesTheLineByDispAtTheKnotAndReturnsToIt) {
     EXPECT_LE(std::abs(fly->GetCurrent().y), 40.0f + 1e-3f);
 }
 
+TEST_F(FlyEffectTest, ABowKnotOnAnEndStillFliesFromEndToEnd) {
+    for (const char* spoint : {"0", "1", "-2", "3", "x"}) {
+        core::ptr<FlyEffect> fly =
+            Fly(std::string("from_x='0' from_y='0' disp='0.2' spoint='") + spoint + "'");
+        StartAt(*fly, 400.0f, 0.0f);
+        for (uint32_t now : {1000u, 1500u, 2000u, 2500u}) {
+            fly->UpdateAt(now);
+            EXPECT_TRUE(std::isfinite(fly->GetCurrent().x) && std::isfinite(fly->GetCurrent().y))
+                << "spoint " << spoint << " at " << now;
+        }
+        fly->UpdateAt(3000);
+        EXPECT_FLOAT_EQ(400.0f, fly->GetCurrent().x) << "spoint " << spoint;
+        EXPECT_NEAR(0.0f, fly->GetCurrent().y, 1e-3f) << "spoint " << spoint;
+    }
+}
+
 TEST_F(FlyEffectTest, WhichEndTakesTheOwnPositionFollowsTheGivenEnd) {
     struct Case {
         const char* attributes;
