@@ -2,21 +2,7 @@
 
 #include "app/script_globals.h"
 #include "script/stack_base.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The interpreter's collector finds live objects by scanning the machine
-// stack, so frames must stay on it rather than move to the heap.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
-// The interpreter is never shut down: what its live objects own is still
-// allocated at exit and only reachable through its own heap pages, which the
-// leak checker does not scan.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libruby-3.1.so\n";
-}
-#endif
+#include "support/ruby_sanitizer_options.h"
 
 int main(int argc, char** argv) {
     QUILL_SCRIPT_INIT_STACK();
