@@ -11,17 +11,12 @@
 #include "render/render_gl.h"
 #include "render/texture_binding_gl.h"
 #include "render/texture_change_gl.h"
+#include "render/tile.h"
 #include "render/vertex_buffer_gl.h"
 
 namespace render {
 
 namespace {
-
-// Either kind of texture: a page region draws from its page, through its uv
-// mapping, a standalone texture from its own device texture.
-GLuint DeviceTextureOf(ITexture* texture) {
-    return BindingOf(texture).name;
-}
 
 // uv of the image into coordinates of the bound device texture, for the
 // operations that take a standalone texture.
@@ -208,7 +203,7 @@ void RenderGL::BeginStencilTest() {
 
 void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture,
                         const math::Rect& uv) {
-    const GLuint device_texture = DeviceTextureOf(texture);
+    const GLuint device_texture = BindingOf(texture).name;
     if (context_ == nullptr || !in_scene_ || (texture != nullptr && device_texture == 0)) {
         return;
     }
@@ -235,7 +230,12 @@ void RenderGL::DrawTexturedRect(const math::Rect& rect, const math::Color& colou
     }
 }
 
-void RenderGL::DrawTile(const math::Rect&, const Tile&) {}
+void RenderGL::DrawTile(const math::Rect& rect, const Tile& tile) {
+    if (tile.IsTextureMissing()) {
+        return;
+    }
+    DrawRect(rect, PackColor(modulation_.Apply(tile.color)), tile.GetTexture().get(), tile.uv);
+}
 
 void RenderGL::DrawTriangle(const math::Vector2& p1, const math::Vector2& p2,
                             const math::Vector2& p3, const math::Color& colour) {
@@ -273,14 +273,14 @@ void RenderGL::DrawTexturedFan(const math::Vector2 corners[4], const math::Color
     FillQuad(quad, corners, 0.5f, PackColor(colour), MapToDevice(texture, uv));
     SetCulling(true);
     DisableAlphaTest();
-    BindTexture(DeviceTextureOf(texture));
+    BindTexture(BindingOf(texture).name);
     PointArraysAt(quad);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
 void RenderGL::DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
                                 ITexture* texture, const math::Rect& uv) {
-    if (context_ == nullptr || !in_scene_ || DeviceTextureOf(texture) == 0) {
+    if (context_ == nullptr || !in_scene_ || BindingOf(texture).name == 0) {
         return;
     }
     FlushDraws();
@@ -290,13 +290,23 @@ void RenderGL::DrawTexturedQuad(const math::Vector2 corners[4], const math::Colo
     DrawTexturedFan(corners, colour, texture, uv);
 }
 
-void RenderGL::DrawTileQuad(const math::Vector2[4], const Tile&) {}
+void RenderGL::DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) {
+    const core::ptr<ITexture> texture = tile.GetTexture();
+    if (context_ == nullptr || !in_scene_ || tile.IsTextureMissing() ||
+        (texture && BindingOf(texture.get()).name == 0)) {
+        return;
+    }
+    FlushDraws();
+    // Without a texture the quad is drawn untextured, as a tile rectangle is,
+    // rather than with whatever texture an earlier draw left bound.
+    DrawTexturedFan(corners, tile.color, texture.get(), tile.uv);
+}
 
 void RenderGL::DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,
                                     ITexture* texture1, const math::Rect& uv,
                                     const math::Color& colour2, ITexture* texture2) {
-    const GLuint first = DeviceTextureOf(texture1);
-    const GLuint second = DeviceTextureOf(texture2);
+    const GLuint first = BindingOf(texture1).name;
+    const GLuint second = BindingOf(texture2).name;
     if (context_ == nullptr || !in_scene_ || (texture1 != nullptr && first == 0) ||
         (texture2 != nullptr && second == 0)) {
         return;
@@ -401,7 +411,7 @@ void RenderGL::DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) {
             vertices->Unlock();
         }
     }
-    const GLuint device_texture = DeviceTextureOf(texture);
+    const GLuint device_texture = BindingOf(texture).name;
     const int32_t count = std::min(vertices->GetCount(), vertices->GetCapacity()) / 3 * 3;
     if (context_ == nullptr || !in_scene_ || !vertices->HasDeviceBuffer() || count <= 0 ||
         (texture != nullptr && device_texture == 0)) {
@@ -418,7 +428,7 @@ void RenderGL::DrawIndexed(IVertexBuffer* vertex_buffer, IIndexBuffer* index_buf
                            ITexture* texture) {
     auto* vertices = dynamic_cast<VertexBufferGL*>(vertex_buffer);
     auto* indices = dynamic_cast<IndexBufferGL*>(index_buffer);
-    const GLuint device_texture = DeviceTextureOf(texture);
+    const GLuint device_texture = BindingOf(texture).name;
     if (context_ == nullptr || !in_scene_ || vertices == nullptr || indices == nullptr ||
         !indices->HasDeviceBuffer() || !vertices->HasDeviceBuffer() ||
         (texture != nullptr && device_texture == 0)) {

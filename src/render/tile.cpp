@@ -25,11 +25,22 @@ Tile::Tile(const TiXmlElement* element) {
         color = math::Color(hex);
     }
     if (const char* name = element->Attribute("texture")) {
-        texture_ = TextureManager::Instance()->Get(name);
+        LoadTexture(name);
     }
     if (const TiXmlElement* rect = element->FirstChildElement("rect")) {
         uv = math::Rect(rect);
     }
+}
+
+Tile Tile::FromTextureName(const std::string& name) {
+    Tile tile;
+    tile.LoadTexture(name);
+    return tile;
+}
+
+void Tile::LoadTexture(const std::string& name) {
+    texture_ = TextureManager::Instance()->Get(name);
+    texture_missing_ = !texture_;
 }
 
 }  // namespace render

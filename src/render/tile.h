@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ptr.h"
 #include "math/color.h"
 #include "math/rect.h"
@@ -24,18 +26,30 @@ public:
     // The attributes "color" (hex) and "texture" (a name for the texture
     // registry) and the first child "rect"; each missing item keeps its default.
     explicit Tile(const TiXmlElement* element);
+    // The whole texture of that name from the texture registry, in white.
+    static Tile FromTextureName(const std::string& name);
 
-    void SetTexture(const core::ptr<ITexture>& texture) { texture_ = texture; }
+    void SetTexture(const core::ptr<ITexture>& texture) {
+        texture_ = texture;
+        texture_missing_ = false;
+    }
     void SetColor(const math::Color& tint) { color = tint; }
     // Empty when the tile has no texture.
     core::ptr<ITexture> GetTexture() const { return texture_; }
+    // A texture was named but could not be loaded. Such a tile draws nothing,
+    // where a tile that never named one draws a plain rectangle: a broken
+    // image must not turn into a solid block on the screen.
+    bool IsTextureMissing() const { return texture_missing_; }
 
     // The part of the image to show, (0, 0) top left to (1, 1) bottom right.
     math::Rect uv = math::Rect::Unit;
     math::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 
 private:
+    void LoadTexture(const std::string& name);
+
     core::ptr<ITexture> texture_;
+    bool texture_missing_ = false;
 };
 
 }  // namespace render

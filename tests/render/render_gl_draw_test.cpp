@@ -15,6 +15,8 @@
 #include "render/index_buffer_gl.h"
 #include "render/itexture.h"
 #include "render/render_gl.h"
+#include "render/texture_manager.h"
+#include "render/tile.h"
 #include "render/vertex_buffer_gl.h"
 #include "support/log_capture.h"
 #include "support/xvfb_display.h"
@@ -266,6 +268,28 @@ TEST_F(RenderGLDrawTest, QuadsTakeStandaloneTexturesAndPageRegionsAlike) {
     EXPECT_TRUE(Near(At(25, 5), {0, 255, 0}));  // the region, not the whole page
     EXPECT_TRUE(Near(At(45, 5), {127, 127, 0}));
     EXPECT_TRUE(Near(At(65, 5), {0, 0, 255}));
+}
+
+TEST_F(RenderGLDrawTest, TileQuadsDrawTheirTextureOrTheirColourAndBrokenOnesNothing) {
+    const math::Vector2 textured[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const math::Vector2 plain[4] = {{20, 0}, {30, 0}, {30, 10}, {20, 10}};
+    const math::Vector2 broken[4] = {{40, 0}, {50, 0}, {50, 10}, {40, 10}};
+    const core::ptr<render::ITexture> own(device_->CreateTexture(8, 8));
+    own->Lock(false);
+    own->Fill(kWhiteColour);
+    own->Unlock();
+    // The texture stays bound after the first quad; the plain tile must not
+    // pick it up, and a tile whose texture failed to load shows nothing.
+    device_->DrawTileQuad(textured, render::Tile(own, math::Color(0, 0, 1, 1)));
+    device_->DrawTileQuad(plain, render::Tile(core::ptr<render::ITexture>(), kRedColour));
+    render::Tile missing = render::Tile::FromTextureName("data/gfx/none.png");
+    missing.SetColor(kWhiteColour);
+    device_->DrawTileQuad(broken, missing);
+    render::TextureManager::Destroy();
+    Capture();
+    EXPECT_TRUE(Near(At(5, 5), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(25, 5), kRed));
+    EXPECT_TRUE(Near(At(45, 5), kBlack));
 }
 
 TEST_F(RenderGLDrawTest, VertexAndIndexBuffersDrawTriangleLists) {
