@@ -251,7 +251,7 @@ TEST_F(SpriteEffectsTest, ATemplateStaysSilentAndEveryCopyRunsItsEffectsOnceDraw
     EXPECT_EQ(audio_calls_.size(), 2u);
 }
 
-TEST_F(SpriteEffectsTest, HiddenEffectsAreNeitherStartedNorDrawn) {
+TEST_F(SpriteEffectsTest, HiddenEffectsAreNeitherStartedNorDrawnAndChildrenKeepTheirs) {
     core::ptr<Sprite> sprite = LoadWithEffects();
     sprite->HideEffects(true);
     EXPECT_EQ(Draw(*sprite), std::vector<std::string>{"0 0 20 10 red"});
@@ -259,6 +259,16 @@ TEST_F(SpriteEffectsTest, HiddenEffectsAreNeitherStartedNorDrawn) {
     sprite->HideEffects(false);
     EXPECT_EQ(Draw(*sprite), (std::vector<std::string>{"8 3 12 7 white", "0 0 20 10 red"}));
     EXPECT_EQ(audio_calls_.size(), 1u);
+
+    core::ptr<Sprite> parent =
+        Load("w='20' h='10'",
+             "<animation name='idle' default='1'><frame color='ff0000'/>"
+             "<under_effect><image w='4' h='4'/></under_effect></animation>"
+             "<sprite w='4' h='4'><animation name='idle' default='1'><frame color='00ff00'/>"
+             "<under_effect><image w='2' h='2'/></under_effect></animation></sprite>");
+    parent->HideEffects(true);
+    EXPECT_EQ(Draw(*parent),
+              (std::vector<std::string>{"0 0 20 10 red", "1 1 3 3 white", "0 0 4 4 green"}));
 }
 
 }  // namespace
