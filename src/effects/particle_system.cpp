@@ -10,11 +10,11 @@
 #include "effects/current_particle_system.h"
 #include "effects/effect_factory.h"
 #include "math/vector2.h"
-#include "math/vector3.h"
 #include "render/irender.h"
 #include "render/itexture.h"
 #include "render/ivertex_buffer.h"
 #include "render/render.h"
+#include "render/vertex.h"
 
 namespace effects {
 
@@ -166,8 +166,12 @@ void ParticleSystem::DrawParticles() {
     const float half_width = Width() * 0.5f;
     const float half_height = Height() * 0.5f;
 
+    // Quads are gathered in small batches and handed over a batch at a time.
+    constexpr int32_t kBatchVertices = 128 * kVerticesPerParticle;
+    render::Vertex batch[kBatchVertices];
+    int32_t batched = 0;
+    int32_t first = 0;
     vertices_->Lock();
-    int32_t index = 0;
     for (const Particle& p : particles_) {
         // A particle born without energy has nothing left to fade from.
         const float t = p.initial_energy > 0.0f ? p.energy / p.initial_energy : 0.0f;
@@ -183,20 +187,34 @@ void ParticleSystem::DrawParticles() {
         // Rotation about the quad's centre, then the move to the particle.
         const float c = std::cos(p.angle);
         const float s = std::sin(p.angle);
-        auto corner = [&](float cx, float cy) {
-            return math::Vector3(p.x + c * cx - s * cy, p.y + s * cx + c * cy, 0.0f);
+        auto corner = [&](float cx, float cy, const math::Vector2& uv_corner) {
+            return render::Vertex{p.x + c * cx - s * cy,
+                                  p.y + s * cx + c * cy,
+                                  0.0f,
+                                  uv_corner.x,
+                                  uv_corner.y,
+                                  colour.r,
+                                  colour.g,
+                                  colour.b,
+                                  colour.a};
         };
-        const math::Vector3 left_top = corner(left, top);
-        const math::Vector3 right_top = corner(right, top);
-        const math::Vector3 right_bottom = corner(right, bottom);
-        const math::Vector3 left_bottom = corner(left, bottom);
-        vertices_->SetVertex(index++, left_top, uv_left_top, colour);
-        vertices_->SetVertex(index++, right_top, uv_right_top, colour);
-        vertices_->SetVertex(index++, right_bottom, uv_right_bottom, colour);
-        vertices_->SetVertex(index++, right_bottom, uv_right_bottom, colour);
-        vertices_->SetVertex(index++, left_bottom, uv_left_bottom, colour);
-        vertices_->SetVertex(index++, left_top, uv_left_top, colour);
+        const render::Vertex left_top = corner(left, top, uv_left_top);
+        const render::Vertex right_bottom = corner(right, bottom, uv_right_bottom);
+        render::Vertex* quad = batch + batched;
+        quad[0] = left_top;
+        quad[1] = corner(right, top, uv_right_top);
+        quad[2] = right_bottom;
+        quad[3] = right_bottom;
+        quad[4] = corner(left, bottom, uv_left_bottom);
+        quad[5] = left_top;
+        batched += kVerticesPerParticle;
+        if (batched == kBatchVertices) {
+            vertices_->SetVertices(first, batch, batched);
+            first += batched;
+            batched = 0;
+        }
     }
+    vertices_->SetVertices(first, batch, batched);
     vertices_->Unlock();
 }
 

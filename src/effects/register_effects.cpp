@@ -9,6 +9,8 @@
 #include "effects/random_effect.h"
 #include "effects/random_runner.h"
 #include "effects/sound_effect.h"
+#include "effects/sprite_effect.h"
+#include "effects/text_effect.h"
 
 namespace effects {
 
@@ -20,8 +22,10 @@ void RegisterEffects() {
     AffineEffect::Register();
     ImageEffect::Register();
     RandomRunner::Register();
+    TextEffect::Register();
     RandomEffect::Register();
     FlyEffect::Register();
+    SpriteEffect::Register();
     BoidsEffect::Register();
 }
 

@@ -5,6 +5,7 @@
 #include "math/color.h"
 #include "math/vector2.h"
 #include "math/vector3.h"
+#include "render/vertex.h"
 
 namespace render {
 
@@ -18,11 +19,20 @@ public:
     virtual int32_t GetCount() = 0;
     virtual int32_t GetCapacity() = 0;
     virtual void Lock() = 0;
-    // Sends every vertex of the capacity to the device.
+    // Sends the vertices written since Lock to the device.
     virtual void Unlock() = 0;
     // Only while locked; vertices keep their values from lock to lock.
     virtual void SetVertex(int32_t index, const math::Vector3& position, const math::Vector2& uv,
                            const math::Color& colour) = 0;
+    // Writes count vertices from first on, as SetVertex would one by one;
+    // devices override it to take many vertices in one call.
+    virtual void SetVertices(int32_t first, const Vertex* vertices, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            const Vertex& v = vertices[i];
+            SetVertex(first + i, math::Vector3(v.x, v.y, v.z), math::Vector2(v.u, v.v),
+                      math::Color(v.r, v.g, v.b, v.a));
+        }
+    }
 };
 
 }  // namespace render

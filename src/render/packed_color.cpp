@@ -1,18 +1,16 @@
 #include "render/packed_color.h"
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
 
+// Written as a clamp without branches, so a buffer of colours packs fast.
 uint32_t PackChannel(float value) {
     const float scaled = value * 255.0f;
-    if (!(scaled > 0.0f)) {  // also catches NaN
-        return 0;
-    }
-    if (scaled >= 255.0f) {
-        return 255;
-    }
-    return static_cast<uint32_t>(scaled);
+    const float floor = scaled > 0.0f ? scaled : 0.0f;  // also catches NaN
+    return static_cast<uint32_t>(std::min(floor, 255.0f));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "render/vertex_buffer_gl.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "render/packed_color.h"
 
 namespace render {
@@ -19,6 +22,8 @@ void VertexBufferGL::Lock() {
     if (!shadow_) {
         shadow_.reset(new Vertex[capacity_]);  // value-initialised: colours (0, 0, 0, 0)
     }
+    dirty_first_ = capacity_;
+    dirty_end_ = 0;
     locked_ = true;
 }
 
@@ -26,10 +31,17 @@ void VertexBufferGL::Unlock() {
     if (!locked_) {
         return;
     }
-    for (int32_t i = 0; i < capacity_; ++i) {
+    // Vertices outside the written range still match their device copy.
+    // Neighbouring vertices mostly share a colour, so it is packed once per run.
+    math::Color colour(0.0f, 0.0f, 0.0f, 0.0f);
+    uint32_t packed = PackColor(colour);
+    for (int32_t i = dirty_first_; i < dirty_end_; ++i) {
         const Vertex& s = shadow_[i];
-        device_[i] =
-            DeviceVertex{s.x, s.y, s.z, PackColor(math::Color(s.r, s.g, s.b, s.a)), s.u, s.v};
+        if (s.r != colour.r || s.g != colour.g || s.b != colour.b || s.a != colour.a) {
+            colour = math::Color(s.r, s.g, s.b, s.a);
+            packed = PackColor(colour);
+        }
+        device_[i] = DeviceVertex{s.x, s.y, s.z, packed, s.u, s.v};
     }
     locked_ = false;
 }
@@ -38,6 +50,8 @@ Vertex* VertexBufferGL::Writable(int32_t index) {
     if (!locked_ || index < 0 || index >= capacity_) {
         return nullptr;
     }
+    dirty_first_ = std::min(dirty_first_, index);
+    dirty_end_ = std::max(dirty_end_, index + 1);
     return &shadow_[index];
 }
 
@@ -47,6 +61,20 @@ void VertexBufferGL::SetVertex(int32_t index, const math::Vector3& position,
         *v = Vertex{position.x, position.y, position.z, uv.x,    uv.y,
                     colour.r,   colour.g,   colour.b,   colour.a};
     }
+}
+
+void VertexBufferGL::SetVertices(int32_t first, const Vertex* vertices, int32_t count) {
+    if (!locked_ || count <= 0) {
+        return;
+    }
+    const int64_t begin = std::max<int64_t>(first, 0);
+    const int64_t end = std::min<int64_t>(int64_t{first} + count, capacity_);
+    if (begin >= end) {
+        return;
+    }
+    std::copy(vertices + (begin - first), vertices + (end - first), &shadow_[begin]);
+    dirty_first_ = std::min(dirty_first_, static_cast<int32_t>(begin));
+    dirty_end_ = std::max(dirty_end_, static_cast<int32_t>(end));
 }
 
 void VertexBufferGL::SetVertexColor(int32_t index, const math::Color& colour) {

@@ -10,7 +10,7 @@ namespace render {
 
 // A vertex buffer whose device copy lives in client memory, drawn from there
 // as a vertex array. Callers write a shadow copy of float vertices; every
-// Unlock converts the whole capacity into the device layout.
+// Unlock converts the vertices written since Lock into the device layout.
 class VertexBufferGL : public IVertexBuffer {
 public:
     // The largest buffer the device makes, in vertices.
@@ -27,6 +27,8 @@ public:
     void Unlock() override;
     void SetVertex(int32_t index, const math::Vector3& position, const math::Vector2& uv,
                    const math::Color& colour) override;
+    // Indices outside the capacity are skipped, as SetVertex skips them.
+    void SetVertices(int32_t first, const Vertex* vertices, int32_t count) override;
     // Only while locked, like SetVertex.
     virtual void SetVertexColor(int32_t index, const math::Color& colour);
     virtual void SetVertexAlpha(int32_t index, float alpha);
@@ -47,6 +49,9 @@ private:
     math::Color modulation_;
     std::vector<DeviceVertex> device_;
     bool locked_ = false;
+    // The span of indices written since Lock, empty when first >= end.
+    int32_t dirty_first_ = 0;
+    int32_t dirty_end_ = 0;
     int32_t count_ = 0;
     int32_t capacity_ = 0;
     std::unique_ptr<Vertex[]> shadow_;

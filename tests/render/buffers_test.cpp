@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "render/index_buffer_gl.h"
 #include "render/render_gl.h"
@@ -17,7 +18,7 @@ using render::VertexBufferGL;
 const math::Vector3 kAt(1, 2, 3);
 const math::Vector2 kUv(0.25f, 0.75f);
 
-TEST(VertexBufferTest, UnlockSendsTheWholeCapacityPackedFromTheShadow) {
+TEST(VertexBufferTest, UnlockSendsTheWrittenVerticesPackedFromTheShadow) {
     VertexBufferGL buffer(3);
     buffer.Lock();
     buffer.SetVertex(1, kAt, kUv, math::Color(1, 0.5f, 0, 1));
@@ -48,6 +49,52 @@ TEST(VertexBufferTest, WritesCountOnlyWhileLockedAndInsideAndLastAcrossLocks) {
     buffer.SetCount(7);  // kept as given; the device draws no more than the capacity
     EXPECT_EQ(buffer.GetCount(), 7);
     EXPECT_EQ(buffer.GetCapacity(), 2);
+}
+
+// Many vertices in one call land exactly as the same vertices one by one,
+// including runs of one colour broken by another, and a later lock that
+// writes a single vertex leaves the others as they were sent.
+TEST(VertexBufferTest, BulkWritesMatchSingleWritesAcrossLocks) {
+    const math::Color red(1, 0, 0, 1);
+    const math::Color half(0.5f, 0.5f, 0.5f, 0.5f);
+    const std::vector<render::Vertex> source = {{1, 2, 0, 0.1f, 0.2f, 1, 0, 0, 1},
+                                                {3, 4, 0, 0.3f, 0.4f, 1, 0, 0, 1},
+                                                {5, 6, 0, 0.5f, 0.6f, 0.5f, 0.5f, 0.5f, 0.5f},
+                                                {7, 8, 0, 0.7f, 0.8f, 1, 0, 0, 1}};
+    VertexBufferGL bulk(6);
+    VertexBufferGL single(6);
+    bulk.Lock();
+    bulk.SetVertices(-1, source.data(), static_cast<int32_t>(source.size()));  // first is cut
+    bulk.SetVertices(4, source.data(), static_cast<int32_t>(source.size()));   // tail is cut
+    bulk.Unlock();
+    single.Lock();
+    for (int32_t i = 0; i < 3; ++i) {
+        const render::Vertex& v = source[static_cast<size_t>(i + 1)];
+        single.SetVertex(i, math::Vector3(v.x, v.y, v.z), math::Vector2(v.u, v.v),
+                         math::Color(v.r, v.g, v.b, v.a));
+    }
+    single.SetVertex(4, math::Vector3(1, 2, 0), math::Vector2(0.1f, 0.2f), red);
+    single.SetVertex(5, math::Vector3(3, 4, 0), math::Vector2(0.3f, 0.4f), red);
+    single.Unlock();
+    for (VertexBufferGL* buffer : {&bulk, &single}) {
+        buffer->Lock();
+        buffer->SetVertexColor(1, half);
+        buffer->Unlock();
+    }
+    for (int32_t i = 0; i < 6; ++i) {
+        const render::DeviceVertex& a = bulk.DeviceVertices()[i];
+        const render::DeviceVertex& b = single.DeviceVertices()[i];
+        EXPECT_EQ(a.colour, b.colour) << i;
+        EXPECT_FLOAT_EQ(a.x, b.x) << i;
+        EXPECT_FLOAT_EQ(a.y, b.y) << i;
+        EXPECT_FLOAT_EQ(a.u, b.u) << i;
+        EXPECT_FLOAT_EQ(a.v, b.v) << i;
+    }
+    EXPECT_EQ(bulk.DeviceVertices()[0].colour, 0xFFFF0000u);
+    EXPECT_EQ(bulk.DeviceVertices()[1].colour, 0x7F7F7F7Fu);
+    EXPECT_EQ(bulk.DeviceVertices()[2].colour, 0xFFFF0000u);
+    EXPECT_EQ(bulk.DeviceVertices()[3].colour, 0u);  // never written
+    EXPECT_EQ(bulk.DeviceVertices()[5].colour, 0xFFFF0000u);
 }
 
 TEST(VertexBufferTest, ChannelsOutsideTheRangeSaturate) {
