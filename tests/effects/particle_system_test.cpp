@@ -169,8 +169,8 @@ TEST_F(ParticleSystemTest, DrawingFillsOneRotatedFadingQuadPerParticle) {
     const Expected fresh_corners[] = {{48, 59, 0, 0}, {52, 59, 1, 0}, {52, 61, 1, 1},
                                       {52, 61, 1, 1}, {48, 61, 0, 1}, {48, 59, 0, 0}};
     // Half size and turned a quarter clockwise: (x, y) -> (-y, x).
-    const Expected half_corners[] = {{10.5f, 19}, {10.5f, 21}, {9.5f, 21},
-                                     {9.5f, 21},  {9.5f, 19},  {10.5f, 19}};
+    const Expected half_corners[] = {{10.5f, 19, 0, 0}, {10.5f, 21, 1, 0}, {9.5f, 21, 1, 1},
+                                     {9.5f, 21, 1, 1},  {9.5f, 19, 0, 1},  {10.5f, 19, 0, 0}};
     for (int i = 0; i < 6; ++i) {
         const auto& v = buffer->vertices[static_cast<size_t>(i)];
         EXPECT_FLOAT_EQ(fresh_corners[i].x, v.position.x) << i;
