@@ -5,6 +5,8 @@
 #include "effects/particle_emitter.h"
 #include "effects/particle_system.h"
 #include "effects/sound_effect.h"
+#include "effects/sprite_effect.h"
+#include "effects/text_effect.h"
 
 namespace effects {
 
@@ -15,6 +17,8 @@ void RegisterEffects() {
     ParticleEmitter::Register();
     AffineEffect::Register();
     ImageEffect::Register();
+    SpriteEffect::Register();
+    TextEffect::Register();
 }
 
 }  // namespace effects

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/ptr.h"
 #include "core/singleton.h"
 #include "render/irender.h"
 
 namespace render {
+
+class IFont;
 
 // The process-wide front end of the renderer: holds the one installed device,
 // the level of detail and the logical and physical screen sizes, and forwards
@@ -40,6 +43,23 @@ public:
     void EnableStencil();
     void DisableStencil();
     virtual void SetCursor(const core::ptr<ITexture>& texture);
+
+    // Immediate text: glyph after glyph at its bitmap size times size / 32
+    // (for a 512-pixel bitmap), tops on y, no kerning and no line breaks. A
+    // font without a bitmap draws nothing and measures 0.
+    static constexpr int32_t kAlignLeft = 0;
+    static constexpr int32_t kAlignRight = 1;   // the text ends at x
+    static constexpr int32_t kAlignCenter = 2;  // the text's middle is at x; other values draw left
+    float GetTextWidth(IFont* font, float size, const std::string& text);
+    void DrawText(IFont* font, float size, float x, float y, const std::string& text,
+                  const math::Color& colour, int32_t align);
+    void DrawText(IFont* font, float size, const math::Vector2& position, const std::string& text,
+                  const math::Color& colour, int32_t align);
+    // A null text draws nothing.
+    void DrawText(IFont* font, float size, float x, float y, const char* text,
+                  const math::Color& colour, int32_t align);
+    void DrawText(IFont* font, float size, const math::Vector2& position, const char* text,
+                  const math::Color& colour, int32_t align);
 
     float GetLogicalWidth() const { return logical_width_; }
     float GetLogicalHeight() const { return logical_height_; }

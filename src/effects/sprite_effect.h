@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/ptr.h"
+#include "effects/effect.h"
+#include "effects/sprite.h"
+
+namespace effects {
+
+// An animated sprite with its top-left corner at the position. Copies share
+// one sprite and move it to their own place just before drawing it. Alive
+// while active; it never ends by itself.
+class SpriteEffect : public Effect {
+public:
+    // The sprite file named by "filename"; none without it.
+    explicit SpriteEffect(const TiXmlElement* element);
+
+    static Effect* Create(const TiXmlElement* element);
+    static void Register();
+
+    // The copy shares the sprite and the children of this effect.
+    Effect* Clone() const override;
+    Effect* CloneWithText(const std::string& text) const override;
+    void Update() override;
+    void UpdateAt(uint32_t now) override;
+    void Draw() override;
+    bool IsAlive() const override { return active_; }
+
+    const core::ptr<game::Sprite>& GetSprite() const { return sprite_; }
+
+private:
+    explicit SpriteEffect(const SpriteEffect& source);
+
+    core::ptr<game::Sprite> sprite_;
+};
+
+}  // namespace effects
