@@ -1,6 +1,6 @@
 #include "lumo/ball.h"
 
-#include "game/sprite.h"
+#include "effects/sprite.h"
 
 namespace lumo {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/sprite.h"
+#include "effects/sprite.h"
 #include "lumo/ball_kinds.h"
 #include "math/random.h"
 

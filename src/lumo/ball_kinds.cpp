@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "core/clock.h"
-#include "game/sprite.h"
+#include "effects/sprite.h"
 #include "lumo/board.h"
 #include "math/random.h"
 

@@ -1,4 +1,4 @@
-#include "game/sprite.h"
+#include "effects/sprite.h"
 #include "lumo/ball_kinds.h"
 #include "lumo/board.h"
 #include "math/random.h"

@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "core/strings.h"
 #include "core/text_convert.h"
-#include "game/sprite.h"
+#include "effects/sprite.h"
 #include "lumo/board.h"
 #include "lumo/level.h"
 #include "lumo/powerup_set.h"

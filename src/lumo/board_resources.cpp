@@ -5,7 +5,7 @@
 #include "core/text_convert.h"
 #include "effects/effect.h"
 #include "effects/effect_layer.h"
-#include "game/sprite.h"
+#include "effects/sprite.h"
 #include "lumo/board.h"
 #include "render/tile_map.h"
 
