@@ -124,12 +124,12 @@ bool Board::ApplyClick(const math::Vector2& point, bool preview) {
         return false;
     }
 
-    if (clicked->kind == kTokenKind) {
+    if (const Token* token = dynamic_cast<const Token*>(clicked.get())) {
         if (simulating) {
             return false;
         }
         acted = true;
-        CollectToken(cx, cy, static_cast<Token&>(*clicked).value);
+        CollectToken(cx, cy, token->value);
         balls.At(cx, cy).reset();
         return false;
     }

@@ -148,8 +148,8 @@ void Board::EmitterPhase() {
                 }
                 continue;
             }
-            if (ball->kind == kTokenKind) {
-                pending_tokens.push_back(static_cast<Token&>(*ball).value);
+            if (const Token* token = dynamic_cast<const Token*>(ball.get())) {
+                pending_tokens.push_back(token->value);
             }
             balls.At(x, y).reset();
         }
@@ -203,8 +203,9 @@ void Board::CompleteMove(int32_t x, int32_t y) {
     balls.At(x, y).reset();
     landed.At(tx, ty) = true;
     ++landed_count;
-    if (ty == balls.height - 1 && ball->kind == kTokenKind) {
-        CollectToken(tx, ty, static_cast<Token&>(*ball).value);
+    const Token* token = dynamic_cast<const Token*>(ball.get());
+    if (ty == balls.height - 1 && token != nullptr) {
+        CollectToken(tx, ty, token->value);
         balls.At(tx, ty).reset();
     }
 }
