@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config.h"
 #include "lumo/ball_factory.h"
 #include "lumo/ball_kinds.h"
 #include "math/random.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class BallFactoryTest : public testing::Test {
 protected:
-    BallFactoryTest() { math::Random::Instance()->Seed(11); }
+    BallFactoryTest() {
+        math::Random::Instance()->Seed(11);
+        // The timed balls read their periods from the settings, which are
+        // saved when the process ends.
+        static testsupport::TempDir folder;
+        core::Config::SetPath(folder.File("config.cfg"));
+    }
 
     std::map<int32_t, int> Draws(int count) {
         std::map<int32_t, int> draws;
