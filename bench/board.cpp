@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/clock.h"
+#include "core/ptr.h"
+#include "lumo/board.h"
+#include "lumo/level.h"
+#include "math/random.h"
+#include "support/scripted_ticks.h"
+
+namespace {
+
+constexpr int32_t kWidth = 22;
+constexpr int32_t kHeight = 16;
+
+// A full board of the game's size: every cell exists, the top row feeds new
+// balls, and every cell starts with a ball. An 8 x 5 block of colour 1 sits
+// at the bottom among a checker of colours 2 and 3; with `one_colour` every
+// ball is colour 1.
+core::ptr<lumo::Level> FullLevel(bool one_colour) {
+    std::string cells, emitters, plates, balls;
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            cells += '1';
+            emitters += y == 0 ? '1' : '0';
+            plates += '1';
+            const bool in_block = x >= 7 && x < 15 && y >= kHeight - 5;
+            balls += one_colour || in_block ? '1' : ((x + y) % 2 == 0 ? '2' : '3');
+        }
+    }
+    core::ptr<lumo::Level> level(new lumo::Level());
+    level->options.Set("colors", core::Value("4"));
+    level->options.Set("time_limit", core::Value("600"));
+    level->options.Set("map", core::Value(cells + ";" + emitters + ";" + plates + ";" + balls));
+    return level;
+}
+
+class Timeline {
+public:
+    uint32_t Advance(uint32_t milliseconds) {
+        now_ += milliseconds;
+        ticks_.Set(now_);
+        core::Clock::Instance()->Update();
+        return now_;
+    }
+
+private:
+    uint32_t now_ = 1000;
+    testsupport::ScriptedTicks ticks_{now_};
+};
+
+std::unique_ptr<lumo::Board> NewBoard(bool one_colour) {
+    auto board = std::make_unique<lumo::Board>(kWidth, kHeight);
+    board->cell_width = 10.0f;
+    board->cell_height = 10.0f;
+    board->factory.cell_size = math::Vector2(10.0f, 10.0f);
+    board->SetLevel(FullLevel(one_colour));
+    return board;
+}
+
+// The fall step right after a click took the 40-ball block: the placeholders
+// expire, 40 columns of balls start falling and the emitters refill.
+void BM_FallStepAfterGroupRemoval(benchmark::State& state) {
+    Timeline timeline;
+    math::Random::Instance()->Seed(3);
+    auto board = NewBoard(false);
+    for (auto _ : state) {
+        board->Reset();
+        timeline.Advance(10);
+        board->Update();
+        board->OnClick(math::Vector2(75.0f, 155.0f));
+        timeline.Advance(60);
+        const auto begin = std::chrono::steady_clock::now();
+        board->Update();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+}
+BENCHMARK(BM_FallStepAfterGroupRemoval)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The hover preview over a board of one colour: the whole board is one group.
+void BM_UpdateHoverOneColour(benchmark::State& state) {
+    Timeline timeline;
+    auto board = NewBoard(true);
+    board->SetMousePosition(math::Vector2(115.0f, 85.0f));
+    for (auto _ : state) {
+        board->UpdateHover();
+    }
+}
+BENCHMARK(BM_UpdateHoverOneColour)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

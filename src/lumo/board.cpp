@@ -1,0 +1,140 @@
+#include "lumo/board.h"
+
+#include "config/config.h"
+#include "core/clock.h"
+#include "core/log.h"
+#include "lumo/level.h"
+#include "lumo/powerup_set.h"
+
+namespace lumo {
+
+namespace {
+
+uint32_t Setting(const char* name) {
+    return core::Config::Instance()->Get(name).AsUInt32();
+}
+
+uint32_t Now() {
+    return core::Clock::Instance()->Now();
+}
+
+}  // namespace
+
+Board::Board(uint32_t board_width, uint32_t board_height)
+    : balls(static_cast<int32_t>(board_width), static_cast<int32_t>(board_height)),
+      cells(balls.width, balls.height),
+      fall_reserved(balls.width, balls.height),
+      marks(balls.width, balls.height),
+      landed(balls.width, balls.height) {
+    core::Log::Instance()->Write("Board CREATE");
+    fall_delay = Setting("fall_delay");
+    lightwave_threshold = Setting("lightwave_threshold");
+    wow1 = Setting("wow1");
+    wow2 = Setting("wow2");
+    wow3 = Setting("wow3");
+    LoadResources();
+}
+
+Board::~Board() {
+    core::Log::Instance()->Write("Board DELETE");
+}
+
+void Board::Pause() {
+    if (paused) {
+        return;
+    }
+    paused = true;
+    pause_start = Now();
+    PowerupSet::Instance()->PauseAll(pause_start);
+    for (int32_t x = 0; x < balls.width; ++x) {
+        for (int32_t y = 0; y < balls.height; ++y) {
+            if (const core::ptr<Ball>& ball = balls.At(x, y)) {
+                ball->HideEffects(true);
+            }
+        }
+    }
+}
+
+void Board::Resume() {
+    if (!paused) {
+        return;
+    }
+    const uint32_t now = Now();
+    paused = false;
+    paused_total += now - pause_start;
+    PowerupSet* powerups = PowerupSet::Instance();
+    powerups->Reload();
+    powerups->ResumeAll(now);
+    // A won board keeps its balls quiet for the rest of the bonus count.
+    if (won) {
+        return;
+    }
+    for (int32_t x = 0; x < balls.width; ++x) {
+        for (int32_t y = 0; y < balls.height; ++y) {
+            if (const core::ptr<Ball>& ball = balls.At(x, y)) {
+                ball->HideEffects(false);
+            }
+        }
+    }
+}
+
+void Board::ClearPlates() {
+    for (int32_t x = 0; x < cells.width; ++x) {
+        for (int32_t y = 0; y < cells.height; ++y) {
+            BoardCell& cell = cells.At(x, y);
+            if (cell.exists) {
+                cell.plates = 0;
+            }
+        }
+    }
+    collected_token_value = tokens_total;
+}
+
+float Board::GetPlateRatio() const {
+    uint32_t counted = 0;
+    uint32_t plated = 0;
+    for (int32_t y = 0; y < cells.height; ++y) {
+        for (int32_t x = 0; x < cells.width; ++x) {
+            const BoardCell& cell = cells.At(x, y);
+            if (cell.exists && !cell.emitter) {
+                ++counted;
+                if (cell.plates > 0) {
+                    ++plated;
+                }
+            }
+        }
+    }
+    // A board without counted cells has nothing left to clear.
+    return counted == 0 ? 0.0f : static_cast<float>(plated) / static_cast<float>(counted);
+}
+
+bool Board::AllPlatesCleared() const {
+    for (int32_t x = 0; x < cells.width; ++x) {
+        for (int32_t y = 0; y < cells.height; ++y) {
+            const BoardCell& cell = cells.At(x, y);
+            if (cell.exists && cell.plates > 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+core::ptr<Ball> Board::PopAppearedBall() {
+    if (appeared_balls.empty()) {
+        return core::ptr<Ball>();
+    }
+    core::ptr<Ball> ball = appeared_balls.front();
+    appeared_balls.pop_front();
+    return ball;
+}
+
+void Board::RaisePlate(int32_t x, int32_t y) {
+    BoardCell& cell = cells.At(x, y);
+    if (cell.plates < 3) {
+        ++cell.plates;
+    }
+    PlayEffectAt(x, y, "data/effects/restore_plate.xml");
+}
+
+}  // namespace lumo

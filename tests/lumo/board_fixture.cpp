@@ -1,0 +1,274 @@
+#include "lumo/board_fixture.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "config/config.h"
+#include "core/clock.h"
+#include "core/context.h"
+#include "effects/effect_factory.h"
+#include "io/file_system_source.h"
+#include "io/loader.h"
+#include "lumo/ball_kinds.h"
+#include "lumo/powerup_set.h"
+#include "math/random.h"
+#include "render/render.h"
+#include "support/recording_render.h"
+#include "support/temp_dir.h"
+
+namespace boardtest {
+
+namespace {
+
+// Every template the board loads, by the width of the tile it draws.
+const std::vector<std::string>& TemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (int k = 0; k < 8; ++k) {
+            list.push_back("all_ball_remove" + std::to_string(k));
+            list.push_back("remove_ball" + std::to_string(k));
+        }
+        for (const char* name : {"b_remove_row",
+                                 "b_remove_col",
+                                 "b_remove_row2",
+                                 "b_remove_col2",
+                                 "b_remove_row3",
+                                 "b_remove_col3",
+                                 "b_remove_cross",
+                                 "b_remove_diag_left",
+                                 "b_remove_diag_right",
+                                 "b_remove_diag_cross",
+                                 "remove_token",
+                                 "remove_token5",
+                                 "remove_token10",
+                                 "ball_drop",
+                                 "noresult",
+                                 "b_remove_block",
+                                 "b_remove_block0",
+                                 "b_remove_block2",
+                                 "b_remove_block_snd",
+                                 "b_remove_block0_snd",
+                                 "b_remove_block2_snd",
+                                 "b_remove_block_chain_snd",
+                                 "b_remove_block_chain2_snd",
+                                 "unlock",
+                                 "add_time",
+                                 "remove_plate0",
+                                 "remove_plate1",
+                                 "remove_plate2",
+                                 "remove_color",
+                                 "remove_plates",
+                                 "recolor_cell",
+                                 "recolor",
+                                 "recolor2",
+                                 "recolor3",
+                                 "reshuffle",
+                                 "reshuffle2",
+                                 "reshuffle3",
+                                 "remove_rbs",
+                                 "remove_rb",
+                                 "rnd_bombs",
+                                 "insert_bomb",
+                                 "restore_plate",
+                                 "makebadball",
+                                 "wow1",
+                                 "wow2",
+                                 "wow3",
+                                 "score",
+                                 "bonus_score"}) {
+            list.push_back(name);
+        }
+        return list;
+    }();
+    return names;
+}
+
+// The device the templates keep for the whole run.
+testsupport::RecordingRender& Device() {
+    static testsupport::RecordingRender device;
+    return device;
+}
+
+// Loads the shared templates once, from files written for the run.
+void LoadTemplatesOnce() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    static testsupport::TempDir folder;
+    const auto& names = TemplateNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        folder.Write("data/effects/" + names[i] + ".xml",
+                     "<effect><image w='" + std::to_string(i + 1) + "' h='1'/></effect>");
+    }
+    render::Render::Instance()->SetImplementation(&Device());
+    effects::RegisterEffects();
+    io::Loader* loader = io::Loader::Instance();
+    loader->ClearSources();
+    loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(folder.Path() + "/")));
+    lumo::Board::LoadResources();
+    // Other tests find their files through the loader's usual sources.
+    io::Loader::Destroy();
+    loaded = true;
+}
+
+char Letter(const lumo::Board& board, int32_t x, int32_t y) {
+    const core::ptr<lumo::Ball>& ball = board.balls.At(x, y);
+    if (!ball) {
+        return board.cells.At(x, y).exists ? '.' : ' ';
+    }
+    if (ball->kind >= 1 && ball->kind <= 8 && ball->GetName() == "default") {
+        return static_cast<char>('0' + ball->kind);
+    }
+    if (ball->kind == lumo::kTokenKind) {
+        return 't';
+    }
+    return ball->kind == lumo::kGhostKind ? 'g' : 'S';
+}
+
+}  // namespace
+
+std::string Draw(lumo::Board& board) {
+    std::string text;
+    for (int32_t y = 0; y < board.balls.height; ++y) {
+        for (int32_t x = 0; x < board.balls.width; ++x) {
+            text += Letter(board, x, y);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Rows(lumo::Board& board) {
+    std::string text = Draw(board);
+    for (char& c : text) {
+        if (c == '\n') {
+            c = '/';
+        }
+    }
+    text.pop_back();
+    return text;
+}
+
+std::string Layer(const std::string& rows) {
+    std::string layer;
+    for (char c : rows) {
+        if (c != '/') {
+            layer += c;
+        }
+    }
+    return layer;
+}
+
+std::string Map(const std::vector<std::string>& layers) {
+    std::string map;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        map += (i == 0 ? "" : ";") + Layer(layers[i]);
+    }
+    return map;
+}
+
+core::ptr<lumo::Level> MakeLevel(
+    const std::map<std::string, std::string>& options,
+    const std::map<std::string, std::pair<int32_t, int32_t>>& bonuses) {
+    core::ptr<lumo::Level> level(new lumo::Level());
+    level->id = 4;
+    for (const auto& [name, value] : options) {
+        level->options.Set(name, core::Value(value));
+    }
+    for (const auto& [name, bonus] : bonuses) {
+        level->bonuses[name] = lumo::LevelBonus(name, bonus.first, bonus.second);
+    }
+    return level;
+}
+
+BoardTest::BoardTest() {
+    core::Clock::Destroy();
+    LoadTemplatesOnce();
+    Device().calls.clear();
+    math::Random::Instance()->Seed(7);
+    static testsupport::TempDir config_folder;
+    core::Config::SetPath(config_folder.File("config.cfg"));
+    for (const char* name :
+         {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
+          "bonus_animation_emissions_count", "highlight_threshold", "highlight2_threshold"}) {
+        Setting(name, 0);
+    }
+    // Click feedback by score only where a test asks for it.
+    Setting("wow1", 100000);
+    Setting("wow2", 100000);
+    Setting("wow3", 100000);
+    lumo::PowerupSet::Instance()->Select("");
+}
+
+BoardTest::~BoardTest() {
+    core::Clock::Destroy();
+    core::Context::Destroy();
+}
+
+void BoardTest::Setting(const std::string& name, uint32_t value) {
+    core::Config::Instance()->Set(name, core::Value(value));
+}
+
+std::unique_ptr<lumo::Board> BoardTest::Play(int32_t width, int32_t height,
+                                             const core::ptr<lumo::Level>& level) {
+    At(last_);
+    auto board = std::make_unique<lumo::Board>(width, height);
+    board->cell_width = kCell;
+    board->cell_height = kCell;
+    // The level view sizes the balls it draws; the tests' balls take the cell.
+    board->factory.cell_size = math::Vector2(kCell, kCell);
+    board->SetLevel(level);
+    seen_effects_ = board->effects.Count();
+    return board;
+}
+
+uint32_t BoardTest::At(uint32_t t) {
+    if (!core::Clock::Exists() || t != last_) {
+        ticks_.Set(start_ + t);
+        core::Clock::Instance()->Update();
+        last_ = t;
+    }
+    EXPECT_EQ(start_ + t, core::Clock::Instance()->Now());
+    return core::Clock::Instance()->Now();
+}
+
+void BoardTest::RunUntil(lumo::Board& board, uint32_t t) {
+    for (uint32_t now = last_ + 10; now <= t; now += 10) {
+        At(now);
+        board.Update();
+    }
+}
+
+std::vector<std::string> BoardTest::NewEffects(lumo::Board& board) {
+    Device().calls.clear();
+    board.effects.Draw();
+    std::vector<std::string> played;
+    const auto& names = TemplateNames();
+    for (size_t i = seen_effects_; i < Device().calls.size(); ++i) {
+        std::istringstream call(Device().calls[i]);
+        std::string verb;
+        float left, top, right, bottom;
+        call >> verb >> left >> top >> right >> bottom;
+        const size_t index = static_cast<size_t>(std::lround(right - left)) - 1;
+        const int x = static_cast<int>(std::floor((left + right) * 0.5f / kCell));
+        const int y = static_cast<int>(std::floor((top + bottom) * 0.5f / kCell));
+        played.push_back(names.at(index) + "@" + std::to_string(x) + "," + std::to_string(y));
+    }
+    seen_effects_ = Device().calls.size();
+    return played;
+}
+
+void BoardTest::Hover(lumo::Board& board, int32_t x, int32_t y) {
+    board.SetMousePosition(math::Vector2((static_cast<float>(x) + 0.5f) * kCell,
+                                         (static_cast<float>(y) + 0.5f) * kCell));
+}
+
+void BoardTest::Click(lumo::Board& board, int32_t x, int32_t y) {
+    Hover(board, x, y);
+    const math::Vector2 point((static_cast<float>(x) + 0.5f) * kCell,
+                              (static_cast<float>(y) + 0.5f) * kCell);
+    board.OnClick(point);
+}
+
+}  // namespace boardtest

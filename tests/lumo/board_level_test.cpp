@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <deque>
+
+#include "core/context.h"
+#include "lumo/board_fixture.h"
+
+namespace boardtest {
+namespace {
+
+using LevelTest = BoardTest;
+
+bool Logged(const testsupport::LogCapture& log, const std::string& line) {
+    const auto& lines = log.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(LevelTest, MapLayersGiveCellsEmittersPlatesBallsAndLocks) {
+    const std::string map = Map({"0111/1111/1111/1111",    // cells
+                                 "0000/0000/0000/0000",    // emitters
+                                 "3120/04x1/0000/1111",    // plates
+                                 "0a30/0900/0000/2222",    // balls
+                                 "0110/1000/0000/0001"});  // locks
+    auto board = Play(4, 4, MakeLevel({{"map", map}}));
+    EXPECT_EQ(" S3./..../..../2222", Rows(*board));
+    EXPECT_FALSE(board->cells.At(0, 0).exists);
+    EXPECT_EQ(3, board->cells.At(0, 0).plates) << "a plate under a missing cell still counts";
+    EXPECT_EQ(0, board->cells.At(2, 1).plates) << "'x' is no plate";
+    EXPECT_EQ(0, board->cells.At(1, 1).plates) << "'4' is no plate";
+    EXPECT_EQ(1, board->cells.At(3, 1).plates);
+    EXPECT_EQ(3u + 1 + 2 + 1 + 4, board->plates_total);
+    EXPECT_EQ(board->plates_total, board->plates_left);
+    EXPECT_TRUE(board->balls.At(1, 0)->locked);
+    EXPECT_TRUE(board->balls.At(2, 0)->locked);
+    EXPECT_TRUE(board->balls.At(3, 3)->locked);
+    EXPECT_FALSE(board->balls.At(0, 3)->locked);
+    EXPECT_TRUE(Logged(log_, "creating preplaced ball 9"));
+    // The bad ball as preplaced, then as locked, then the other locked balls.
+    std::vector<std::string> appeared;
+    while (core::ptr<lumo::Ball> ball = board->PopAppearedBall()) {
+        appeared.push_back(ball->GetName() + (ball->locked ? "+lock" : ""));
+    }
+    EXPECT_EQ(
+        (std::vector<std::string>{"badball+lock", "badball+lock", "default+lock", "default+lock"}),
+        appeared);
+    EXPECT_EQ(5, core::Context::Instance()->Get("level_id").AsUInt32());
+}
+
+TEST_F(LevelTest, TokensTimeLimitAndOutOfRangeOptions) {
+    struct Case {
+        std::map<std::string, std::string> options;
+        uint32_t time_limit;
+        std::deque<int32_t> tokens;
+    };
+    const Case cases[] = {
+        {{{"time_limit", "90"},
+          {"tokens_count", "3"},
+          {"tokens5_count", "2"},
+          {"tokens10_count", "1"}},
+         90000,
+         {1, 1, 1, 5, 5, 10}},
+        {{}, 0, {}},
+        {{{"time_limit", "5000000"}, {"tokens_count", "4000000000"}, {"tokens10_count", "2"}},
+         30000,
+         {10, 10}},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> options = c.options;
+        options["map"] = Map({"11/11", "00/00", "11/11"});
+        auto board = Play(2, 2, MakeLevel(options));
+        EXPECT_EQ(c.time_limit, board->time_limit);
+        EXPECT_EQ(c.tokens, board->pending_tokens);
+        EXPECT_EQ(c.tokens.size(), board->tokens_total);
+    }
+    EXPECT_TRUE(Logged(log_, "Level option tokens_count out of range: 4000000000, no such tokens"));
+}
+
+TEST_F(LevelTest, ColourWeightsComeFromColourBonusesOrElseFromTheColourCount) {
+    struct Case {
+        std::map<std::string, std::pair<int32_t, int32_t>> bonuses;
+        std::string colors;
+        std::vector<uint32_t> weights;  // kinds 1..8
+        bool from_count;
+    };
+    const Case cases[] = {
+        {{{"c_2", {7, 9}}, {"c_0", {1, 0}}}, "5", {100, 0, 100, 0, 0, 0, 0, 0}, false},
+        {{}, "5", {100, 100, 100, 100, 100, 0, 0, 0}, true},
+        {{}, "", {0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {{}, "12", {100, 100, 100, 100, 100, 100, 100, 100}, true},
+    };
+    for (const Case& c : cases) {
+        auto board =
+            Play(2, 2, MakeLevel({{"colors", c.colors}, {"map", "1111;0000;0000"}}, c.bonuses));
+        std::vector<uint32_t> weights;
+        for (int32_t kind = 1; kind <= 8; ++kind) {
+            EXPECT_EQ(0u, board->factory.types.at(kind).threshold);
+            weights.push_back(board->factory.types.at(kind).weight);
+        }
+        EXPECT_EQ(c.weights, weights) << c.colors;
+        EXPECT_EQ(c.from_count, Logged(log_, "LOADING FROM COLORS COUNT")) << c.colors;
+        // Special kinds take prob and delay as they are; missing ones weigh 0.
+        EXPECT_EQ(0u, board->factory.types.at(12).weight);
+        EXPECT_EQ(28u, board->factory.types.size());
+    }
+    auto board = Play(
+        2, 2, MakeLevel({{"colors", "1"}, {"map", "1111;0000;0000"}}, {{"remove_row", {40, 3}}}));
+    EXPECT_EQ(40u, board->factory.types.at(12).weight);
+    EXPECT_EQ(3u, board->factory.types.at(12).threshold);
+}
+
+TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
+    struct Case {
+        std::string map;
+        std::string rows;
+        std::string logged;
+    };
+    const Case cases[] = {
+        // A short cell layer: the cells it does not reach are missing.
+        {"111;000;000", "../. ", "Map layer cells has 3 cells instead of 4"},
+        // A long one: the rest is ignored.
+        {"1111111;0000;0000;12", "12/..", "Map layer cells has 7 cells instead of 4"},
+        // No map at all: nothing exists.
+        {"", "  /  ", "Map layer plates has 0 cells instead of 4"},
+        // A letter outside the table places nothing; a fifth layer that ends
+        // early locks nothing.
+        {"1111;0000;0000;Z#3;", "../3.", "creating preplaced ball Z"},
+    };
+    for (const Case& c : cases) {
+        auto board = Play(2, 2, MakeLevel({{"colors", "2"}, {"map", c.map}}));
+        EXPECT_EQ(c.rows, Rows(*board)) << c.map;
+        EXPECT_TRUE(Logged(log_, c.logged)) << c.map;
+    }
+}
+
+TEST_F(LevelTest, ABoardWithoutALevelKeepsItsCellsAndPlaysThirtySeconds) {
+    auto board = Play(2, 2, MakeLevel({{"map", "1011;1000;0300"}, {"time_limit", "9"}}));
+    board->SetLevel(core::ptr<lumo::Level>());
+    EXPECT_TRUE(Logged(log_, "No valid level found"));
+    EXPECT_TRUE(Logged(log_, "POWERUPS: "));
+    EXPECT_EQ(30000u, board->time_limit);
+    EXPECT_TRUE(board->cells.At(0, 0).emitter);
+    EXPECT_EQ(3u, board->plates_total);
+}
+
+}  // namespace
+}  // namespace boardtest

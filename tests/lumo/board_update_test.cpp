@@ -1,0 +1,180 @@
+#include "core/context.h"
+#include "effects/effect_layer.h"
+#include "lumo/board_fixture.h"
+
+namespace boardtest {
+namespace {
+
+using UpdateTest = BoardTest;
+
+core::ptr<lumo::Level> OnePlate(const std::string& seconds) {
+    return MakeLevel({{"time_limit", seconds},
+                      {"map", Map({"1111/1111", "0000/0000", "1000/0000", "1113/2232"})}});
+}
+
+float Published(const char* key) {
+    return core::Context::Instance()->Get(key).AsFloat();
+}
+
+TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
+    auto board = Play(4, 2, OnePlate("1"));
+    RunUntil(*board, 1000);
+    EXPECT_EQ(1000u, board->game_time);
+    EXPECT_FALSE(board->finished);
+    EXPECT_EQ(0u, board->time_left);
+    At(1001);
+    board->Update();
+    EXPECT_TRUE(board->finished);
+    EXPECT_FALSE(board->won);
+    // Clearing the last plate afterwards does not turn the loss into a win.
+    board->RemoveBall(0, 0, false);
+    board->CheckComplete();
+    EXPECT_FALSE(board->won);
+    EXPECT_EQ(0u, board->bonus_left);
+}
+
+TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividingByZero) {
+    auto board = Play(4, 2, OnePlate("0"));
+    At(1);
+    board->Update();
+    EXPECT_TRUE(board->finished);
+    EXPECT_FALSE(board->won);
+    EXPECT_EQ(0.0f, Published("game_time_progress"));
+}
+
+TEST_F(UpdateTest, TheWinCountsTheRemainingTimeIntoTheScoreOnce) {
+    Setting("bonus_animation_length", 1000);
+    Setting("bonus_animation_emissions_count", 10);
+    auto board = Play(4, 2, OnePlate("60"));
+    RunUntil(*board, 15000);
+    Click(*board, 0, 0);
+    EXPECT_TRUE(board->finished);
+    EXPECT_TRUE(board->won);
+    EXPECT_EQ(7500u, board->bonus_left);
+    EXPECT_EQ(30u, board->score);
+    const uint32_t bonus_start = board->bonus_start_time;
+    At(15005);
+    board->CheckComplete();
+    EXPECT_EQ(bonus_start, board->bonus_start_time) << "a second check changes nothing";
+
+    const size_t layer_before = effects::EffectLayer::Instance()->Count();
+    At(15010);
+    board->Update();
+    EXPECT_EQ(30u + 750, board->score);
+    EXPECT_NEAR(1.0f - 15450.0f / 60000.0f, Published("game_time_progress"), 1e-5f);
+    RunUntil(*board, 17000);
+    EXPECT_EQ(30u + 7500, board->score);
+    EXPECT_EQ(layer_before + 10, effects::EffectLayer::Instance()->Count());
+    EXPECT_EQ(0.0f, Published("game_time_progress"));
+    EXPECT_EQ(15000u, board->game_time) << "the clock stops at the win";
+}
+
+TEST_F(UpdateTest, WithoutStepsOrLengthTheBonusIsPaidAtOnce) {
+    for (const auto& [length, count] : {std::pair<uint32_t, uint32_t>{1000, 0}, {0, 10}}) {
+        Setting("bonus_animation_length", length);
+        Setting("bonus_animation_emissions_count", count);
+        auto board = Play(4, 2, OnePlate("60"));
+        RunUntil(*board, last_ + 15000);
+        Click(*board, 0, 0);
+        RunUntil(*board, last_ + 2000);
+        board->CheckComplete();
+        RunUntil(*board, last_ + 100);
+        EXPECT_EQ(30u + 7500, board->score) << length << " " << count;
+    }
+}
+
+TEST_F(UpdateTest, APauseStopsTheClockButNotTheFallingBalls) {
+    auto board = Play(1, 4,
+                      MakeLevel({{"time_limit", "60"},
+                                 {"map", Map({"1/1/1/1", "0/0/0/0", "0/0/0/0", "1/0/0/0"})}}));
+    RunUntil(*board, 1000);
+    EXPECT_EQ(1000u, core::Context::Instance()->Get("game_time").AsUInt32());
+    board->Pause();
+    RunUntil(*board, 6000);
+    board->Pause();
+    RunUntil(*board, 11000);
+    EXPECT_EQ(1000u, core::Context::Instance()->Get("game_time").AsUInt32());
+    board->Resume();
+    EXPECT_EQ(10000u, board->paused_total);
+    RunUntil(*board, 11010);
+    EXPECT_EQ(1010u, board->game_time);
+
+    auto falling =
+        Play(1, 4, MakeLevel({{"map", Map({"1/1/1/1", "0/0/0/0", "0/0/0/0", "1/0/0/0"})}}));
+    falling->Pause();
+    RunUntil(*falling, last_ + 500);
+    EXPECT_EQ("./././1", Rows(*falling));
+}
+
+TEST_F(UpdateTest, FallStepsComeStrictlyAfterTheirPeriodAndBallsSlideInBetween) {
+    auto board = Play(1, 3, MakeLevel({{"map", Map({"1/1/1", "0/0/0", "0/0/0", "1/0/0"})}}));
+    At(25);
+    board->Update();
+    EXPECT_FLOAT_EQ(0.5f * kCell, board->balls.At(0, 0)->offset_y);
+    EXPECT_TRUE(board->falling);
+    At(50);
+    board->Update();
+    EXPECT_EQ("1/./.", Rows(*board)) << "exactly one period: still sliding";
+    EXPECT_FLOAT_EQ(kCell, board->balls.At(0, 0)->offset_y);
+    At(51);
+    board->Update();
+    EXPECT_EQ("./1/.", Rows(*board));
+    EXPECT_EQ(0.0f, board->balls.At(0, 1)->offset_y);
+}
+
+TEST_F(UpdateTest, PlaceholdersBlockTheirCellsForTheFallDelay) {
+    Setting("fall_delay", 200);
+    auto board = Play(4, 2, OnePlate("60"));
+    board->plates_left = 5;  // keeps the level open after the click
+    board->cells.At(3, 1).plates = 1;
+    Click(*board, 0, 0);
+    RunUntil(*board, 180);
+    EXPECT_EQ("ggg3/2232", Rows(*board));
+    RunUntil(*board, 240);
+    EXPECT_EQ("...3/2232", Rows(*board));
+}
+
+TEST_F(UpdateTest, ABallDropIsPlayedOncePerStepInWhichBallsCameToRest) {
+    auto board =
+        Play(1, 4, MakeLevel({{"map", Map({"1/1/1/1", "0/0/0/0", "0/0/0/0", "1/1/0/0"})}}));
+    RunUntil(*board, 60);
+    EXPECT_TRUE(NewEffects(*board).empty()) << "both balls fell on";
+    RunUntil(*board, 120);
+    EXPECT_EQ((std::vector<std::string>{"ball_drop@0,0"}), NewEffects(*board));
+    RunUntil(*board, 300);
+    EXPECT_TRUE(NewEffects(*board).empty());
+    EXPECT_FALSE(board->falling);
+}
+
+TEST_F(UpdateTest, PlateRatioCountsPlainExistingCellsOnly) {
+    struct Case {
+        std::string cells, emitters, plates;
+        float ratio;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"11/11", "00/00", "10/00", 0.25f, false},
+        {"11/11", "11/11", "11/11", 0.0f, false},  // all emitters: nothing counted
+        {"00/00", "00/00", "11/11", 0.0f, true},   // nothing exists
+        {"11/11", "10/00", "10/00", 0.0f, false},  // the plate lies on an emitter
+    };
+    for (const Case& c : cases) {
+        auto board = Play(2, 2, MakeLevel({{"map", Map({c.cells, c.emitters, c.plates})}}));
+        EXPECT_EQ(c.ratio, board->GetPlateRatio())
+            << c.cells << " " << c.emitters << " " << c.plates;
+        EXPECT_EQ(c.cleared, board->AllPlatesCleared())
+            << c.cells << " " << c.emitters << " " << c.plates;
+    }
+}
+
+TEST_F(UpdateTest, ClearingPlatesCollectsTheTokenCountAndLeavesTheCounter) {
+    auto board =
+        Play(2, 2, MakeLevel({{"tokens10_count", "2"}, {"map", Map({"11/11", "00/00", "12/00"})}}));
+    board->ClearPlates();
+    EXPECT_EQ(2u, board->collected_token_value);
+    EXPECT_EQ(3u, board->plates_left);
+    EXPECT_TRUE(board->AllPlatesCleared());
+}
+
+}  // namespace
+}  // namespace boardtest
