@@ -23,6 +23,9 @@ VALUE ChangeLevelset(const VALUE* arguments);
 // Messages of the current language (globals_localize.cpp).
 VALUE Localize(const VALUE* arguments);
 
+// The effect that follows the mouse (globals_effects.cpp).
+VALUE StopMouseEffect(const VALUE* arguments);
+
 // Settings (globals_config.cpp).
 VALUE ConfigGet(const VALUE* arguments);
 VALUE ConfigSet(const VALUE* arguments);

@@ -36,6 +36,7 @@ void RegisterGlobalFunctions() {
     SetGlobalBody("wallpaper_set", &WallpaperSet);
     SetGlobalBody("scores_get", &ScoresGet);
     SetGlobalBody("localize", &Localize);
+    SetGlobalBody("stop_mouse_effect", &StopMouseEffect);
 }
 
 }  // namespace app
