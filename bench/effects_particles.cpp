@@ -1,13 +1,26 @@
+// 10,000 live particles, updated and drawn once per 16 ms frame: on the
+// recording device, where only the update and the vertex fill cost, and on
+// the GL device on a private X server, where the draw is finished by the
+// driver inside the measured time.
+
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "effects/particle_system.h"
 #include "math/random.h"
+#include "platform/platform.h"
+#include "render/gl_test_window.h"
 #include "render/render.h"
+#include "render/render_gl.h"
 #include "render/vertex_buffer_gl.h"
 #include "support/recording_render.h"
+#include "support/xvfb_display.h"
 
 namespace {
 
@@ -25,18 +38,16 @@ public:
     void ClearColorModulation() override {}
 };
 
-// 10,000 long-lived particles moving under every force, updated and drawn
-// once per iteration, one frame of 16 ms apart.
-void BM_ParticlesUpdateAndDraw(benchmark::State& state) {
-    BufferedRecordingRender device;
-    render::Render::Instance()->SetImplementation(&device);
+// Long-lived particles moving under every force, drawn on the device installed
+// in the render front end when the system is made.
+std::unique_ptr<effects::ParticleSystem> LiveParticles() {
     TiXmlElement element("particle_system");
     element.SetAttribute("w", "8");
     element.SetAttribute("h", "8");
     element.SetAttribute("start_color", "ffffffff");
     element.SetAttribute("end_color", "ff800000");
     element.SetAttribute("end_size", "0.5");
-    effects::ParticleSystem system(&element);
+    auto system = std::make_unique<effects::ParticleSystem>(&element);
     math::Random* random = math::Random::Instance();
     random->Seed(1);
     for (int i = 0; i < kParticles; ++i) {
@@ -50,17 +61,61 @@ void BM_ParticlesUpdateAndDraw(benchmark::State& state) {
         p.radial = -5;
         p.tangential = 3;
         p.spin = random->Float(-2, 2);
-        system.AddParticle(p);
+        system->AddParticle(p);
     }
+    return system;
+}
+
+void BM_ParticlesUpdateAndDraw(benchmark::State& state) {
+    BufferedRecordingRender device;
+    render::Render::Instance()->SetImplementation(&device);
+    const std::unique_ptr<effects::ParticleSystem> system = LiveParticles();
     uint32_t now = 0;
     for (auto _ : state) {
         now += 16;
-        system.UpdateAt(now);
-        system.Draw();
+        system->UpdateAt(now);
+        system->Draw();
     }
-    state.counters["particles"] = static_cast<double>(system.GetParticles().size());
+    state.counters["particles"] = static_cast<double>(system->GetParticles().size());
     render::Render::Instance()->SetImplementation(nullptr);
 }
 BENCHMARK(BM_ParticlesUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+// Each frame's clear and present stay outside the measured time.
+void BM_ParticlesUpdateAndDrawOnGL(benchmark::State& state) {
+    testsupport::XvfbDisplay display;
+    if (!display.IsRunning() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no X server");
+        return;
+    }
+    platform::Platform::Instance()->SetImplementation(new rendertest::GlTestWindow());
+    {
+        render::RenderGL device;
+        device.Init(800, 600, 32, false);
+        device.SetOrtho(800.0f, 600.0f);
+        render::Render::Instance()->SetImplementation(&device);
+        const std::unique_ptr<effects::ParticleSystem> system = LiveParticles();
+        uint32_t now = 0;
+        for (auto _ : state) {
+            device.BeginScene();
+            device.Clear();
+            glFinish();
+            const auto start = std::chrono::steady_clock::now();
+            now += 16;
+            system->UpdateAt(now);
+            system->Draw();
+            device.FlushDraws();
+            glFinish();
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            device.EndScene();
+        }
+        state.counters["particles"] = static_cast<double>(system->GetParticles().size());
+        render::Render::Instance()->SetImplementation(nullptr);
+    }
+    platform::Platform::Destroy();
+    SDL_Quit();
+}
+BENCHMARK(BM_ParticlesUpdateAndDrawOnGL)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

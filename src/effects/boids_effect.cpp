@@ -38,6 +38,9 @@ render::FilterMode ReadFiltering(const char* text) {
 
 BoidsEffect::BoidsEffect(const TiXmlElement* element)
     : Effect(element), renderer_(render::Render::Instance()->GetImplementation()) {
+    if (const char* filename = element->Attribute("filename")) {
+        sprite_ = new game::Sprite(std::string(filename));
+    }
     if (const char* text = element->Attribute("filtering")) {
         filtering_ = ReadFiltering(text);
     }
@@ -65,12 +68,16 @@ BoidsEffect::BoidsEffect(const TiXmlElement* element)
         boid.y = y_;
         boid.vy = random->Float(-20.0f, 20.0f);
         boid.vx = random->Float(-50.0f, 50.0f);
+        if (sprite_) {
+            boid.sprite = sprite_->Clone();
+        }
     }
 }
 
 BoidsEffect::BoidsEffect(const BoidsEffect& source)
     : Effect(),
       renderer_(source.renderer_),
+      sprite_(source.sprite_),
       boids_(source.boids_),
       last_step_(source.last_step_),
       rules_(source.rules_),
@@ -108,11 +115,17 @@ void BoidsEffect::Draw() {
     const render::FilterMode previous = renderer_->GetFiltering();
     renderer_->SetFiltering(filtering_);
     for (const Boid& boid : boids_) {
+        if (boid.sprite) {
+            boid.sprite->MoveTo(boid.x, boid.y);
+        }
         renderer_->PushWorld();
         renderer_->MultiplyWorld(
             math::Matrix4::Translation(boid.x, boid.y, 0.0f) *
             math::Matrix4::Rotation(BoidHeading(boid.vx, boid.vy), 0.0f, 0.0f, 1.0f) *
             math::Matrix4::Translation(-boid.x, -boid.y, 0.0f));
+        if (boid.sprite) {
+            boid.sprite->Draw();
+        }
         renderer_->PopWorld();
     }
     renderer_->SetFiltering(previous);

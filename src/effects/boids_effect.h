@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ptr.h"
 #include "effects/boids_flock.h"
 #include "effects/effect.h"
 #include "render/render_modes.h"
@@ -19,8 +20,9 @@ namespace effects {
 // It lives while active; its child effects are neither updated nor drawn.
 class BoidsEffect : public Effect {
 public:
-    // "count" boids at the effect's position with random velocities, the
-    // rules' attributes, "filtering" and the child "bound".
+    // "count" boids at the effect's position with random velocities, each
+    // with its own clone of the "filename" sprite, the rules' attributes,
+    // "filtering" and the child "bound".
     explicit BoidsEffect(const TiXmlElement* element);
 
     static Effect* Create(const TiXmlElement* element);
@@ -31,7 +33,8 @@ public:
     Effect* CloneWithText(const std::string& text) const override;
     // One flock step over the time since the last one, active or not.
     void UpdateAt(uint32_t now) override;
-    // Each boid turned about its position toward where it is going.
+    // Each boid's sprite at its position, turned about its top-left corner
+    // toward where the boid is going.
     void Draw() override;
     bool IsAlive() const override { return active_; }
     // The flock carries on from where it was.
@@ -43,6 +46,8 @@ private:
     BoidsEffect(const BoidsEffect& source);
 
     render::IRender* renderer_ = nullptr;
+    // Declared before the flock so the boids' sprites go first.
+    core::ptr<game::Sprite> sprite_;
     std::vector<Boid> boids_;
     uint32_t last_step_ = 0;
     FlockRules rules_;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ptr.h"
+#include "effects/sprite.h"
 #include "math/rect.h"
 
 namespace effects {
@@ -15,6 +17,9 @@ struct Boid {
     // Pixels per second.
     float vx = 0.0f;
     float vy = 0.0f;
+    // Copies of an effect share their boids' sprites; empty when the
+    // template sprite was not given.
+    core::ptr<game::Sprite> sprite;
 };
 
 // How a flock moves. Speeds in pixels per second, distances in pixels.

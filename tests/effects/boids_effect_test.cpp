@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "input/mouse.h"
 #include "math/matrix4.h"
 #include "math/random.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -22,6 +26,32 @@ using effects::FlockRules;
 using effectstest::EffectsTest;
 
 constexpr float kPi = 3.14159265f;
+
+// A boid without a sprite, for the flock rules alone.
+Boid BoidAt(int32_t index, float x, float y, float vx, float vy) {
+    Boid boid;
+    boid.index = index;
+    boid.x = x;
+    boid.y = y;
+    boid.vx = vx;
+    boid.vy = vy;
+    return boid;
+}
+
+// The rectangles of the recorded "DrawTile left top right bottom ..." calls.
+std::vector<math::Rect> DrawnTiles(const std::vector<std::string>& calls) {
+    std::vector<math::Rect> tiles;
+    for (const std::string& call : calls) {
+        std::istringstream words(call);
+        std::string name;
+        math::Rect rect;
+        words >> name >> rect.left >> rect.top >> rect.right >> rect.bottom;
+        if (name == "DrawTile") {
+            tiles.push_back(rect);
+        }
+    }
+    return tiles;
+}
 
 // Records the world matrices so a test can see where each boid is turned.
 class MatrixRecordingRender : public effectstest::BufferRecordingRender {
@@ -95,7 +125,7 @@ TEST_F(BoidsTest, TheFlockMovesAwayFromAMousePlacedAmongIt) {
     // A single boid at rest beside the pointer is pushed straight away from it.
     FlockRules rules;
     rules.from_mouse_k = 1.0f;
-    std::vector<Boid> one{Boid{0, 410.0f, 300.0f, 0.0f, 0.0f}};
+    std::vector<Boid> one{BoidAt(0, 410.0f, 300.0f, 0.0f, 0.0f)};
     effects::StepFlock(one, rules, 1.0f);
     EXPECT_FLOAT_EQ(11.0f, one[0].vx);  // 10 px of flee, then 1.1 below min_speed
     EXPECT_FLOAT_EQ(0.0f, one[0].vy);
@@ -112,18 +142,18 @@ TEST_F(BoidsTest, EachRuleChangesTheVelocityOncePerStep) {
         Boid expected;  // the first boid after a step of 0 s
     };
     const Case cases[] = {
-        {"left of the bound", {Boid{0, -80, 0, 20, 0}}, Boid{0, -80, 0, 70, 0}},
-        {"right and below", {Boid{0, 900, 700, 0, 0}}, Boid{0, 900, 700, -50, -50}},
-        {"on the edge", {Boid{0, -50, 650, 20, 0}}, Boid{0, -50, 650, 20, 0}},
-        {"too fast", {Boid{0, 0, 0, 300, 400}}, Boid{0, 0, 0, 300, 400}},
-        {"faster than max", {Boid{0, 0, 0, 600, 800}}, Boid{0, 0, 0, 300, 400}},
+        {"left of the bound", {BoidAt(0, -80, 0, 20, 0)}, BoidAt(0, -80, 0, 70, 0)},
+        {"right and below", {BoidAt(0, 900, 700, 0, 0)}, BoidAt(0, 900, 700, -50, -50)},
+        {"on the edge", {BoidAt(0, -50, 650, 20, 0)}, BoidAt(0, -50, 650, 20, 0)},
+        {"too fast", {BoidAt(0, 0, 0, 300, 400)}, BoidAt(0, 0, 0, 300, 400)},
+        {"faster than max", {BoidAt(0, 0, 0, 600, 800)}, BoidAt(0, 0, 0, 300, 400)},
         // The follower sees its leader 4 px ahead: pushed back by the offset,
         // aligned by 1/8 of the speed difference, drawn in by 1/100 of it.
         {"follower",
-         {Boid{0, 0, 0, 10, 0}, Boid{1, 4, 0, 20, 0}},
-         Boid{0, 0, 0, 10.0f + 0.04f - 4.0f + 1.25f, 0}},
+         {BoidAt(0, 0, 0, 10, 0), BoidAt(1, 4, 0, 20, 0)},
+         BoidAt(0, 0, 0, 10.0f + 0.04f - 4.0f + 1.25f, 0)},
         // The leader does not see the follower behind it.
-        {"leader", {Boid{1, 4, 0, 20, 0}, Boid{0, 0, 0, 10, 0}}, Boid{1, 4, 0, 20, 0}},
+        {"leader", {BoidAt(1, 4, 0, 20, 0), BoidAt(0, 0, 0, 10, 0)}, BoidAt(1, 4, 0, 20, 0)},
     };
     for (const Case& c : cases) {
         std::vector<Boid> boids = c.boids;
@@ -134,7 +164,7 @@ TEST_F(BoidsTest, EachRuleChangesTheVelocityOncePerStep) {
     }
 
     // Below min_speed a boid speeds up by a tenth per step; at rest it stays.
-    std::vector<Boid> slow{Boid{0, 0, 0, 30, 40}, Boid{1, 500, 500, 0, 0}};
+    std::vector<Boid> slow{BoidAt(0, 0, 0, 30, 40), BoidAt(1, 500, 500, 0, 0)};
     effects::StepFlock(slow, FlockRules(), 0.5f);
     EXPECT_FLOAT_EQ(33.0f, slow[0].vx);
     EXPECT_FLOAT_EQ(44.0f, slow[0].vy);
@@ -221,6 +251,73 @@ TEST_F(BoidsTest, ACopyKeepsTheFlockWhereItWasAndStepsOnItsOwn) {
     EXPECT_TRUE(copy->IsAlive());
     copy->UpdateAt(1000 + 16 * 11);
     EXPECT_NE(boids->GetBoids()[0].x, copied[0].x);
+}
+
+TEST_F(BoidsTest, EachBoidDrawsItsOwnSpriteCopyAtItsPositionInsideItsTurn) {
+    mouse_->position = math::Vector2(-1000, -1000);
+    dir_.Write("sprites/boid.xml",
+               "<sprite w='10' h='8'><animation name='fly' default='1' loop='1'>"
+               "<frame length='50'/></animation></sprite>");
+    core::ptr<BoidsEffect> boids =
+        Boids("<boids x='30' y='40' count='3' filename='sprites/boid.xml'/>");
+    Run(*boids, 5);
+    renderer_.calls.clear();
+    boids->Draw();
+
+    const std::vector<math::Rect> tiles = DrawnTiles(renderer_.calls);
+    ASSERT_EQ(3u, tiles.size());
+    std::set<const game::Sprite*> sprites;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Boid& b = boids->GetBoids()[i];
+        EXPECT_NEAR(b.x, tiles[i].left, 1e-3f) << i;
+        EXPECT_NEAR(b.y, tiles[i].top, 1e-3f) << i;
+        EXPECT_NEAR(b.x + 10, tiles[i].right, 1e-3f) << i;
+        EXPECT_NEAR(b.y + 8, tiles[i].bottom, 1e-3f) << i;
+        sprites.insert(b.sprite.get());
+    }
+    EXPECT_EQ(3u, sprites.size());
+    // Every sprite is drawn under its boid's turn and nothing leaks past it.
+    std::vector<std::string> shape;
+    for (const std::string& call : renderer_.calls) {
+        const std::string name = call.substr(0, call.find(' '));
+        if (name == "PushWorld" || name == "MultiplyWorld" || name == "DrawTile" ||
+            name == "PopWorld") {
+            shape.push_back(name);
+        }
+    }
+    const std::vector<std::string> one_boid{"PushWorld", "MultiplyWorld", "DrawTile", "PopWorld"};
+    ASSERT_EQ(12u, shape.size());
+    for (size_t i = 0; i < shape.size(); i += 4) {
+        EXPECT_TRUE(std::equal(one_boid.begin(), one_boid.end(), shape.begin() + i)) << i;
+    }
+
+    // A copy flies its own flock but draws the same sprites.
+    core::ptr<Effect> copy(boids->Clone());
+    const auto& copied = static_cast<BoidsEffect&>(*copy).GetBoids();
+    for (size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ(boids->GetBoids()[i].sprite.get(), copied[i].sprite.get()) << i;
+    }
+}
+
+TEST_F(BoidsTest, AMissingOrBrokenSpriteFileIsLoggedAndTheBoidsDrawNothing) {
+    dir_.Write("sprites/broken.xml", "<sprite><animation></sprite>");
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"sprites/missing.xml", "LOAD: sprites/missing.xml"},
+                          Case{"sprites/broken.xml", "Error loading sprite: sprites/broken.xml"}}) {
+        testsupport::LogCapture log;
+        core::ptr<BoidsEffect> boids =
+            Boids(std::string("<boids x='30' y='40' count='3' filename='") + c.file + "'/>");
+        Run(*boids, 3);
+        renderer_.calls.clear();
+        boids->Draw();
+        EXPECT_TRUE(DrawnTiles(renderer_.calls).empty()) << c.file;
+        EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+            return line.rfind(c.logged, 0) == 0;
+        })) << c.file;
+    }
 }
 
 }  // namespace
