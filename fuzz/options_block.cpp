@@ -8,27 +8,9 @@
 
 #include "core/options.h"
 #include "io/memory_stream.h"
+#include "support/byte_sink.h"
 
 namespace {
-
-// Keeps every byte written to it.
-class ByteSink : public io::IStream {
-public:
-    bool IsOpen() override { return true; }
-    bool CanRead() override { return false; }
-    bool CanWrite() override { return true; }
-    int32_t GetSize() override { return static_cast<int32_t>(bytes.size()); }
-    bool IsEof() override { return true; }
-    int32_t Seek(int32_t) override { return 0; }
-    int32_t Tell() override { return 0; }
-    int32_t Read(void*, uint32_t) override { return 0; }
-    void Write(const void* data, uint32_t count) override {
-        bytes.append(static_cast<const char*>(data), count);
-    }
-    std::string GetName() override { return "sink"; }
-
-    std::string bytes;
-};
 
 core::Options ReadBlock(const void* data, size_t size) {
     core::Options options;
@@ -37,7 +19,7 @@ core::Options ReadBlock(const void* data, size_t size) {
 }
 
 std::string BinaryOf(const core::Options& options) {
-    auto* sink = new ByteSink;
+    auto* sink = new testsupport::ByteSink;
     core::ptr<io::IStream> stream(sink);
     options.Write(stream);
     return sink->bytes;

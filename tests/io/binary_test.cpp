@@ -6,32 +6,10 @@
 #include <vector>
 
 #include "io/memory_stream.h"
+#include "support/byte_sink.h"
 #include "support/log_capture.h"
 
 namespace {
-
-// Collects what is written, so the exact bytes can be checked.
-class RecordingStream : public io::IStream {
-public:
-    explicit RecordingStream(bool open) : open_(open) {}
-    bool IsOpen() override { return open_; }
-    bool CanRead() override { return false; }
-    bool CanWrite() override { return true; }
-    int32_t GetSize() override { return static_cast<int32_t>(bytes.size()); }
-    bool IsEof() override { return true; }
-    int32_t Seek(int32_t) override { return 0; }
-    int32_t Tell() override { return 0; }
-    int32_t Read(void*, uint32_t) override { return 0; }
-    void Write(const void* data, uint32_t count) override {
-        bytes.append(static_cast<const char*>(data), count);
-    }
-    std::string GetName() override { return "recording"; }
-
-    std::string bytes;
-
-private:
-    bool open_;
-};
 
 // A read-only stream over its own copy of the given bytes.
 struct ReadFrom {
@@ -43,7 +21,7 @@ struct ReadFrom {
 };
 
 TEST(BinaryTest, WritesTheLittleEndianLayout) {
-    auto* recording = new RecordingStream(true);
+    auto* recording = new testsupport::ByteSink(true);
     core::ptr<io::IStream> stream(recording);
     io::WriteInt(stream, 0x01020304);
     io::WriteInt(stream, -2);
@@ -68,7 +46,7 @@ TEST(BinaryTest, WritesTheLittleEndianLayout) {
 }
 
 TEST(BinaryTest, WritersIgnoreAClosedStream) {
-    auto* recording = new RecordingStream(false);
+    auto* recording = new testsupport::ByteSink(false);
     core::ptr<io::IStream> stream(recording);
     io::WriteInt(stream, 7);
     io::WriteFloat(stream, 7.0f);
