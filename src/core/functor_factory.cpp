@@ -35,6 +35,17 @@ void FunctorFactory::RegisterFunctor(const std::string& name, const ptr<Functor>
     entries_[name].instance = functor;
 }
 
+void FunctorFactory::Withdraw(const std::string& name, const ptr<Functor>& functor) {
+    auto found = entries_.find(name);
+    if (found == entries_.end() || !functor || found->second.instance.get() != functor.get()) {
+        return;
+    }
+    found->second.instance.reset();
+    if (!found->second.creator) {
+        entries_.erase(found);
+    }
+}
+
 ptr<Functor> FunctorFactory::CreateOne(const std::string& text) {
     const Call call = ParseCall(text);
     auto found = entries_.find(call.name);

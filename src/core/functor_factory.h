@@ -26,6 +26,9 @@ public:
 
     void RegisterCreator(const std::string& name, Creator creator);
     void RegisterFunctor(const std::string& name, const ptr<Functor>& functor);
+    // Drops the shared functor of the name only when it is this one, so an
+    // owner cannot take away what someone else registered since.
+    void Withdraw(const std::string& name, const ptr<Functor>& functor);
 
     // One command from one part of a command text.
     ptr<Functor> CreateOne(const std::string& text);

@@ -24,24 +24,31 @@ class RemoveRow : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_row"; }
+    void Activate(Board& board) override;
 };
 
 class RemoveCol : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_col"; }
+    void Activate(Board& board) override;
 };
 
 class RemoveCross : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_cross"; }
+    void Activate(Board& board) override;
 };
 
 class RemoveBlock : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_block"; }
+    // Clicked, it starts a new chain of block removals; taken off by another
+    // removal, it continues the chain.
+    void Activate(Board& board) override;
+    void OnRemove(Board& board) override;
 };
 
 // Carries its colour 1-8 in `kind` and shows it through coloured states.
@@ -51,30 +58,35 @@ public:
                 int32_t colour);
     std::string GetName() const override { return "remove_color"; }
     void SetHighlighted(bool highlight) override;
+    void Activate(Board& board) override;
 };
 
 class RemoveDiagonalLeft : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_diag"; }
+    void Activate(Board& board) override;
 };
 
 class RemoveDiagonalRight : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_diag"; }
+    void Activate(Board& board) override;
 };
 
 class RemoveDiagonalCross : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "remove_diag_cross"; }
+    void Activate(Board& board) override;
 };
 
 class AddTime : public SpecialBall {
 public:
     using SpecialBall::SpecialBall;
     std::string GetName() const override { return "addtime"; }
+    void Activate(Board& board) override;
 };
 
 // Raises plates every period, alternately under itself and around it.

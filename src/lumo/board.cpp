@@ -3,6 +3,7 @@
 #include "config/config.h"
 #include "core/clock.h"
 #include "core/log.h"
+#include "lumo/board_functors.h"
 #include "lumo/level.h"
 #include "lumo/powerup_set.h"
 
@@ -29,6 +30,7 @@ Board::Board(uint32_t board_width, uint32_t board_height)
     core::Log::Instance()->Write("Board CREATE");
     fall_delay = Setting("fall_delay");
     lightwave_threshold = Setting("lightwave_threshold");
+    board_functors::Join(*this);
     wow1 = Setting("wow1");
     wow2 = Setting("wow2");
     wow3 = Setting("wow3");
@@ -37,6 +39,7 @@ Board::Board(uint32_t board_width, uint32_t board_height)
 
 Board::~Board() {
     core::Log::Instance()->Write("Board DELETE");
+    board_functors::Leave(*this);
 }
 
 void Board::Pause() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ptr.h"
@@ -12,6 +13,8 @@
 #include "lumo/ball.h"
 #include "lumo/ball_factory.h"
 #include "lumo/board_cell.h"
+#include "lumo/removal_ray.h"
+#include "lumo/removal_wave.h"
 #include "math/vector2.h"
 
 namespace effects {
@@ -141,7 +144,37 @@ public:
     core::ptr<Ball> hovered_ball;
     bool quiet = false;
 
+    // Area removals and special actions: while `simulating` they only mark
+    // the cells they would take, otherwise they act and set `acted`.
+    void AddTime(int32_t x, int32_t y);
+    void RemoveCross(int32_t x, int32_t y);
+    void RemoveDiagonalLeft(int32_t x, int32_t y);
+    void RemoveDiagonalRight(int32_t x, int32_t y);
+    void RemoveDiagonalCross(int32_t x, int32_t y);
+    void RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chain);
+    void RemoveRow(int32_t x, int32_t y, uint32_t half_width);
+    void RemoveColumn(int32_t x, int32_t y, uint32_t half_width);
+    void RemoveColor(int32_t x, int32_t y);
+    void Recolor(int32_t x, int32_t y, uint32_t size);
+    void Reshuffle(int32_t x, int32_t y, uint32_t half_width);
+    // Removal rays and waves, advanced once per fall step in this order.
+    void UpdateRays();
+    void UpdateWaves();
+    // The random power-ups, and the named functors that fire them with the
+    // player's power-up level.
+    void RemoveRandomBalls(uint32_t count);
+    void InsertRandomBombs(uint32_t count);
+    void FireRemoveRandomBlocks();
+    void FireInsertRandomBombs();
+
+    std::list<RemovalRay> rays;
+    std::list<RemovalWave> waves;
+
 private:
+    // Origins of the block removals under way, innermost last: a block ball
+    // whose block is being removed does not start it again.
+    std::vector<std::pair<int32_t, int32_t>> running_blocks_;
+
     void EmitterPhase();
     core::ptr<Ball> NewEmitterBall(float token_pace);
     void StraightPasses();

@@ -50,6 +50,13 @@ std::string ColourEffect(const char* stem, int32_t kind) {
            core::IntToString(static_cast<uint32_t>(kind - 1)) + ".xml";
 }
 
+// The "halfwidth" of the player's power-up at its usable level; 0 when the
+// power-up is not owned or the option is absent.
+uint32_t HalfWidthOf(const std::string& name) {
+    const core::ptr<Powerup> powerup = PowerupSet::Instance()->Find(name);
+    return powerup ? powerup->GetOptions("halfwidth").AsUInt32() : 0;
+}
+
 int32_t CellOf(float position, float size, float (*round)(float)) {
     return static_cast<int32_t>(round(position / size));
 }
@@ -154,8 +161,8 @@ bool Board::ApplyClick(const math::Vector2& point, bool preview) {
         }
     }
 
-    // The panel power-ups' area operations hook in here, at the clicked cell
-    // (cx, cy); the power-up is used up as its action requires.
+    // A panel power-up acts at the clicked cell and is used up as its action
+    // requires.
     switch (click_action) {
         case kPlainClick:
             if (!preview && !removable && !acted) {
@@ -165,16 +172,29 @@ bool Board::ApplyClick(const math::Vector2& point, bool preview) {
         case kRowAction:
         case kColumnAction:
         case kBlockAction:
+            if (click_action == kRowAction) {
+                RemoveRow(cx, cy, HalfWidthOf(selected));
+            } else if (click_action == kColumnAction) {
+                RemoveColumn(cx, cy, HalfWidthOf(selected));
+            } else {
+                RemoveBlock(cx, cy, HalfWidthOf(selected), true);
+            }
             if (!preview) {
                 ConsumePowerup(selected);
             }
             return true;
         case kColourAction:
+            RemoveColor(cx, cy);
             if (!preview && acted) {
                 ConsumePowerup(selected);
             }
             return true;
         default:
+            if (click_action == kRecolourAction) {
+                Recolor(cx, cy, HalfWidthOf(selected));
+            } else {
+                Reshuffle(cx, cy, HalfWidthOf(selected));
+            }
             if (preview) {
                 return true;
             }

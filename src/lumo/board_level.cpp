@@ -8,6 +8,7 @@
 #include "core/text_convert.h"
 #include "effects/sprite.h"
 #include "lumo/board.h"
+#include "lumo/board_functors.h"
 #include "lumo/level.h"
 #include "lumo/powerup_set.h"
 
@@ -108,6 +109,13 @@ void Board::Reset() {
     plate_highlights = false;
     plate_highlight_mode = false;
     balls.Fill(core::ptr<Ball>());
+    // Nothing of the last attempt goes on acting on the new one.
+    rays.clear();
+    waves.clear();
+    reshuffling = false;
+    reshuffle_balls.clear();
+    // A board made quiet since it was built gives up the power-up functors.
+    board_functors::Refresh();
 
     if (!level) {
         log->Write("No valid level found");

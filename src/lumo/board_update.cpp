@@ -67,17 +67,20 @@ void Board::FallStepFrame(uint32_t now) {
     landed_count = 0;
     last_step_time = now;
     CompleteMoves();
-    // The removal rays and waves advance here; while one runs nothing falls,
-    // enters or expires.
-    for (int32_t x = 0; x < balls.width; ++x) {
-        for (int32_t y = 0; y < balls.height; ++y) {
-            core::ptr<Ball>& ball = balls.At(x, y);
-            if (ball && !ball->IsAlive(now)) {
-                ball.reset();
+    UpdateRays();
+    UpdateWaves();
+    // While a ray or a wave runs nothing falls, enters or expires.
+    if (rays.empty() && waves.empty()) {
+        for (int32_t x = 0; x < balls.width; ++x) {
+            for (int32_t y = 0; y < balls.height; ++y) {
+                core::ptr<Ball>& ball = balls.At(x, y);
+                if (ball && !ball->IsAlive(now)) {
+                    ball.reset();
+                }
             }
         }
+        Refill();
     }
-    Refill();
     for (int32_t x = 0; x < balls.width; ++x) {
         for (int32_t y = 0; y < balls.height; ++y) {
             if (const core::ptr<Ball>& ball = balls.At(x, y)) {

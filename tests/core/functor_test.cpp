@@ -119,6 +119,28 @@ TEST_F(FunctorTest, RegisteredInstancesAreSharedAndCounted) {
     EXPECT_EQ(shared.UseCount(), 1);
 }
 
+TEST_F(FunctorTest, AFunctorIsWithdrawnOnlyByItsOwnHandle) {
+    FunctorFactory* factory = FunctorFactory::Instance();
+    ptr<Functor> first(new JournalFunctor(journal_, "first"));
+    ptr<Functor> second(new JournalFunctor(journal_, "second"));
+    factory->RegisterFunctor("named", first);
+    factory->RegisterFunctor("named", second);
+    factory->Withdraw("named", first);
+    (*factory->Create("named"))();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"second"})) << "a replaced owner takes nothing";
+
+    factory->Withdraw("named", second);
+    EXPECT_FALSE(factory->Create("named"));
+    EXPECT_EQ(second.UseCount(), 1);
+    factory->Withdraw("unknown", second);
+
+    // A creator of the same name stays when the instance goes.
+    factory->RegisterFunctor("a", first);
+    factory->Withdraw("a", first);
+    (*factory->Create("a(x)"))();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"second", "a:x"}));
+}
+
 // A class whose command is overridden, to show the call goes through the
 // object's own class.
 class Screen {

@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "lumo/board.h"
+#include "lumo/board_square.h"
+
+namespace lumo {
+
+namespace {
+
+// Block removals that set one another off count up here, for the whole run;
+// the sound of a block tells how long its chain was.
+int32_t block_chain = 0;
+
+const char* BlockEffect(uint32_t half_width) {
+    static const char* const kEffects[] = {"data/effects/b_remove_block0.xml",
+                                           "data/effects/b_remove_block.xml",
+                                           "data/effects/b_remove_block2.xml"};
+    return kEffects[half_width < 2 ? half_width : 2];
+}
+
+const char* BlockSound(uint32_t half_width) {
+    if (block_chain >= 2) {
+        return "data/effects/b_remove_block_chain2_snd.xml";
+    }
+    if (block_chain == 1) {
+        return "data/effects/b_remove_block_chain_snd.xml";
+    }
+    static const char* const kSounds[] = {"data/effects/b_remove_block0_snd.xml",
+                                          "data/effects/b_remove_block_snd.xml",
+                                          "data/effects/b_remove_block2_snd.xml"};
+    return kSounds[half_width < 2 ? half_width : 2];
+}
+
+}  // namespace
+
+void Board::RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chain) {
+    const SquareOnGrid square(x, y, half_width, balls.width, balls.height);
+    if (simulating) {
+        // The preview leaves the chain alone, so the next real block sounds right.
+        for (int32_t bx = square.first_x; bx <= square.last_x; ++bx) {
+            for (int32_t by = square.first_y; by <= square.last_y; ++by) {
+                if (balls.At(bx, by)) {
+                    SetMark(bx, by);
+                }
+            }
+        }
+        return;
+    }
+    block_chain = new_chain ? 0 : block_chain + 1;
+    running_blocks_.emplace_back(x, y);
+    for (int32_t bx = square.first_x; bx <= square.last_x; ++bx) {
+        for (int32_t by = square.first_y; by <= square.last_y; ++by) {
+            if (!balls.At(bx, by)) {
+                continue;
+            }
+            // A block ball whose own block is under way is not set off
+            // again: two block balls would otherwise start each other forever.
+            const bool running = std::find(running_blocks_.begin(), running_blocks_.end(),
+                                           std::make_pair(bx, by)) != running_blocks_.end();
+            RemoveBall(bx, by, running);
+            acted = true;
+        }
+    }
+    running_blocks_.pop_back();
+    PlayEffectAt(x, y, BlockEffect(half_width));
+    PlayEffectAt(x, y, BlockSound(half_width));
+}
+
+}  // namespace lumo
