@@ -92,4 +92,30 @@ void BM_UpdateHoverOneColour(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateHoverOneColour)->Unit(benchmark::kMicrosecond);
 
+// A colour wave from the top-left corner over a board of one colour: every
+// fall step from its start to its last ring removes a ring of balls. The time
+// is per fall step.
+void BM_ColourWaveFallStep(benchmark::State& state) {
+    Timeline timeline;
+    auto board = NewBoard(true);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        board->Reset();
+        board->RemoveColor(0, 0);
+        int64_t wave_steps = 0;
+        const auto begin = std::chrono::steady_clock::now();
+        while (!board->waves.empty()) {
+            timeline.Advance(60);
+            board->Update();
+            ++wave_steps;
+        }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count() /
+                               static_cast<double>(wave_steps));
+        steps = wave_steps;
+    }
+    state.counters["fall_steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_ColourWaveFallStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -73,6 +73,7 @@ void Board::RemoveColor(int32_t x, int32_t y) {
     PlayEffectAt(x, y, "data/effects/remove_color.xml");
     RemovalWave wave(x, y, this);
     wave.removes = true;
+    wave.spares_origin = true;
     for (int32_t cx = 0; cx < balls.width; ++cx) {
         for (int32_t cy = 0; cy < balls.height; ++cy) {
             const core::ptr<Ball>& ball = balls.At(cx, cy);

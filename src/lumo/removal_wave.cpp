@@ -56,7 +56,7 @@ bool RemovalWave::Advance() {
 void RemovalWave::ActOn(int32_t x, int32_t y) {
     if (removes) {
         // A special ball hit by the wave fires its own action.
-        board->RemoveBall(x, y, false);
+        board->RemoveBall(x, y, spares_origin && x == origin_x && y == origin_y);
         if (cell_effect) {
             board->PlayEffectAt(x, y, cell_effect);
         }

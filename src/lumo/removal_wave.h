@@ -43,6 +43,10 @@ public:
     Board* board;
     // Played at every ball the wave removes; may stay empty.
     core::ptr<effects::Effect> cell_effect;
+    // The ball in the start cell set the wave off: reaching that cell removes
+    // it without firing it again, which would start a second wave over the
+    // first one's placeholders and take every cell twice.
+    bool spares_origin = false;
 
 private:
     void ActOn(int32_t x, int32_t y);

@@ -23,7 +23,8 @@ core::ptr<lumo::PowerupDefinition> Kind(const std::string& name) {
 TEST(PowerupDefinitionTest, ReadsNamesInByteOrderAndKeepsTheLastKindOfAName) {
     lumotest::LoadPowerupKinds();
     const std::vector<std::string> expected = {
-        "", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row"};
+        "", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row",
+        "rnd_bombs"};
     EXPECT_EQ(lumo::PowerupTable::Instance()->GetNames(), expected);
     EXPECT_EQ(Kind("recolor")->GetLevelCount(), 2u);
     EXPECT_EQ(Kind("")->GetLevelPrice(0), 1u);

@@ -35,7 +35,10 @@ const char kPowerups[] = R"(<?xml version="1.0"?>
 <level price="30"><filling_time><level time="2000"/></filling_time></level>
 </powerup>
 <powerup name="remove_color"><level price="abc"/></powerup>
-<powerup name="remove_rb"><level price="50"><filling_time><level/><level time="2000"/></filling_time></level></powerup>
+<powerup name="remove_rb"><level price="50"><filling_time><level/><level time="2000"/></filling_time></level>
+<level price="500"><option name="count" value="3"/></level></powerup>
+<powerup name="rnd_bombs"><level price="1000"><option name="count" value="2"/>
+<filling_time><level time="100"/></filling_time></level></powerup>
 <powerup name="remove_block"/>
 <powerup><level price="1"/></powerup>
 <shop name="skipped"/>

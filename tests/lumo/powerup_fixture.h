@@ -7,7 +7,10 @@ namespace lumotest {
 //   remove_row   3 levels, prices 12, 20, 30, option count 1, 2, 3, filling
 //                times 9000 6000 4000 / 7000 5000 / 3000
 //   remove_col   2 levels, prices 10, 30, filling times 1000 / 2000
-//   remove_color 1 level, price 0; remove_rb 1 level, price 50
+//   remove_color 1 level, price 0
+//   remove_rb    2 levels, prices 50, 500, option count only at level 1 (3),
+//                filling times 2000 / 1000
+//   rnd_bombs    1 level, price 1000, option count 2, filling time 100
 //   remove_block no levels
 //   recolor      2 levels, prices 7, 8, filling times 5000 3000 / none
 //   ""           1 level, price 1

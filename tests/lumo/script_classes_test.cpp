@@ -50,7 +50,7 @@ TEST_F(ScriptClassesTest, PowerupDefinitionAnswersFromTheTable) {
         {"PowerupDefinition.get('nosuch')", "nil"},
         {"PowerupDefinition.load_table('data/other.xml')", "nil"},
         {"PowerupDefinition.names",
-         R"(["", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row"])"},
+         R"(["", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row", "rnd_bombs"])"},
         {"class SpecialKind < PowerupDefinition; end; SpecialKind.get('recolor').class.name",
          "\"SpecialKind\""},
         {"PowerupDefinition.get('recolor').equal?(PowerupDefinition.get('recolor'))", "false"},
