@@ -30,11 +30,12 @@ Board::Board(uint32_t board_width, uint32_t board_height)
     core::Log::Instance()->Write("Board CREATE");
     fall_delay = Setting("fall_delay");
     lightwave_threshold = Setting("lightwave_threshold");
-    board_functors::Join(*this);
     wow1 = Setting("wow1");
     wow2 = Setting("wow2");
     wow3 = Setting("wow3");
     LoadResources();
+    // Last, so a board whose construction failed is never reached by name.
+    board_functors::Join(*this);
 }
 
 Board::~Board() {
