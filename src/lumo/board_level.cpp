@@ -107,6 +107,7 @@ void Board::Reset() {
     min_group = 3;
     plate_highlights = false;
     plate_highlight_mode = false;
+    statistics_written = false;
     balls.Fill(core::ptr<Ball>());
 
     if (!level) {
