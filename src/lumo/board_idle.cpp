@@ -48,8 +48,7 @@ void Board::PlayRandomAnimation() {
 }
 
 void Board::UpdateIdleAnimations(uint32_t now) {
-    if (random_animations_period != 0 &&
-        now - last_random_animation > random_animations_period) {
+    if (random_animations_period != 0 && now - last_random_animation > random_animations_period) {
         last_random_animation = now;
         PlayRandomAnimation();
     }
