@@ -32,6 +32,7 @@ void Board::Lightwave() {
 }
 
 void Board::PlayRandomAnimation() {
+    // A board without cells has no place to draw.
     if (balls.width == 0 || balls.height == 0) {
         return;
     }
