@@ -79,6 +79,15 @@ public:
                       const std::string& text);
     void PlayEffectAt(int32_t x, int32_t y, const std::string& file);
 
+    // The moving layer over the level view, and the idle animations.
+    void Draw(float cw, float ch);
+    void HighlightPlates(bool mode);
+    void Lightwave();
+    void PlayRandomAnimation();
+
+    // Appends this level play's line to the per-user statistics file.
+    void WriteStatistics();
+
     game::Board<core::ptr<Ball>> balls;
     uint32_t time_left = 0;
     uint32_t score = 0;
@@ -170,11 +179,22 @@ public:
     std::list<RemovalRay> rays;
     std::list<RemovalWave> waves;
 
+    // Plate highlights and idle animations.
+    game::Board<core::ptr<game::Sprite>> plate_highlight_sprites{balls.width, balls.height};
+    uint32_t last_random_animation = 0;
+    bool lightwave_running = false;
+    uint32_t lightwave_diagonal = 0;
+    uint32_t last_lightwave_step = 0;
+
+    // Set by the first WriteStatistics after a reset.
+    bool statistics_written = false;
+
 private:
     // Origins of the block removals under way, innermost last: a block ball
     // whose block is being removed does not start it again.
     std::vector<std::pair<int32_t, int32_t>> running_blocks_;
 
+    void UpdateIdleAnimations(uint32_t now);
     void EmitterPhase();
     core::ptr<Ball> NewEmitterBall(float token_pace);
     void StraightPasses();

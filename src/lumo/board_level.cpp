@@ -108,6 +108,7 @@ void Board::Reset() {
     min_group = 3;
     plate_highlights = false;
     plate_highlight_mode = false;
+    statistics_written = false;
     balls.Fill(core::ptr<Ball>());
     // Nothing of the last attempt goes on acting on the new one.
     rays.clear();

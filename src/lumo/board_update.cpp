@@ -35,6 +35,7 @@ void Board::Update() {
     } else {
         SlideBalls(now);
     }
+    UpdateIdleAnimations(now);
     time_left = time_limit - game_time;
     if (game_time > time_limit) {
         finished = true;
@@ -181,7 +182,7 @@ void Board::CheckComplete() {
     const core::Config* config = core::Config::Instance();
     if (plated < config->Get("highlight_threshold").AsUInt32()) {
         plate_highlights = true;
-        plate_highlight_mode = plated < config->Get("highlight2_threshold").AsUInt32();
+        HighlightPlates(plated < config->Get("highlight2_threshold").AsUInt32());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include "config/config.h"
 #include "core/clock.h"
@@ -101,6 +102,15 @@ void LoadTemplatesOnce() {
         folder.Write("data/effects/" + names[i] + ".xml",
                      "<effect><image w='" + std::to_string(i + 1) + "' h='1'/></effect>");
     }
+    // The plate highlights, told apart by their state's name and their size.
+    for (const auto& [file, state, size] :
+         {std::tuple<const char*, const char*, const char*>{"highlight", "weak", "9"},
+          {"highlight2", "strong", "8"}}) {
+        folder.Write(std::string("data/sprites/") + file + ".xml",
+                     std::string("<sprite w='") + size + "' h='" + size + "'><animation name='" +
+                         state + "' default='true' loop='true'><frame length='100'/>" +
+                         "</animation></sprite>");
+    }
     render::Render::Instance()->SetImplementation(&Device());
     effects::RegisterEffects();
     io::Loader* loader = io::Loader::Instance();
@@ -189,9 +199,10 @@ BoardTest::BoardTest() {
     math::Random::Instance()->Seed(7);
     static testsupport::TempDir config_folder;
     core::Config::SetPath(config_folder.File("config.cfg"));
-    for (const char* name :
-         {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
-          "bonus_animation_emissions_count", "highlight_threshold", "highlight2_threshold"}) {
+    for (const char* name : {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
+                             "bonus_animation_emissions_count", "highlight_threshold",
+                             "highlight2_threshold", "random_animations_period", "lightwave_period",
+                             "lightwave_step_time", "lightwave_threshold"}) {
         Setting(name, 0);
     }
     // Click feedback by score only where a test asks for it.
