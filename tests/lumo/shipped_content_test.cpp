@@ -248,8 +248,15 @@ TEST_F(ShippedContentTest, EveryLevelLaysOutAndEveryPlateCanBeReached) {
 TEST_F(ShippedContentTest, GreedyPlayerWinsTheFirstLevels) {
     LoadAll();
     const uint32_t count = lumo::LevelSet::Instance()->GetLevelCount();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build plays about ten times slower: only the levels the
+    // player must win.
+    const uint32_t played = count / 3;
+#else
+    const uint32_t played = count;
+#endif
     int wins = 0;
-    for (uint32_t index = 0; index < count; ++index) {
+    for (uint32_t index = 0; index < played; ++index) {
         std::unique_ptr<lumo::Board> board = Start(index);
         contenttest::GreedyPlayer player([this](uint32_t t) { Tick(t); });
         const contenttest::PlayResult result = player.Play(*board);
@@ -263,7 +270,7 @@ TEST_F(ShippedContentTest, GreedyPlayerWinsTheFirstLevels) {
             EXPECT_TRUE(result.won) << name;
         }
     }
-    std::printf("greedy player: %d of %u levels won\n", wins, count);
+    std::printf("greedy player: %d of %u levels won\n", wins, played);
 }
 
 }  // namespace
