@@ -54,12 +54,14 @@ fuzz: deps $(FUZZ)/build.ninja
 	@set -e; for f in $(FUZZ)/fuzz/fuzz_*; do echo "== $$f"; mkdir -p $(FUZZ)/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$(basename $$f); done
 
-# Redraws the pictures and fonts and resynthesizes the sounds under data/; same bytes every run.
+# Redraws the pictures and fonts, resynthesizes the sounds and rewrites the
+# level set under data/; same bytes every run.
 content: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) -j $(JOBS) --target art sfx fonts
+	cmake --build $(RELEASE) -j $(JOBS) --target art sfx fonts levels
 	./$(RELEASE)/art data
 	./$(RELEASE)/sfx data
 	./$(RELEASE)/fonts data
+	./$(RELEASE)/levels data
 
 clean:
 	rm -rf build

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "lumo/board.h"
+
+namespace contenttest {
+
+struct PlayResult {
+    bool won = false;
+    bool stuck = false;  // the board stood still with nothing worth a click
+    uint32_t game_time = 0;
+    uint32_t time_limit = 0;
+    int clicks = 0;
+};
+
+// Plays a board the way a quick, single-minded player would: it waits for
+// the balls to settle (or a few seconds at most), thinks briefly, then clicks
+// whatever takes the most plates, else the largest group. Special balls are
+// clicked when their action takes plates, add-time balls always, tokens when
+// they sit on a plate. The clock moves in 50 ms frames through `tick`.
+class GreedyPlayer {
+public:
+    explicit GreedyPlayer(std::function<void(uint32_t)> tick) : tick_(std::move(tick)) {}
+
+    // Plays from game time 0 until the level ends or the board is stuck.
+    PlayResult Play(lumo::Board& board);
+
+private:
+    struct Choice {
+        int32_t x = -1;
+        int32_t y = -1;
+        int32_t value = 0;
+    };
+
+    Choice Best(lumo::Board& board) const;
+    // What a click on the cell would take, by the board's own hover preview.
+    int32_t Value(lumo::Board& board, int32_t x, int32_t y) const;
+    void Click(lumo::Board& board, int32_t x, int32_t y) const;
+    void Advance(lumo::Board& board, uint32_t t);
+
+    std::function<void(uint32_t)> tick_;
+    uint32_t now_ = 0;
+};
+
+// Every cell of the board holds a ball at rest, none of them a removed
+// ball's placeholder.
+bool IsStill(const lumo::Board& board);
+
+}  // namespace contenttest

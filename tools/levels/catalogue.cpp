@@ -1,0 +1,311 @@
+#include <cmath>
+
+#include "levels/level_spec.h"
+
+namespace levels {
+
+namespace {
+
+using Plates = std::function<int(double u, double v)>;
+
+// `inside` plates within the region, `outside` elsewhere.
+Plates Within(const Region& region, int inside, int outside) {
+    return [=](double u, double v) { return region(u, v) ? inside : outside; };
+}
+
+// Plates growing towards the region's middle in rings of another region.
+Plates Layered(const Region& outer, int outer_plates, const Region& inner, int inner_plates,
+               int rest) {
+    return [=](double u, double v) {
+        if (inner(u, v)) {
+            return inner_plates;
+        }
+        return outer(u, v) ? outer_plates : rest;
+    };
+}
+
+LevelSpec Level(const std::string& name, const std::string& background, int seconds,
+                std::vector<int> colours) {
+    LevelSpec level;
+    level.name = name;
+    level.background = background;
+    level.time_limit = seconds;
+    level.colours = std::move(colours);
+    return level;
+}
+
+EpisodeSpec MorningPond() {
+    EpisodeSpec episode{1, "Morning Pond", {}};
+    const char* bg = "background1";
+
+    episode.levels.push_back(Level("First Ripples", bg, 90, {0, 1, 2, 3})
+                                 .Outline(Diamond(7.5, 0.5))
+                                 .Plates(Within(Diamond(4.5, 1.5), 1, 0))
+                                 .Done());
+
+    episode.levels.push_back(Level("Lily Pond", bg, 120, {0, 2, 3, 5})
+                                 .Outline(Disc(8.6, 6.2, 1.0))
+                                 .Plates(Within(Disc(6.6, 4.6, 1.5), 1, 0))
+                                 .Done());
+
+    episode.levels.push_back(
+        Level("Little Heart", bg, 180, {0, 1, 4, 7})
+            .Outline(Heart(6.4, 12.5, 0.0, 1.2))
+            .Plates(Layered(Heart(5.0, 10.0, 0.0, 1.4), 1, Heart(2.6, 5.4, 0.0, 1.6), 2, 0))
+            .Done());
+
+    LevelSpec pebbles = Level("Pebble Path", bg, 150, {1, 2, 3, 5});
+    pebbles.tokens1 = 6;
+    pebbles.tokens5 = 1;
+    episode.levels.push_back(pebbles.Outline(Ziggurat(10.5))
+                                 .Plates(Layered(Intersect(Ziggurat(7.5), Rect(7.5, -3.5, 6.5)), 1,
+                                                 Rect(1.5, 1.5, 6.5), 2, 0))
+                                 .Done());
+
+    // Locked balls wait in the wall's foot; their colours are the level's own.
+    LevelSpec stones = Level("Stepping Stones", bg, 210, {0, 2, 4, 5});
+    stones.tokens1 = 5;
+    stones.Outline(Intersect(Castle(-2.5, -4.5), Band(9.5)))
+        .Plates(Within(Rect(6.5, -0.5, 5.5), 1, 0));
+    const char colours[] = "1356";
+    for (int x : {2, 5, 8}) {
+        stones.LockedPair(x, 15, colours[x % 4]);
+    }
+    episode.levels.push_back(stones.Done());
+
+    LevelSpec arch = Level("Sunlit Arch", bg, 270, {0, 1, 3, 4});
+    arch.tokens1 = 6;
+    arch.tokens5 = 2;
+    episode.levels.push_back(
+        arch.Outline(Arch(9.5, -5.5, 5.6, 7.0))
+            .Plates(Layered(Intersect(Arch(7.5, -3.5, 7.6, 9.0), Rect(7.5, -3.5, 5.5)), 1,
+                            Rect(7.5, -2.5, -1.5), 2, 0))
+            .Done());
+    return episode;
+}
+
+EpisodeSpec GardenPaths() {
+    EpisodeSpec episode{2, "Garden Paths", {}};
+    const char* bg = "background2";
+
+    LevelSpec glass = Level("Hourglass", bg, 200, {0, 1, 2, 3});
+    glass.tokens1 = 4;
+    glass.tokens5 = 1;
+    episode.levels.push_back(
+        glass.Outline(Hourglass(2.0, 1.25))
+            .Plates(Layered(Intersect(Hourglass(0.0, 1.0), Rect(7.5, -4.5, 5.5)), 1,
+                            Rect(2.5, 3.5, 4.5), 3, 0))
+            .Done());
+
+    LevelSpec rose = Level("Rose Window", bg, 180, {1, 2, 4, 5});
+    rose.tokens1 = 6;
+    rose.tokens5 = 2;
+    rose.Outline(Ring(10.4, 7.4, 4.6, 3.2, 0.5))
+        .Plates(Within(Intersect(Ring(8.6, 5.6, 5.8, 4.4, 0.5), Rect(8.5, -4.5, 2.5)), 1, 0))
+        .LockedPair(7, 14, '2')
+        .LockedPair(9, 15, '6');
+    episode.levels.push_back(rose.Done());
+
+    LevelSpec rows = Level("Row by Row", bg, 300, {0, 2, 3, 5});
+    rows.tokens1 = 5;
+    rows.specials["remove_row"] = 6;
+    rows.Outline(Rect(9.5, -5.5, 7.5))
+        .Plates([](double u, double v) {
+            const int row = static_cast<int>(v + 7.5);
+            return std::fabs(u) <= 8.5 && row >= 4 && row % 3 != 0 ? 1 + row % 3 / 2 : 0;
+        })
+        .Pair(4, 15, 'e');
+    episode.levels.push_back(rows.Done());
+
+    LevelSpec fall = Level("Waterfall", bg, 300, {0, 1, 4, 5});
+    fall.tokens1 = 5;
+    fall.tokens5 = 1;
+    fall.specials["remove_col"] = 6;
+    fall.Outline(Valley(0.55))
+        .Plates(Layered(Minus(Valley(0.55), Rect(10.5, -7.5, -4.5)), 1, Band(2.0), 2, 0))
+        .Pair(3, 15, 'c');
+    episode.levels.push_back(fall.Done());
+
+    LevelSpec cross = Level("Crossroads", bg, 300, {1, 2, 3, 6});
+    cross.tokens1 = 4;
+    cross.tokens5 = 2;
+    cross.specials["remove_cross"] = 5;
+    cross.Outline(Plus(3.5, 2.5, 10.5, 7.0))
+        .Plates(Layered(Plus(2.5, 1.5, 9.5, 6.0), 1, Rect(2.5, -1.5, 2.5), 2, 0))
+        .Pair(10, 10, 'd');
+    episode.levels.push_back(cross.Done());
+
+    LevelSpec blocks = Level("Garden Blocks", bg, 320, {0, 2, 4, 6});
+    blocks.tokens1 = 6;
+    blocks.tokens5 = 2;
+    blocks.specials["remove_block"] = 5;
+    blocks.Outline(Intersect(Lattice(-5.5), Band(9.5)))
+        .Plates(Layered(Rect(8.5, -3.5, 6.5), 1, Disc(4.5, 3.5, 1.5), 2, 0))
+        .Pair(7, 15, 'b');
+    episode.levels.push_back(blocks.Done());
+    return episode;
+}
+
+EpisodeSpec LanternHall() {
+    EpisodeSpec episode{3, "Lantern Hall", {}};
+    const char* bg = "background3";
+
+    LevelSpec rainbow = Level("Rainbow Arch", bg, 320, {0, 1, 2, 4});
+    rainbow.tokens1 = 6;
+    rainbow.tokens5 = 2;
+    rainbow.specials["remove_color"] = 5;
+    rainbow.Outline(Arch(10.5, -5.5, 6.5, 6.5))
+        .Plates(Layered(Arch(9.5, -4.5, 7.5, 7.5), 1, Rect(9.5, -4.5, -2.5), 2, 0))
+        .Pair(1, 15, 'g')
+        .Pair(2, 15, 'h');
+    episode.levels.push_back(rainbow.Done());
+
+    LevelSpec stairs = Level("Rising Stairs", bg, 340, {1, 3, 4, 6});
+    stairs.tokens1 = 6;
+    stairs.tokens5 = 2;
+    stairs.specials["remove_diag_left"] = 3;
+    stairs.specials["remove_diag_right"] = 3;
+    stairs.Outline(Valley(0.7))
+        .Plates([](double u, double v) {
+            const double top = -6.5 + std::floor((10.5 - std::fabs(u)) * 0.7);
+            return v >= 7.5 - 4.0 ? 1 : (v <= top + 2.0 ? 2 : 1);
+        })
+        .Place(2, 15, 'j')
+        .Place(19, 15, 'i');
+    episode.levels.push_back(stairs.Done());
+
+    LevelSpec star = Level("Starry Diamond", bg, 300, {0, 2, 3, 5});
+    star.tokens1 = 5;
+    star.tokens5 = 3;
+    star.specials["remove_diag_cross"] = 5;
+    star.Outline(Union(Diamond(7.5, 0.5), Rect(10.5, -0.5, 1.5)))
+        .Plates(Layered(Diamond(6.5, 0.5), 1, Diamond(3.5, 0.5), 3, 0))
+        .Pair(10, 15, 'k');
+    episode.levels.push_back(star.Done());
+
+    LevelSpec sands = Level("Sands of Time", bg, 200, {0, 1, 3, 4});
+    sands.tokens1 = 4;
+    sands.tokens10 = 1;
+    sands.specials["addtime"] = 4;
+    sands.Outline(Hourglass(1.0, 1.4))
+        .Plates(Layered(Hourglass(0.5, 1.4), 1, Rect(10.5, 3.5, 7.5), 2, 0))
+        .Pair(9, 15, 'l');
+    episode.levels.push_back(sands.Done());
+
+    LevelSpec mend = Level("Mending Tiles", bg, 330, {1, 2, 4, 5});
+    mend.tokens1 = 6;
+    mend.tokens5 = 2;
+    mend.specials["replater"] = 2;
+    mend.specials["remove_row"] = 2;
+    mend.specials["remove_col"] = 2;
+    mend.Outline(Disc(10.2, 7.2, 0.5))
+        .Plates(Layered(Disc(8.2, 5.2, 0.5), 1, Disc(4.2, 3.2, 0.5), 2, 0))
+        .Pair(6, 14, 'm');
+    episode.levels.push_back(mend.Done());
+
+    LevelSpec thorns = Level("Thorny Heart", bg, 330, {0, 3, 4, 6});
+    thorns.tokens1 = 6;
+    thorns.tokens5 = 2;
+    thorns.tokens10 = 1;
+    thorns.specials["badball"] = 4;
+    thorns.specials["remove_block"] = 3;
+    thorns.specials["remove_cross"] = 2;
+    thorns.Outline(Heart(8.6, 15.0, 0.0, 0.6))
+        .Plates(Layered(Heart(7.0, 12.0, 0.0, 1.0), 1, Heart(3.6, 7.0, 0.0, 1.6), 2, 0))
+        .Pair(6, 11, 'a');
+    episode.levels.push_back(thorns.Done());
+    return episode;
+}
+
+EpisodeSpec StarfallSummit() {
+    EpisodeSpec episode{4, "Starfall Summit", {}};
+    const char* bg = "background1";
+
+    LevelSpec shadow = Level("Creeping Shadow", bg, 330, {1, 2, 3, 5, 6});
+    shadow.tokens1 = 6;
+    shadow.tokens5 = 2;
+    shadow.specials["makebadballs"] = 1;
+    shadow.specials["remove_block"] = 4;
+    shadow.specials["remove_cross"] = 3;
+    shadow.Outline(Intersect(Castle(-2.5, -4.5), Band(10.5)))
+        .Plates(Within(Rect(8.5, -1.5, 6.5), 1, 0))
+        .Pair(9, 15, 'n');
+    episode.levels.push_back(shadow.Done());
+
+    LevelSpec twins = Level("Twin Hearts", bg, 300, {0, 1, 2, 4, 5});
+    twins.tokens1 = 6;
+    twins.tokens5 = 3;
+    twins.specials["remove_row"] = 2;
+    twins.specials["remove_col"] = 2;
+    twins.specials["remove_color"] = 2;
+    twins.Outline(Union(Heart(4.6, 10.0, -5.3, 1.2), Heart(4.6, 10.0, 5.3, 1.2)))
+        .Plates(Layered(Union(Heart(3.6, 8.0, -5.3, 1.4), Heart(3.6, 8.0, 5.3, 1.4)), 2,
+                        Union(Heart(1.8, 4.0, -5.3, 1.6), Heart(1.8, 4.0, 5.3, 1.6)), 3, 0));
+    episode.levels.push_back(twins.Done());
+
+    LevelSpec rings = Level("Double Ring", bg, 360, {1, 2, 3, 4, 6});
+    rings.tokens1 = 6;
+    rings.tokens5 = 2;
+    rings.tokens10 = 1;
+    rings.specials["remove_color"] = 2;
+    rings.specials["remove_diag_cross"] = 2;
+    rings.specials["remove_block"] = 2;
+    rings.Outline(Union(Ring(10.4, 7.4, 7.4, 5.2, 0.5), Disc(4.4, 3.2, 0.5)))
+        .Plates(Layered(Ring(10.4, 7.4, 7.4, 5.2, 0.5), 2, Disc(4.4, 3.2, 0.5), 3, 0));
+    episode.levels.push_back(rings.Done());
+
+    LevelSpec stairway = Level("Grand Stairway", bg, 360, {0, 1, 3, 4, 5});
+    stairway.tokens1 = 6;
+    stairway.tokens5 = 2;
+    stairway.tokens10 = 1;
+    stairway.specials["remove_row"] = 2;
+    stairway.specials["remove_diag_left"] = 2;
+    stairway.specials["remove_diag_right"] = 2;
+    stairway.specials["addtime"] = 2;
+    stairway.Outline(Ziggurat(10.5))
+        .Plates(Layered(Ziggurat(9.0), 2, Ziggurat(4.5), 3, 1))
+        .LockedPair(4, 15, '4')
+        .LockedPair(7, 15, '6')
+        .LockedPair(10, 15, '1');
+    episode.levels.push_back(stairway.Done());
+
+    LevelSpec maze = Level("Lattice Maze", bg, 360, {0, 2, 3, 5, 6});
+    maze.tokens1 = 6;
+    maze.tokens5 = 3;
+    maze.specials["replater"] = 1;
+    maze.specials["makebadballs"] = 1;
+    maze.specials["remove_block"] = 3;
+    maze.specials["remove_cross"] = 3;
+    maze.Outline(Lattice(-6.5))
+        .Plates(Layered(Rect(9.5, -4.5, 7.5), 1, Intersect(Checker(), Rect(7.5, -3.5, 6.5)), 2, 0))
+        .Pair(5, 14, 'b');
+    episode.levels.push_back(maze.Done());
+
+    LevelSpec summit = Level("Summit", bg, 380, {0, 1, 2, 3, 4});
+    summit.tokens1 = 8;
+    summit.tokens5 = 3;
+    summit.tokens10 = 2;
+    summit.specials["badball"] = 2;
+    summit.specials["replater"] = 1;
+    summit.specials["makebadballs"] = 1;
+    summit.specials["remove_cross"] = 2;
+    summit.specials["remove_block"] = 2;
+    summit.specials["remove_color"] = 2;
+    summit.specials["remove_diag_cross"] = 2;
+    summit.specials["addtime"] = 2;
+    summit.Outline(Union(Diamond(10.0, 1.0), Rect(10.5, 5.5, 7.5)))
+        .Plates(Layered(Diamond(8.5, 1.0), 2, Diamond(4.5, 1.0), 3, 1))
+        .Pair(10, 15, 'k')
+        .LockedPair(5, 15, '2')
+        .LockedPair(8, 15, '5');
+    episode.levels.push_back(summit.Done());
+    return episode;
+}
+
+}  // namespace
+
+std::vector<EpisodeSpec> Catalogue() {
+    return {MorningPond(), GardenPaths(), LanternHall(), StarfallSummit()};
+}
+
+}  // namespace levels

@@ -1,0 +1,59 @@
+#include "levels/level_spec.h"
+
+namespace levels {
+
+namespace {
+
+double U(int x) {
+    return x + 0.5 - kWidth / 2.0;
+}
+
+double V(int y) {
+    return y + 0.5 - kHeight / 2.0;
+}
+
+}  // namespace
+
+LevelSpec& LevelSpec::Outline(const Region& region) {
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 1; y < kHeight; ++y) {
+            map.cells.At(x, y) = region(U(x), V(y)) ? '1' : '0';
+        }
+    }
+    return *this;
+}
+
+LevelSpec& LevelSpec::Plates(const std::function<int(double u, double v)>& plates) {
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const int count = map.cells.At(x, y) != '0' ? plates(U(x), V(y)) : 0;
+            map.plates.At(x, y) = static_cast<char>('0' + count);
+        }
+    }
+    return *this;
+}
+
+LevelSpec& LevelSpec::Place(int x, int y, char letter) {
+    map.balls.At(x, y) = letter;
+    return *this;
+}
+
+LevelSpec& LevelSpec::Pair(int x, int y, char letter) {
+    map.balls.At(x, y) = letter;
+    map.balls.At(kWidth - 1 - x, y) = letter;
+    return *this;
+}
+
+LevelSpec& LevelSpec::LockedPair(int x, int y, char letter) {
+    Pair(x, y, letter);
+    map.locks.At(x, y) = '1';
+    map.locks.At(kWidth - 1 - x, y) = '1';
+    return *this;
+}
+
+LevelSpec& LevelSpec::Done() {
+    PlaceEmitters(map);
+    return *this;
+}
+
+}  // namespace levels

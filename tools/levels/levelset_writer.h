@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/level_spec.h"
+
+namespace levels {
+
+// The level set file: one element per line, options and bonuses in name
+// order, levels numbered and given uids in play order.
+std::string LevelSetXml(const std::string& set_name, const std::vector<EpisodeSpec>& episodes);
+
+}  // namespace levels
