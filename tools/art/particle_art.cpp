@@ -9,15 +9,13 @@ namespace art {
 
 namespace {
 
-constexpr int kSize = 32;
-
 // White everywhere; the shape lives in the alpha channel only, so a
 // particle's colour comes whole from its system.
-Canvas AlphaPicture(float (*alpha)(float dx, float dy)) {
-    Canvas canvas(kSize, kSize);
-    const float centre = kSize * 0.5f;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+Canvas AlphaPicture(int size, float (*alpha)(float dx, float dy)) {
+    Canvas canvas(size, size);
+    const float centre = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             const float dx = (x + 0.5f - centre) / centre;
             const float dy = (y + 0.5f - centre) / centre;
             canvas.Set(x, y, {1.0f, 1.0f, 1.0f, std::clamp(alpha(dx, dy), 0.0f, 1.0f)});
@@ -46,8 +44,10 @@ float Glint(float dx, float dy) {
 }  // namespace
 
 bool WriteParticles(const std::string& out) {
-    bool ok = AlphaPicture(&Glow).SavePng(out + "/gfx/particles/spark.png");
-    ok &= AlphaPicture(&Glint).SavePng(out + "/gfx/particles/glint.png");
+    bool ok = AlphaPicture(32, &Glow).SavePng(out + "/gfx/particles/spark.png");
+    ok &= AlphaPicture(32, &Glint).SavePng(out + "/gfx/particles/glint.png");
+    // Flashes and beams stretch their glow over many cells.
+    ok &= AlphaPicture(128, &Glow).SavePng(out + "/gfx/particles/glow.png");
     return ok;
 }
 

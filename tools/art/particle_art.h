@@ -4,8 +4,9 @@
 
 namespace art {
 
-// White 32 x 32 particle pictures under <out>/gfx/particles/, tinted by the
-// particle systems that draw them: a soft glow and a four-pointed glint.
+// White particle pictures under <out>/gfx/particles/, tinted by the effects
+// that draw them: a soft 32 x 32 glow and four-pointed glint, and a 128 x 128
+// glow for flashes stretched over many cells.
 bool WriteParticles(const std::string& out);
 
 }  // namespace art

@@ -67,7 +67,7 @@ Element Flash(const std::string& colour, double w, double h, int life_ms) {
     return Affine({{0, 0.3, 0.3, 0, 0, 0, 1, colour},
                    {life_ms / 3, 1, 1, 0, 0, 0, 0.9, colour},
                    {life_ms, 1.15, 1.15, 0, 0, 0, 0, colour}},
-                  One(Image("data/gfx/particles/spark.png", w, h)));
+                  One(Image("data/gfx/particles/glow.png", w, h)));
 }
 
 // A removed ball swells and shrinks away in a spray of its colour.
@@ -202,7 +202,7 @@ Element Rays(const std::string& sample, const std::vector<double>& directions, i
             effect.Add(Affine({{0, 0.5, 0.3, 0, 0, direction, 1, "fff0b0"},
                                {120, 6, 1, 0, 0, direction, 0.9, "fff0b0"},
                                {380, 11, 0.2, 0, 0, direction, 0, "fff0b0"}},
-                              One(Image("data/gfx/particles/spark.png", 120, across + 10))));
+                              One(Image("data/gfx/particles/glow.png", 120, across + 10))));
         }
     }
     effect.Add(Particles(look, emitters));
