@@ -7,7 +7,7 @@ BENCH     := build/bench
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-release test-asan bench fuzz content clean
+.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet clean
 
 all: build
 
@@ -55,13 +55,20 @@ fuzz: deps $(FUZZ)/build.ninja
 	  $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$(basename $$f); done
 
 # Redraws the pictures and fonts, resynthesizes the sounds and rewrites the
-# level set under data/; same bytes every run.
+# level set, sprite, effect and tile-map files under data/; same bytes every run.
 content: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) -j $(JOBS) --target art sfx fonts levels
+	cmake --build $(RELEASE) -j $(JOBS) --target art sfx fonts levels content_xml
 	./$(RELEASE)/art data
 	./$(RELEASE)/sfx data
 	./$(RELEASE)/fonts data
 	./$(RELEASE)/levels data
+	./$(RELEASE)/content_xml data
+
+# Every sprite state, tile and effect drawn by the real renderer into one
+# labelled picture, build/contact_sheet.png, on a private X server.
+contact-sheet: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target contact_sheet
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE)/contact_sheet build/contact_sheet.png
 
 clean:
 	rm -rf build

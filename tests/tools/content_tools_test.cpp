@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ContentToolTest,
                          ::testing::Values(ContentTool{QUILL_ART_TOOL, "gfx/mouse/cursor1.png"},
                                            ContentTool{QUILL_SFX_TOOL, "music/calm_loop.ogg"},
                                            ContentTool{QUILL_FONTS_TOOL, "fonts/sans_20.xml"},
-                                           ContentTool{QUILL_LEVELS_TOOL, "levels.xml"}),
+                                           ContentTool{QUILL_LEVELS_TOOL, "levels.xml"},
+                                           ContentTool{QUILL_CONTENT_XML_TOOL, "effects/score.xml"}),
                          [](const auto& info) {
                              return fs::path(info.param.program).filename().string();
                          });

@@ -5,6 +5,7 @@
 
 #include "art/ball_art.h"
 #include "art/board_art.h"
+#include "art/particle_art.h"
 #include "art/scenery_art.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     std::error_code error;
-    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse"}) {
+    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse",
+                            "/gfx/particles"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
             std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     ok &= art::WriteBoardImages(out);
     ok &= art::WriteBackgrounds(out);
     ok &= art::WriteCursor(out);
+    ok &= art::WriteParticles(out);
     if (!ok) {
         std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
         return 1;

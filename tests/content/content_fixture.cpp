@@ -1,0 +1,123 @@
+#include "content/content_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "audio/sample_cache.h"
+#include "core/clock.h"
+#include "effects/effect_factory.h"
+#include "render/font_manager.h"
+#include "render/ivertex_buffer.h"
+#include "render/render.h"
+#include "render/tile.h"
+
+namespace contenttest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SourceRoot() {
+    const char* root = std::getenv("QUILL_SOURCE_DIR");
+    return root != nullptr ? root : ".";
+}
+
+class MemoryVertexBuffer : public render::IVertexBuffer {
+public:
+    explicit MemoryVertexBuffer(uint32_t capacity) : capacity_(static_cast<int32_t>(capacity)) {}
+    void SetCount(int32_t count) override { count_ = count; }
+    int32_t GetCount() override { return count_; }
+    int32_t GetCapacity() override { return capacity_; }
+    void Lock() override {}
+    void Unlock() override {}
+    void SetVertex(int32_t, const math::Vector3&, const math::Vector2&,
+                   const math::Color&) override {}
+
+private:
+    int32_t capacity_;
+    int32_t count_ = 0;
+};
+
+const char* const kProgressPrefixes[] = {"LOAD: ", "Loading texture ", "Loading sample ",
+                                         "Loading font ", "Font loaded in "};
+
+bool IsProgressLine(const std::string& line) {
+    return std::any_of(std::begin(kProgressPrefixes), std::end(kProgressPrefixes),
+                       [&](const char* prefix) { return line.rfind(prefix, 0) == 0; });
+}
+
+}  // namespace
+
+render::IVertexBuffer* ContentDevice::CreateVertexBuffer(uint32_t count) {
+    RecordingRender::CreateVertexBuffer(count);
+    return new MemoryVertexBuffer(count);
+}
+
+void ContentDevice::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) {
+    RecordingRender::DrawVertexBuffer(buffer, texture);
+    if (buffer != nullptr && buffer->GetCount() > 0 && texture != nullptr) {
+        ++textured_buffer_draws;
+    }
+}
+
+void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
+    RecordingRender::DrawTile(rect, tile);
+    if (tile.GetTexture()) {
+        ++textured_tile_draws;
+    }
+}
+
+ContentTest::ContentTest() : folder_(SourceRoot()) {
+    render::Render::Instance()->SetImplementation(&device_);
+    audio::SampleCache::Instance()->SetFolder("data/sfx/");
+    render::FontManager::Instance()->SetFolder("data/fonts/");
+    effects::RegisterEffects();
+    core::Clock::Instance()->Update();
+}
+
+ContentTest::~ContentTest() {
+    render::Render::Instance()->SetImplementation(nullptr);
+}
+
+std::vector<std::string> ContentTest::FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            names.push_back(folder + "/" + entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ContentTest::UnexpectedLogLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : log_.Lines()) {
+        if (!IsProgressLine(line)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> ContentTest::MissingLoads() const {
+    std::vector<std::string> missing;
+    for (const std::string& line : log_.Lines()) {
+        if (line.rfind("LOAD: ", 0) == 0) {
+            std::string path = line.substr(6);
+            path.erase(path.find_last_not_of("\r\n") + 1);
+            if (!fs::is_regular_file(path)) {
+                missing.push_back(path);
+            }
+        }
+    }
+    return missing;
+}
+
+void ContentTest::Advance(uint32_t ms) {
+    ticks_.Advance(ms);
+    core::Clock::Instance()->Update();
+}
+
+}  // namespace contenttest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/iplatform.h"
+#include "render/iwindow_surface.h"
+
+namespace sheet {
+
+// The one thing the GL device needs from a platform: an 800 x 600 window.
+class SheetWindow : public platform::IPlatform, public render::IWindowSurface {
+public:
+    SheetWindow();
+    ~SheetWindow() override;
+
+    SDL_Window* GetWindow() override { return window_; }
+
+    void Sleep(uint32_t) override {}
+    void Init(int32_t, int32_t, int32_t, bool, const std::string&) override {}
+    void SetFullscreen(bool) override {}
+    void Close() override {}
+    void Run(platform::Application*) override {}
+    std::string GetUserFolder(int32_t, const std::string& name) override { return name; }
+    void SetIcon(const std::string&) override {}
+    void SetTitle(const std::string&) override {}
+    void ShowCursor(bool) override {}
+    void SetWallpaper(const std::string&, bool) override {}
+
+private:
+    SDL_Window* window_ = nullptr;
+};
+
+}  // namespace sheet
