@@ -20,7 +20,13 @@ bool Touches(const math::Rect& a, const math::Rect& b) {
 
 BaseTexture::BaseTexture(uint32_t size) : size_(size), fail_width_(size), fail_height_(size) {}
 
-BaseTexture::~BaseTexture() = default;
+BaseTexture::~BaseTexture() {
+    for (std::unique_ptr<Region>& region : regions_) {
+        if (region->refs > 0) {
+            region.release()->page = nullptr;
+        }
+    }
+}
 
 BaseTexture::Region* BaseTexture::Allocate(uint32_t w, uint32_t h) {
     if (w > size_ || h > size_) {
@@ -79,7 +85,7 @@ bool BaseTexture::Collides(const math::Rect& candidate) const {
 }
 
 BaseTexture::Region* BaseTexture::Place(const math::Rect& rect) {
-    regions_.push_back(std::make_unique<Region>(Region{rect, 0}));
+    regions_.push_back(std::make_unique<Region>(Region{rect, 0, this}));
     return regions_.back().get();
 }
 

@@ -19,9 +19,13 @@ public:
         math::Rect rect;
         // How many region textures use it; 0 when placed.
         int32_t refs = 0;
+        // The page it lies on; null once the page is gone while textures
+        // still used the region (caches may outlive the device).
+        BaseTexture* page = nullptr;
     };
 
     explicit BaseTexture(uint32_t size);
+    // Regions still in use are left to their last texture, which deletes them.
     virtual ~BaseTexture();
     BaseTexture(const BaseTexture&) = delete;
     BaseTexture& operator=(const BaseTexture&) = delete;

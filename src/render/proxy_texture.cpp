@@ -2,14 +2,18 @@
 
 namespace render {
 
-ProxyTexture::ProxyTexture(BaseTexture* page, BaseTexture::Region* region)
-    : page_(page), region_(region) {
+ProxyTexture::ProxyTexture(BaseTexture::Region* region) : region_(region) {
     ++region_->refs;
 }
 
 ProxyTexture::~ProxyTexture() {
-    if (--region_->refs == 0) {
-        page_->DropFreeRegions();
+    if (--region_->refs != 0) {
+        return;
+    }
+    if (region_->page == nullptr) {
+        delete region_;
+    } else {
+        region_->page->DropFreeRegions();
     }
 }
 

@@ -12,14 +12,16 @@ public:
     // The side that image coordinates are mapped against; pages are made this size.
     static constexpr float kPageSide = 1024.0f;
 
-    // The page must outlive the texture; the region is counted as used.
-    ProxyTexture(BaseTexture* page, BaseTexture::Region* region);
-    // The last texture of a region gives its room back to the page.
+    // The region is counted as used.
+    explicit ProxyTexture(BaseTexture::Region* region);
+    // The last texture of a region gives its room back to the page, or
+    // deletes the region when its page is gone.
     ~ProxyTexture() override;
     ProxyTexture(const ProxyTexture&) = delete;
     ProxyTexture& operator=(const ProxyTexture&) = delete;
 
-    BaseTexture* GetPage() const { return page_; }
+    // Null once the page is gone.
+    BaseTexture* GetPage() const { return region_->page; }
     const BaseTexture::Region* GetRegion() const { return region_; }
 
     // Into the image inside the region's border: 0 is the left edge of the
@@ -36,7 +38,6 @@ public:
     void Fill(const math::Color&) override {}
 
 private:
-    BaseTexture* page_;
     BaseTexture::Region* region_;
 };
 

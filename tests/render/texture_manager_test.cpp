@@ -47,7 +47,7 @@ public:
             texture->Create(16, 8, 0, nullptr);  // no GL here: size only
             return texture;
         }
-        return new render::ProxyTexture(&page, page.Allocate(10, 10));
+        return new render::ProxyTexture(page.Allocate(10, 10));
     }
 
     SharedPage page;

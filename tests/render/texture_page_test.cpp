@@ -102,7 +102,7 @@ TEST(TexturePageTest, RandomSizesNeverOverlapAndFreedRoomIsReused) {
     std::vector<std::unique_ptr<render::ProxyTexture>> textures;
     for (int i = 0; i < 400; ++i) {
         if (Region* region = page.Allocate(side(random), side(random))) {
-            textures.push_back(std::make_unique<render::ProxyTexture>(&page, region));
+            textures.push_back(std::make_unique<render::ProxyTexture>(region));
         }
     }
     ASSERT_GT(textures.size(), 20u);
@@ -130,7 +130,7 @@ TEST(TexturePageTest, RandomSizesNeverOverlapAndFreedRoomIsReused) {
     EXPECT_EQ(page.GetRegions().size(), before - freed);
     for (int i = 0; i < 200; ++i) {
         if (Region* region = page.Allocate(side(random), side(random))) {
-            textures.push_back(std::make_unique<render::ProxyTexture>(&page, region));
+            textures.push_back(std::make_unique<render::ProxyTexture>(region));
         }
     }
     EXPECT_GT(page.GetRegions().size(), before - freed);
@@ -143,7 +143,7 @@ TEST(TexturePageTest, RandomSizesNeverOverlapAndFreedRoomIsReused) {
 TEST(TexturePageTest, RegionTexturesCountTheirRegion) {
     CountingPage page;
     Region* region = page.Allocate(34, 34);
-    auto texture = std::make_unique<render::ProxyTexture>(&page, region);
+    auto texture = std::make_unique<render::ProxyTexture>(region);
     EXPECT_EQ(region->refs, 1);
     EXPECT_EQ(texture->GetWidth(), 0);
     EXPECT_EQ(texture->GetHeight(), 0);
@@ -153,12 +153,26 @@ TEST(TexturePageTest, RegionTexturesCountTheirRegion) {
     EXPECT_FALSE(page.Contains(region));
 }
 
+// Caches such as the font registry can hold region textures after the
+// device has destroyed its pages; letting go of them then must be safe.
+TEST(TexturePageTest, ARegionTextureOutlivesItsPage) {
+    auto page = std::make_unique<CountingPage>();
+    auto texture = std::make_unique<render::ProxyTexture>(page->Allocate(34, 34));
+    auto unused_neighbour = page->Allocate(10, 10);
+    ASSERT_NE(unused_neighbour, nullptr);
+    EXPECT_EQ(texture->GetPage(), page.get());
+    page.reset();
+    EXPECT_EQ(texture->GetPage(), nullptr);
+    EXPECT_FLOAT_EQ(texture->MapUV(math::Vector2(0.0f, 0.0f)).x, 1.0f / 1024.0f);
+    texture.reset();
+}
+
 TEST(TexturePageTest, UvMapsInsideTheOneTexelBorder) {
     CountingPage page;
     Region* first = page.Allocate(100, 50);
     Region* region = page.Allocate(34, 34);  // a 32 x 32 image at (101, 0)
-    render::ProxyTexture unused(&page, first);
-    render::ProxyTexture texture(&page, region);
+    render::ProxyTexture unused(first);
+    render::ProxyTexture texture(region);
 
     const math::Vector2 start = texture.MapUV(math::Vector2(0, 0));
     const math::Vector2 end = texture.MapUV(math::Vector2(1, 1));
@@ -174,7 +188,7 @@ TEST(TexturePageTest, UvMapsInsideTheOneTexelBorder) {
 
 TEST(TexturePageTest, UvDividesByTheFixedPageSide) {
     CountingPage small(256);
-    render::ProxyTexture texture(&small, small.Allocate(34, 34));
+    render::ProxyTexture texture(small.Allocate(34, 34));
     const math::Vector2 end = texture.MapUV(math::Vector2(1, 1));
     EXPECT_FLOAT_EQ(end.x, 33.0f / 1024);
 }
