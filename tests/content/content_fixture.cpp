@@ -11,6 +11,7 @@
 #include "render/ivertex_buffer.h"
 #include "render/render.h"
 #include "render/tile.h"
+#include "support/loader_log.h"
 
 namespace contenttest {
 
@@ -38,14 +39,6 @@ private:
     int32_t capacity_;
     int32_t count_ = 0;
 };
-
-const char* const kProgressPrefixes[] = {"LOAD: ", "Loading texture ", "Loading sample ",
-                                         "Loading font ", "Font loaded in "};
-
-bool IsProgressLine(const std::string& line) {
-    return std::any_of(std::begin(kProgressPrefixes), std::end(kProgressPrefixes),
-                       [&](const char* prefix) { return line.rfind(prefix, 0) == 0; });
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ std::vector<std::string> ContentTest::FilesIn(const std::string& folder) {
 std::vector<std::string> ContentTest::UnexpectedLogLines() const {
     std::vector<std::string> lines;
     for (const std::string& line : log_.Lines()) {
-        if (!IsProgressLine(line)) {
+        if (!testsupport::IsLoaderProgressLine(line)) {
             lines.push_back(line);
         }
     }
@@ -102,17 +95,7 @@ std::vector<std::string> ContentTest::UnexpectedLogLines() const {
 }
 
 std::vector<std::string> ContentTest::MissingLoads() const {
-    std::vector<std::string> missing;
-    for (const std::string& line : log_.Lines()) {
-        if (line.rfind("LOAD: ", 0) == 0) {
-            std::string path = line.substr(6);
-            path.erase(path.find_last_not_of("\r\n") + 1);
-            if (!fs::is_regular_file(path)) {
-                missing.push_back(path);
-            }
-        }
-    }
-    return missing;
+    return testsupport::MissingLoads(log_.Lines());
 }
 
 void ContentTest::Advance(uint32_t ms) {

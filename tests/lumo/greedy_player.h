@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "lumo/board.h"
 
@@ -17,9 +18,11 @@ struct PlayResult {
 
 // Plays a board the way a quick, single-minded player would: it waits for
 // the balls to settle (or a few seconds at most), thinks briefly, then clicks
-// whatever takes the most plates, else the largest group. Special balls are
-// clicked when their action takes plates, add-time balls always, tokens when
-// they sit on a plate. The clock moves in 50 ms frames through `tick`.
+// whatever takes the most plates; else what lets a plate's ball join a group
+// once the columns close up; else it works near the plates, else the largest
+// group. A special ball counts by what its action takes, an add-time ball is
+// clicked at once, tokens before any click that takes no plate. The clock
+// moves in 50 ms frames through `tick`.
 class GreedyPlayer {
 public:
     explicit GreedyPlayer(std::function<void(uint32_t)> tick) : tick_(std::move(tick)) {}
@@ -34,14 +37,29 @@ private:
         int32_t value = 0;
     };
 
-    Choice Best(lumo::Board& board) const;
+    Choice Best(lumo::Board& board);
     // What a click on the cell would take, by the board's own hover preview.
-    int32_t Value(lumo::Board& board, int32_t x, int32_t y) const;
+    int32_t Value(lumo::Board& board, int32_t x, int32_t y);
+    // How many plates the click the board has marked lets a plain ball's
+    // group take next: the marked balls gone, every run of cells closed up,
+    // what the emitters bring unknown, a column with a locked ball left as it
+    // is.
+    int32_t PlatesSetUp(const lumo::Board& board);
     void Click(lumo::Board& board, int32_t x, int32_t y) const;
     void Advance(lumo::Board& board, uint32_t t);
 
     std::function<void(uint32_t)> tick_;
     uint32_t now_ = 0;
+    // Taken by Best from the board as it stands, by cell: the colour a
+    // plain, unlocked ball matches by (0 for any other), whether a group of
+    // the same click was weighed already.
+    std::vector<int32_t> colours_;
+    std::vector<bool> weighed_;
+    std::vector<bool> locked_columns_;
+    // Scratch space of PlatesSetUp.
+    std::vector<int32_t> after_;
+    std::vector<uint32_t> visited_;
+    uint32_t visit_ = 0;
 };
 
 // Every cell of the board holds a ball at rest, none of them a removed

@@ -2,6 +2,7 @@
 // the power-up table and the default settings, and every level played out.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
 #include "math/random.h"
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
@@ -26,22 +28,24 @@ namespace {
 
 constexpr int32_t kWidth = 22;
 constexpr int32_t kHeight = 16;
+// Two runs of the same levels: a margin that holds under both is no luck.
+constexpr uint32_t kSeeds[] = {20240611, 77031};
 
 std::string SourceDir() {
     const char* source = std::getenv("QUILL_SOURCE_DIR");
     return source != nullptr ? source : ".";
 }
 
-bool StartsWith(const std::string& line, const std::string& prefix) {
-    return line.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Lines the loaders and a level's reset always write; anything else is a
+// Lines the level set's and power-up table's loaders and a level's reset
+// always write, besides the file loaders' progress lines; anything else is a
 // complaint about the data.
 bool IsRoutine(const std::string& line) {
-    for (const char* prefix : {"LOAD: ", "LevelSet::Load ", "Board CREATE", "Board::Reset()",
+    if (testsupport::IsLoaderProgressLine(line)) {
+        return true;
+    }
+    for (const char* prefix : {"LevelSet::Load ", "Board CREATE", "Board::Reset()",
                                "found valid level", "creating preplaced ball ", "POWERUPS: "}) {
-        if (StartsWith(line, prefix)) {
+        if (line.rfind(prefix, 0) == 0) {
             return true;
         }
     }
@@ -56,6 +60,11 @@ std::vector<std::string> Complaints(const testsupport::LogCapture& log, size_t f
         }
     }
     return complaints;
+}
+
+std::vector<std::string> MissingFiles(const testsupport::LogCapture& log, size_t from) {
+    return testsupport::MissingLoads(std::vector<std::string>(
+        log.Lines().begin() + static_cast<std::ptrdiff_t>(from), log.Lines().end()));
 }
 
 class ShippedContentTest : public ::testing::Test {
@@ -84,12 +93,11 @@ protected:
     }
 
     // A board of the play screen's size on `level`, reset at game time 0.
-    std::unique_ptr<lumo::Board> Start(uint32_t index) {
+    std::unique_ptr<lumo::Board> Start(uint32_t index, uint32_t seed = kSeeds[0]) {
         core::Clock::Destroy();
         Tick(0);
-        math::Random::Instance()->Seed(20240611);
+        math::Random::Instance()->Seed(seed);
         auto board = std::make_unique<lumo::Board>(kWidth, kHeight);
-        board->quiet = true;
         board->factory.cell_size = math::Vector2(30.0f, 30.0f);
         board->SetLevel(lumo::LevelSet::Instance()->GetLevel(index));
         return board;
@@ -110,6 +118,7 @@ protected:
 TEST_F(ShippedContentTest, FilesLoadWithoutComplaint) {
     LoadAll();
     EXPECT_EQ(Complaints(log_, 0), std::vector<std::string>());
+    EXPECT_EQ(MissingFiles(log_, 0), std::vector<std::string>());
 
     const lumo::LevelSet* set = lumo::LevelSet::Instance();
     EXPECT_GE(set->GetLevelCount(), 24u);
@@ -179,6 +188,7 @@ TEST_F(ShippedContentTest, EveryLevelLaysOutAndEveryPlateCanBeReached) {
         const size_t log_start = log_.Lines().size();
         std::unique_ptr<lumo::Board> board = Start(index);
         EXPECT_EQ(Complaints(log_, log_start), std::vector<std::string>());
+        EXPECT_EQ(MissingFiles(log_, log_start), std::vector<std::string>());
 
         for (int32_t x = 0; x < kWidth; ++x) {
             int32_t top = -1;
@@ -242,35 +252,45 @@ TEST_F(ShippedContentTest, EveryLevelLaysOutAndEveryPlateCanBeReached) {
     }
 }
 
-// A quick greedy player with a fixed seed plays every level; the report
-// shows which it wins in time. The first third must be won by it: those
-// levels are meant to be gentle.
+// A quick greedy player plays every level under two seeds; the report shows
+// which it wins and how fast. The first third are meant to be gentle: it must
+// win them with time to spare under either seed, so that no outcome there
+// hinges on the luck of the draw.
 TEST_F(ShippedContentTest, GreedyPlayerWinsTheFirstLevels) {
     LoadAll();
     const uint32_t count = lumo::LevelSet::Instance()->GetLevelCount();
+    const uint32_t gentle = count / 3;
+    constexpr double kMostOfTheLimit = 0.7;
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer build plays about ten times slower: only the levels the
     // player must win.
-    const uint32_t played = count / 3;
+    const uint32_t played = gentle;
 #else
     const uint32_t played = count;
 #endif
-    int wins = 0;
-    for (uint32_t index = 0; index < played; ++index) {
-        std::unique_ptr<lumo::Board> board = Start(index);
-        contenttest::GreedyPlayer player([this](uint32_t t) { Tick(t); });
-        const contenttest::PlayResult result = player.Play(*board);
-        wins += result.won ? 1 : 0;
-        const std::string& name = lumo::LevelSet::Instance()->GetLevel(index)->name;
-        std::printf("level %2u %-18s %-5s %6.1f s of %5.1f s, %3d clicks, %u plates left%s\n",
-                    index + 1, name.c_str(), result.won ? "won" : "lost", result.game_time / 1000.0,
-                    result.time_limit / 1000.0, result.clicks, board->plates_left,
-                    result.stuck ? " (no move left)" : "");
-        if (index < count / 3) {
-            EXPECT_TRUE(result.won) << name;
+    for (const uint32_t seed : kSeeds) {
+        int wins = 0;
+        std::printf("seed %u\n", seed);
+        for (uint32_t index = 0; index < played; ++index) {
+            std::unique_ptr<lumo::Board> board = Start(index, seed);
+            contenttest::GreedyPlayer player([this](uint32_t t) { Tick(t); });
+            const contenttest::PlayResult result = player.Play(*board);
+            wins += result.won ? 1 : 0;
+            const std::string& name = lumo::LevelSet::Instance()->GetLevel(index)->name;
+            const double share = static_cast<double>(result.game_time) / result.time_limit;
+            std::printf(
+                "level %2u %-18s %-4s %6.1f s of %5.1f s (%3.0f%%), %3d clicks, %2u plates "
+                "left%s\n",
+                index + 1, name.c_str(), result.won ? "won" : "lost", result.game_time / 1000.0,
+                result.time_limit / 1000.0, share * 100.0, result.clicks, board->plates_left,
+                result.stuck ? " (no move left)" : "");
+            if (index < gentle) {
+                EXPECT_TRUE(result.won) << name << ", seed " << seed;
+                EXPECT_LE(share, kMostOfTheLimit) << name << ", seed " << seed;
+            }
         }
+        std::printf("greedy player: %d of %u levels won\n", wins, played);
     }
-    std::printf("greedy player: %d of %u levels won\n", wins, played);
 }
 
 }  // namespace

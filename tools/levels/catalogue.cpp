@@ -38,7 +38,7 @@ EpisodeSpec MorningPond() {
     EpisodeSpec episode{1, "Morning Pond", {}};
     const char* bg = "background1";
 
-    episode.levels.push_back(Level("First Ripples", bg, 90, {0, 1, 2, 3})
+    episode.levels.push_back(Level("First Ripples", bg, 120, {0, 1, 2, 3})
                                  .Outline(Diamond(7.5, 0.5))
                                  .Plates(Within(Diamond(4.5, 1.5), 1, 0))
                                  .Done());
@@ -54,7 +54,7 @@ EpisodeSpec MorningPond() {
             .Plates(Layered(Heart(5.0, 10.0, 0.0, 1.4), 1, Heart(2.6, 5.4, 0.0, 1.6), 2, 0))
             .Done());
 
-    LevelSpec pebbles = Level("Pebble Path", bg, 150, {1, 2, 3, 5});
+    LevelSpec pebbles = Level("Pebble Path", bg, 300, {1, 2, 3, 5});
     pebbles.tokens1 = 6;
     pebbles.tokens5 = 1;
     episode.levels.push_back(pebbles.Outline(Ziggurat(10.5))
@@ -73,7 +73,7 @@ EpisodeSpec MorningPond() {
     }
     episode.levels.push_back(stones.Done());
 
-    LevelSpec arch = Level("Sunlit Arch", bg, 270, {0, 1, 3, 4});
+    LevelSpec arch = Level("Sunlit Arch", bg, 330, {0, 1, 3, 4});
     arch.tokens1 = 6;
     arch.tokens5 = 2;
     episode.levels.push_back(
@@ -94,7 +94,7 @@ EpisodeSpec GardenPaths() {
     episode.levels.push_back(
         glass.Outline(Hourglass(2.0, 1.25))
             .Plates(Layered(Intersect(Hourglass(0.0, 1.0), Rect(7.5, -4.5, 5.5)), 1,
-                            Rect(2.5, 3.5, 4.5), 3, 0))
+                            Rect(2.5, 3.5, 4.5), 2, 0))
             .Done());
 
     LevelSpec rose = Level("Rose Window", bg, 180, {1, 2, 4, 5});
@@ -106,7 +106,7 @@ EpisodeSpec GardenPaths() {
         .LockedPair(9, 15, '6');
     episode.levels.push_back(rose.Done());
 
-    LevelSpec rows = Level("Row by Row", bg, 300, {0, 2, 3, 5});
+    LevelSpec rows = Level("Row by Row", bg, 260, {0, 2, 3, 5});
     rows.tokens1 = 5;
     rows.specials["remove_row"] = 6;
     rows.Outline(Rect(9.5, -5.5, 7.5))
@@ -117,7 +117,7 @@ EpisodeSpec GardenPaths() {
         .Pair(4, 15, 'e');
     episode.levels.push_back(rows.Done());
 
-    LevelSpec fall = Level("Waterfall", bg, 300, {0, 1, 4, 5});
+    LevelSpec fall = Level("Waterfall", bg, 270, {0, 1, 4, 5});
     fall.tokens1 = 5;
     fall.tokens5 = 1;
     fall.specials["remove_col"] = 6;
@@ -126,7 +126,7 @@ EpisodeSpec GardenPaths() {
         .Pair(3, 15, 'c');
     episode.levels.push_back(fall.Done());
 
-    LevelSpec cross = Level("Crossroads", bg, 300, {1, 2, 3, 6});
+    LevelSpec cross = Level("Crossroads", bg, 210, {1, 2, 3, 6});
     cross.tokens1 = 4;
     cross.tokens5 = 2;
     cross.specials["remove_cross"] = 5;
@@ -135,12 +135,12 @@ EpisodeSpec GardenPaths() {
         .Pair(10, 10, 'd');
     episode.levels.push_back(cross.Done());
 
-    LevelSpec blocks = Level("Garden Blocks", bg, 320, {0, 2, 4, 6});
+    LevelSpec blocks = Level("Garden Blocks", bg, 260, {0, 2, 4, 6});
     blocks.tokens1 = 6;
     blocks.tokens5 = 2;
     blocks.specials["remove_block"] = 5;
     blocks.Outline(Intersect(Lattice(-5.5), Band(9.5)))
-        .Plates(Layered(Rect(8.5, -3.5, 6.5), 1, Disc(4.5, 3.5, 1.5), 2, 0))
+        .Plates(Layered(Rect(7.5, -3.5, 5.5), 1, Disc(4.5, 3.5, 1.5), 2, 0))
         .Pair(7, 15, 'b');
     episode.levels.push_back(blocks.Done());
     return episode;
@@ -150,7 +150,7 @@ EpisodeSpec LanternHall() {
     EpisodeSpec episode{3, "Lantern Hall", {}};
     const char* bg = "background3";
 
-    LevelSpec rainbow = Level("Rainbow Arch", bg, 320, {0, 1, 2, 4});
+    LevelSpec rainbow = Level("Rainbow Arch", bg, 120, {0, 1, 2, 4});
     rainbow.tokens1 = 6;
     rainbow.tokens5 = 2;
     rainbow.specials["remove_color"] = 5;
@@ -160,7 +160,7 @@ EpisodeSpec LanternHall() {
         .Pair(2, 15, 'h');
     episode.levels.push_back(rainbow.Done());
 
-    LevelSpec stairs = Level("Rising Stairs", bg, 340, {1, 3, 4, 6});
+    LevelSpec stairs = Level("Rising Stairs", bg, 400, {1, 3, 4, 6});
     stairs.tokens1 = 6;
     stairs.tokens5 = 2;
     stairs.specials["remove_diag_left"] = 3;
@@ -168,13 +168,18 @@ EpisodeSpec LanternHall() {
     stairs.Outline(Valley(0.7))
         .Plates([](double u, double v) {
             const double top = -6.5 + std::floor((10.5 - std::fabs(u)) * 0.7);
+            // The outer columns stay bare: a diagonal ball come to rest in
+            // a bottom corner has no line of three to clear itself with.
+            if (std::fabs(u) > 9.5) {
+                return 0;
+            }
             return v >= 7.5 - 4.0 ? 1 : (v <= top + 2.0 ? 2 : 1);
         })
         .Place(2, 15, 'j')
         .Place(19, 15, 'i');
     episode.levels.push_back(stairs.Done());
 
-    LevelSpec star = Level("Starry Diamond", bg, 300, {0, 2, 3, 5});
+    LevelSpec star = Level("Starry Diamond", bg, 110, {0, 2, 3, 5});
     star.tokens1 = 5;
     star.tokens5 = 3;
     star.specials["remove_diag_cross"] = 5;
@@ -186,13 +191,16 @@ EpisodeSpec LanternHall() {
     LevelSpec sands = Level("Sands of Time", bg, 200, {0, 1, 3, 4});
     sands.tokens1 = 4;
     sands.tokens10 = 1;
-    sands.specials["addtime"] = 4;
-    sands.Outline(Hourglass(1.0, 1.4))
-        .Plates(Layered(Hourglass(0.5, 1.4), 1, Rect(10.5, 3.5, 7.5), 2, 0))
+    sands.specials["addtime"] = 3;
+    sands
+        .Outline(Hourglass(2.0, 1.2))
+        // The lower bulb fills only through the waist: its far sides stay
+        // bare.
+        .Plates(Layered(Hourglass(0.5, 0.6), 1, Rect(3.5, 3.5, 7.5), 2, 0))
         .Pair(9, 15, 'l');
     episode.levels.push_back(sands.Done());
 
-    LevelSpec mend = Level("Mending Tiles", bg, 330, {1, 2, 4, 5});
+    LevelSpec mend = Level("Mending Tiles", bg, 180, {1, 2, 4, 5});
     mend.tokens1 = 6;
     mend.tokens5 = 2;
     mend.specials["replater"] = 2;
@@ -221,7 +229,7 @@ EpisodeSpec StarfallSummit() {
     EpisodeSpec episode{4, "Starfall Summit", {}};
     const char* bg = "background1";
 
-    LevelSpec shadow = Level("Creeping Shadow", bg, 330, {1, 2, 3, 5, 6});
+    LevelSpec shadow = Level("Creeping Shadow", bg, 180, {1, 2, 3, 5});
     shadow.tokens1 = 6;
     shadow.tokens5 = 2;
     shadow.specials["makebadballs"] = 1;
@@ -232,7 +240,7 @@ EpisodeSpec StarfallSummit() {
         .Pair(9, 15, 'n');
     episode.levels.push_back(shadow.Done());
 
-    LevelSpec twins = Level("Twin Hearts", bg, 300, {0, 1, 2, 4, 5});
+    LevelSpec twins = Level("Twin Hearts", bg, 140, {0, 1, 2, 4});
     twins.tokens1 = 6;
     twins.tokens5 = 3;
     twins.specials["remove_row"] = 2;
@@ -243,18 +251,19 @@ EpisodeSpec StarfallSummit() {
                         Union(Heart(1.8, 4.0, -5.3, 1.6), Heart(1.8, 4.0, 5.3, 1.6)), 3, 0));
     episode.levels.push_back(twins.Done());
 
-    LevelSpec rings = Level("Double Ring", bg, 360, {1, 2, 3, 4, 6});
+    LevelSpec rings = Level("Double Ring", bg, 360, {1, 2, 3, 6});
     rings.tokens1 = 6;
     rings.tokens5 = 2;
     rings.tokens10 = 1;
     rings.specials["remove_color"] = 2;
     rings.specials["remove_diag_cross"] = 2;
     rings.specials["remove_block"] = 2;
-    rings.Outline(Union(Ring(10.4, 7.4, 7.4, 5.2, 0.5), Disc(4.4, 3.2, 0.5)))
-        .Plates(Layered(Ring(10.4, 7.4, 7.4, 5.2, 0.5), 2, Disc(4.4, 3.2, 0.5), 3, 0));
+    // The ring is wide enough everywhere for groups to keep forming.
+    rings.Outline(Union(Ring(10.4, 7.4, 6.6, 4.4, 0.5), Disc(4.4, 3.2, 0.5)))
+        .Plates(Layered(Ring(10.4, 7.4, 6.6, 4.4, 0.5), 2, Disc(4.4, 3.2, 0.5), 3, 0));
     episode.levels.push_back(rings.Done());
 
-    LevelSpec stairway = Level("Grand Stairway", bg, 360, {0, 1, 3, 4, 5});
+    LevelSpec stairway = Level("Grand Stairway", bg, 360, {0, 1, 3, 5});
     stairway.tokens1 = 6;
     stairway.tokens5 = 2;
     stairway.tokens10 = 1;
@@ -269,7 +278,7 @@ EpisodeSpec StarfallSummit() {
         .LockedPair(10, 15, '1');
     episode.levels.push_back(stairway.Done());
 
-    LevelSpec maze = Level("Lattice Maze", bg, 360, {0, 2, 3, 5, 6});
+    LevelSpec maze = Level("Lattice Maze", bg, 260, {0, 2, 5, 6});
     maze.tokens1 = 6;
     maze.tokens5 = 3;
     maze.specials["replater"] = 1;
@@ -277,11 +286,11 @@ EpisodeSpec StarfallSummit() {
     maze.specials["remove_block"] = 3;
     maze.specials["remove_cross"] = 3;
     maze.Outline(Lattice(-6.5))
-        .Plates(Layered(Rect(9.5, -4.5, 7.5), 1, Intersect(Checker(), Rect(7.5, -3.5, 6.5)), 2, 0))
+        .Plates(Layered(Rect(8.5, -4.5, 6.5), 1, Intersect(Checker(), Rect(7.5, -3.5, 6.5)), 2, 0))
         .Pair(5, 14, 'b');
     episode.levels.push_back(maze.Done());
 
-    LevelSpec summit = Level("Summit", bg, 380, {0, 1, 2, 3, 4});
+    LevelSpec summit = Level("Summit", bg, 240, {0, 1, 3, 4});
     summit.tokens1 = 8;
     summit.tokens5 = 3;
     summit.tokens10 = 2;
