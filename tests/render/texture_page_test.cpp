@@ -93,6 +93,9 @@ TEST(TexturePageTest, DropFreeRegionsKeepsUsedOnesInOrder) {
     ASSERT_EQ(page.GetRegions().size(), 2u);
     EXPECT_EQ(page.GetRegions()[0].get(), a);
     EXPECT_EQ(page.GetRegions()[1].get(), c);
+    // No texture stands behind the counts, so the page keeps ownership.
+    a->refs = 0;
+    c->refs = 0;
 }
 
 TEST(TexturePageTest, RandomSizesNeverOverlapAndFreedRoomIsReused) {
