@@ -38,8 +38,15 @@ core::ptr<lumo::Level> FullLevel(bool one_colour) {
     return level;
 }
 
+// The game clock only runs forward (a smaller tick reads as a wrap), so
+// every benchmark run continues the one timeline.
 class Timeline {
 public:
+    static Timeline& Shared() {
+        static Timeline timeline;
+        return timeline;
+    }
+
     uint32_t Advance(uint32_t milliseconds) {
         now_ += milliseconds;
         ticks_.Set(now_);
@@ -61,13 +68,24 @@ std::unique_ptr<lumo::Board> NewBoard(bool one_colour) {
     return board;
 }
 
+// The play screen takes every ball that entered the board; without it the
+// list would only grow.
+void DrainAppearedBalls(lumo::Board& board) {
+    while (board.PopAppearedBall()) {
+    }
+}
+
 // The fall step right after a click took the 40-ball block: the placeholders
-// expire, 40 columns of balls start falling and the emitters refill.
+// expire, 40 columns of balls start falling and the emitters refill. With
+// effects, the same update also runs the 40 removal effects the click started
+// from the game's effect files; a quiet board shows the board's own share.
 void BM_FallStepAfterGroupRemoval(benchmark::State& state) {
-    Timeline timeline;
+    Timeline& timeline = Timeline::Shared();
     math::Random::Instance()->Seed(3);
     auto board = NewBoard(false);
+    board->quiet = state.range(0) == 0;
     for (auto _ : state) {
+        DrainAppearedBalls(*board);
         board->Reset();
         timeline.Advance(10);
         board->Update();
@@ -79,11 +97,20 @@ void BM_FallStepAfterGroupRemoval(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     }
 }
-BENCHMARK(BM_FallStepAfterGroupRemoval)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each iteration also resets the board and clicks, which play the real
+// effect files and take milliseconds, so the count is fixed rather than
+// grown until the short timed part adds up.
+BENCHMARK(BM_FallStepAfterGroupRemoval)
+    ->ArgName("effects")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The hover preview over a board of one colour: the whole board is one group.
 void BM_UpdateHoverOneColour(benchmark::State& state) {
-    Timeline timeline;
+    Timeline& timeline = Timeline::Shared();
     auto board = NewBoard(true);
     board->SetMousePosition(math::Vector2(115.0f, 85.0f));
     for (auto _ : state) {
@@ -96,10 +123,11 @@ BENCHMARK(BM_UpdateHoverOneColour)->Unit(benchmark::kMicrosecond);
 // fall step from its start to its last ring removes a ring of balls. The time
 // is per fall step.
 void BM_ColourWaveFallStep(benchmark::State& state) {
-    Timeline timeline;
+    Timeline& timeline = Timeline::Shared();
     auto board = NewBoard(true);
     int64_t steps = 0;
     for (auto _ : state) {
+        DrainAppearedBalls(*board);
         board->Reset();
         board->RemoveColor(0, 0);
         int64_t wave_steps = 0;
@@ -116,6 +144,6 @@ void BM_ColourWaveFallStep(benchmark::State& state) {
     }
     state.counters["fall_steps"] = static_cast<double>(steps);
 }
-BENCHMARK(BM_ColourWaveFallStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourWaveFallStep)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,15 +41,17 @@ void FrameAnimation::Read(const TiXmlElement* element) {
     if (const char* loop = element->Attribute("loop")) {
         loop_ = core::ParseBool(loop);
     }
+    auto frames = std::make_shared<std::vector<Frame>>(*frames_);
     for (const TiXmlElement* child = element->FirstChildElement("frame"); child != nullptr;
          child = child->NextSiblingElement("frame")) {
-        frames_.emplace_back(child);
-        length_ += frames_.back().length;
+        frames->emplace_back(child);
+        length_ += frames->back().length;
     }
+    frames_ = std::move(frames);
 }
 
 const Tile* FrameAnimation::GetFrame(uint32_t t) const {
-    if (frames_.empty()) {
+    if (frames_->empty()) {
         return nullptr;
     }
     const uint32_t total = length_ != 0 ? length_ : 1;
@@ -61,14 +63,14 @@ const Tile* FrameAnimation::GetFrame(uint32_t t) const {
         t = total - 1;
     }
     uint32_t start = 0;
-    for (const Frame& frame : frames_) {
+    for (const Frame& frame : *frames_) {
         // t - start, not t < start + length: a huge length must not wrap the end.
         if (t >= start && t - start < frame.length) {
             return &frame;
         }
         start += frame.length;
     }
-    return &frames_.front();
+    return &frames_->front();
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace render {
 
 // A flip-book: tiles shown one after the other for their lengths, once or in
 // a loop. It keeps no clock: callers ask for any time since their own start,
-// in any order. Copies share the frames' textures.
+// in any order. Copies share the frames, which are never changed in place:
+// every ball's sprite copies its animations, so a copy must be cheap.
 class FrameAnimation {
 public:
     struct Frame : Tile {
@@ -36,14 +38,14 @@ public:
     // loop holds its last millisecond. Null without frames: nothing to draw.
     const Tile* GetFrame(uint32_t t) const;
 
-    const std::vector<Frame>& GetFrames() const { return frames_; }
+    const std::vector<Frame>& GetFrames() const { return *frames_; }
     bool IsLooping() const { return loop_; }
     // The sum of the frames' lengths.
     uint32_t GetLength() const { return length_; }
 
 private:
     bool loop_ = false;
-    std::vector<Frame> frames_;
+    std::shared_ptr<const std::vector<Frame>> frames_ = std::make_shared<std::vector<Frame>>();
     uint32_t length_ = 0;
 };
 
