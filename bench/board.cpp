@@ -110,7 +110,7 @@ BENCHMARK(BM_FallStepAfterGroupRemoval)
 
 // The hover preview over a board of one colour: the whole board is one group.
 void BM_UpdateHoverOneColour(benchmark::State& state) {
-    Timeline& timeline = Timeline::Shared();
+    Timeline::Shared();  // the board reads the scripted clock
     auto board = NewBoard(true);
     board->SetMousePosition(math::Vector2(115.0f, 85.0f));
     for (auto _ : state) {

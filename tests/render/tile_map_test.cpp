@@ -185,8 +185,9 @@ TEST_F(TileMapTest, TilesAndFrameCopiesShareTheirTextureAndReleaseIt) {
         texture = copy.GetFrame(60)->GetTexture();
         ASSERT_TRUE(texture);
         EXPECT_EQ(animation.GetFrame(10)->GetTexture().get(), texture.get());
-        // Two frames and their two copies, the registry and this handle.
-        EXPECT_EQ(texture.UseCount(), 6);
+        // The two frames, shared by the copy, the registry and this handle.
+        EXPECT_EQ(texture.UseCount(), 4);
+        EXPECT_EQ(&copy.GetFrames(), &animation.GetFrames());
 
         EXPECT_EQ(copy.GetFrame(60)->uv.left, 0.5f);
     }
