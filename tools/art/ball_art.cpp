@@ -93,9 +93,9 @@ Rgba Shade(const Look& look, const Rgba& colour, float lx, float ly) {
     if (look.surface != Surface::kStone) {
         float hx = light[0], hy = light[1], hz = light[2] + 1.0f;
         float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-        float spec =
+        float shine =
             std::pow(std::max(0.0f, (n[0] * hx + n[1] * hy + n[2] * hz) / hl), 48.0f) * 0.9f;
-        out = Mix(out, {1, 1, 1, 1}, std::min(spec, 1.0f));
+        out = Mix(out, {1, 1, 1, 1}, std::min(shine, 1.0f));
     }
     out.a = 1;
     return out;

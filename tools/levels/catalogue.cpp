@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "levels/level_spec.h"
+#include "levels/level_plan.h"
 
 namespace levels {
 
@@ -24,9 +24,9 @@ Plates Layered(const Region& outer, int outer_plates, const Region& inner, int i
     };
 }
 
-LevelSpec Level(const std::string& name, const std::string& background, int seconds,
+LevelPlan Level(const std::string& name, const std::string& background, int seconds,
                 std::vector<int> colours) {
-    LevelSpec level;
+    LevelPlan level;
     level.name = name;
     level.background = background;
     level.time_limit = seconds;
@@ -34,8 +34,8 @@ LevelSpec Level(const std::string& name, const std::string& background, int seco
     return level;
 }
 
-EpisodeSpec MorningPond() {
-    EpisodeSpec episode{1, "Morning Pond", {}};
+EpisodePlan MorningPond() {
+    EpisodePlan episode{1, "Morning Pond", {}};
     const char* bg = "background1";
 
     episode.levels.push_back(Level("First Ripples", bg, 120, {0, 1, 2, 3})
@@ -54,7 +54,7 @@ EpisodeSpec MorningPond() {
             .Plates(Layered(Heart(5.0, 10.0, 0.0, 1.4), 1, Heart(2.6, 5.4, 0.0, 1.6), 2, 0))
             .Done());
 
-    LevelSpec pebbles = Level("Pebble Path", bg, 300, {1, 2, 3, 5});
+    LevelPlan pebbles = Level("Pebble Path", bg, 300, {1, 2, 3, 5});
     pebbles.tokens1 = 6;
     pebbles.tokens5 = 1;
     episode.levels.push_back(pebbles.Outline(Ziggurat(10.5))
@@ -63,7 +63,7 @@ EpisodeSpec MorningPond() {
                                  .Done());
 
     // Locked balls wait in the wall's foot; their colours are the level's own.
-    LevelSpec stones = Level("Stepping Stones", bg, 210, {0, 2, 4, 5});
+    LevelPlan stones = Level("Stepping Stones", bg, 210, {0, 2, 4, 5});
     stones.tokens1 = 5;
     stones.Outline(Intersect(Castle(-2.5, -4.5), Band(9.5)))
         .Plates(Within(Rect(6.5, -0.5, 5.5), 1, 0));
@@ -73,7 +73,7 @@ EpisodeSpec MorningPond() {
     }
     episode.levels.push_back(stones.Done());
 
-    LevelSpec arch = Level("Sunlit Arch", bg, 330, {0, 1, 3, 4});
+    LevelPlan arch = Level("Sunlit Arch", bg, 330, {0, 1, 3, 4});
     arch.tokens1 = 6;
     arch.tokens5 = 2;
     episode.levels.push_back(
@@ -84,11 +84,11 @@ EpisodeSpec MorningPond() {
     return episode;
 }
 
-EpisodeSpec GardenPaths() {
-    EpisodeSpec episode{2, "Garden Paths", {}};
+EpisodePlan GardenPaths() {
+    EpisodePlan episode{2, "Garden Paths", {}};
     const char* bg = "background2";
 
-    LevelSpec glass = Level("Hourglass", bg, 200, {0, 1, 2, 3});
+    LevelPlan glass = Level("Hourglass", bg, 200, {0, 1, 2, 3});
     glass.tokens1 = 4;
     glass.tokens5 = 1;
     episode.levels.push_back(
@@ -97,7 +97,7 @@ EpisodeSpec GardenPaths() {
                             Rect(2.5, 3.5, 4.5), 2, 0))
             .Done());
 
-    LevelSpec rose = Level("Rose Window", bg, 180, {1, 2, 4, 5});
+    LevelPlan rose = Level("Rose Window", bg, 180, {1, 2, 4, 5});
     rose.tokens1 = 6;
     rose.tokens5 = 2;
     rose.Outline(Ring(10.4, 7.4, 4.6, 3.2, 0.5))
@@ -106,7 +106,7 @@ EpisodeSpec GardenPaths() {
         .LockedPair(9, 15, '6');
     episode.levels.push_back(rose.Done());
 
-    LevelSpec rows = Level("Row by Row", bg, 260, {0, 2, 3, 5});
+    LevelPlan rows = Level("Row by Row", bg, 260, {0, 2, 3, 5});
     rows.tokens1 = 5;
     rows.specials["remove_row"] = 6;
     rows.Outline(Rect(9.5, -5.5, 7.5))
@@ -117,7 +117,7 @@ EpisodeSpec GardenPaths() {
         .Pair(4, 15, 'e');
     episode.levels.push_back(rows.Done());
 
-    LevelSpec fall = Level("Waterfall", bg, 270, {0, 1, 4, 5});
+    LevelPlan fall = Level("Waterfall", bg, 270, {0, 1, 4, 5});
     fall.tokens1 = 5;
     fall.tokens5 = 1;
     fall.specials["remove_col"] = 6;
@@ -126,7 +126,7 @@ EpisodeSpec GardenPaths() {
         .Pair(3, 15, 'c');
     episode.levels.push_back(fall.Done());
 
-    LevelSpec cross = Level("Crossroads", bg, 210, {1, 2, 3, 6});
+    LevelPlan cross = Level("Crossroads", bg, 210, {1, 2, 3, 6});
     cross.tokens1 = 4;
     cross.tokens5 = 2;
     cross.specials["remove_cross"] = 5;
@@ -135,7 +135,7 @@ EpisodeSpec GardenPaths() {
         .Pair(10, 10, 'd');
     episode.levels.push_back(cross.Done());
 
-    LevelSpec blocks = Level("Garden Blocks", bg, 260, {0, 2, 4, 6});
+    LevelPlan blocks = Level("Garden Blocks", bg, 260, {0, 2, 4, 6});
     blocks.tokens1 = 6;
     blocks.tokens5 = 2;
     blocks.specials["remove_block"] = 5;
@@ -146,11 +146,11 @@ EpisodeSpec GardenPaths() {
     return episode;
 }
 
-EpisodeSpec LanternHall() {
-    EpisodeSpec episode{3, "Lantern Hall", {}};
+EpisodePlan LanternHall() {
+    EpisodePlan episode{3, "Lantern Hall", {}};
     const char* bg = "background3";
 
-    LevelSpec rainbow = Level("Rainbow Arch", bg, 120, {0, 1, 2, 4});
+    LevelPlan rainbow = Level("Rainbow Arch", bg, 120, {0, 1, 2, 4});
     rainbow.tokens1 = 6;
     rainbow.tokens5 = 2;
     rainbow.specials["remove_color"] = 5;
@@ -160,7 +160,7 @@ EpisodeSpec LanternHall() {
         .Pair(2, 15, 'h');
     episode.levels.push_back(rainbow.Done());
 
-    LevelSpec stairs = Level("Rising Stairs", bg, 400, {1, 3, 4, 6});
+    LevelPlan stairs = Level("Rising Stairs", bg, 400, {1, 3, 4, 6});
     stairs.tokens1 = 6;
     stairs.tokens5 = 2;
     stairs.specials["remove_diag_left"] = 3;
@@ -179,7 +179,7 @@ EpisodeSpec LanternHall() {
         .Place(19, 15, 'i');
     episode.levels.push_back(stairs.Done());
 
-    LevelSpec star = Level("Starry Diamond", bg, 110, {0, 2, 3, 5});
+    LevelPlan star = Level("Starry Diamond", bg, 110, {0, 2, 3, 5});
     star.tokens1 = 5;
     star.tokens5 = 3;
     star.specials["remove_diag_cross"] = 5;
@@ -188,7 +188,7 @@ EpisodeSpec LanternHall() {
         .Pair(10, 15, 'k');
     episode.levels.push_back(star.Done());
 
-    LevelSpec sands = Level("Sands of Time", bg, 200, {0, 1, 3, 4});
+    LevelPlan sands = Level("Sands of Time", bg, 200, {0, 1, 3, 4});
     sands.tokens1 = 4;
     sands.tokens10 = 1;
     sands.specials["addtime"] = 3;
@@ -200,7 +200,7 @@ EpisodeSpec LanternHall() {
         .Pair(9, 15, 'l');
     episode.levels.push_back(sands.Done());
 
-    LevelSpec mend = Level("Mending Tiles", bg, 180, {1, 2, 4, 5});
+    LevelPlan mend = Level("Mending Tiles", bg, 180, {1, 2, 4, 5});
     mend.tokens1 = 6;
     mend.tokens5 = 2;
     mend.specials["replater"] = 2;
@@ -211,7 +211,7 @@ EpisodeSpec LanternHall() {
         .Pair(6, 14, 'm');
     episode.levels.push_back(mend.Done());
 
-    LevelSpec thorns = Level("Thorny Heart", bg, 330, {0, 3, 4, 6});
+    LevelPlan thorns = Level("Thorny Heart", bg, 330, {0, 3, 4, 6});
     thorns.tokens1 = 6;
     thorns.tokens5 = 2;
     thorns.tokens10 = 1;
@@ -225,11 +225,11 @@ EpisodeSpec LanternHall() {
     return episode;
 }
 
-EpisodeSpec StarfallSummit() {
-    EpisodeSpec episode{4, "Starfall Summit", {}};
+EpisodePlan StarfallSummit() {
+    EpisodePlan episode{4, "Starfall Summit", {}};
     const char* bg = "background1";
 
-    LevelSpec shadow = Level("Creeping Shadow", bg, 180, {1, 2, 3, 5});
+    LevelPlan shadow = Level("Creeping Shadow", bg, 180, {1, 2, 3, 5});
     shadow.tokens1 = 6;
     shadow.tokens5 = 2;
     shadow.specials["makebadballs"] = 1;
@@ -240,7 +240,7 @@ EpisodeSpec StarfallSummit() {
         .Pair(9, 15, 'n');
     episode.levels.push_back(shadow.Done());
 
-    LevelSpec twins = Level("Twin Hearts", bg, 140, {0, 1, 2, 4});
+    LevelPlan twins = Level("Twin Hearts", bg, 140, {0, 1, 2, 4});
     twins.tokens1 = 6;
     twins.tokens5 = 3;
     twins.specials["remove_row"] = 2;
@@ -251,7 +251,7 @@ EpisodeSpec StarfallSummit() {
                         Union(Heart(1.8, 4.0, -5.3, 1.6), Heart(1.8, 4.0, 5.3, 1.6)), 3, 0));
     episode.levels.push_back(twins.Done());
 
-    LevelSpec rings = Level("Double Ring", bg, 360, {1, 2, 3, 6});
+    LevelPlan rings = Level("Double Ring", bg, 360, {1, 2, 3, 6});
     rings.tokens1 = 6;
     rings.tokens5 = 2;
     rings.tokens10 = 1;
@@ -263,7 +263,7 @@ EpisodeSpec StarfallSummit() {
         .Plates(Layered(Ring(10.4, 7.4, 6.6, 4.4, 0.5), 2, Disc(4.4, 3.2, 0.5), 3, 0));
     episode.levels.push_back(rings.Done());
 
-    LevelSpec stairway = Level("Grand Stairway", bg, 360, {0, 1, 3, 5});
+    LevelPlan stairway = Level("Grand Stairway", bg, 360, {0, 1, 3, 5});
     stairway.tokens1 = 6;
     stairway.tokens5 = 2;
     stairway.tokens10 = 1;
@@ -278,7 +278,7 @@ EpisodeSpec StarfallSummit() {
         .LockedPair(10, 15, '1');
     episode.levels.push_back(stairway.Done());
 
-    LevelSpec maze = Level("Lattice Maze", bg, 260, {0, 2, 5, 6});
+    LevelPlan maze = Level("Lattice Maze", bg, 260, {0, 2, 5, 6});
     maze.tokens1 = 6;
     maze.tokens5 = 3;
     maze.specials["replater"] = 1;
@@ -290,7 +290,7 @@ EpisodeSpec StarfallSummit() {
         .Pair(5, 14, 'b');
     episode.levels.push_back(maze.Done());
 
-    LevelSpec summit = Level("Summit", bg, 240, {0, 1, 3, 4});
+    LevelPlan summit = Level("Summit", bg, 240, {0, 1, 3, 4});
     summit.tokens1 = 8;
     summit.tokens5 = 3;
     summit.tokens10 = 2;
@@ -313,7 +313,7 @@ EpisodeSpec StarfallSummit() {
 
 }  // namespace
 
-std::vector<EpisodeSpec> Catalogue() {
+std::vector<EpisodePlan> Catalogue() {
     return {MorningPond(), GardenPaths(), LanternHall(), StarfallSummit()};
 }
 

@@ -14,7 +14,7 @@ std::string Bonus(const std::string& name, int prob) {
     return "<bonus name=\"" + name + "\" prob=\"" + std::to_string(prob) + "\" delay=\"0\" />\n";
 }
 
-std::string LevelXml(const LevelSpec& level, int id, int uid) {
+std::string LevelXml(const LevelPlan& level, int id, int uid) {
     std::map<std::string, std::string> options = {
         {"background", level.background},
         {"map", level.map.Text()},
@@ -51,13 +51,13 @@ std::string LevelXml(const LevelSpec& level, int id, int uid) {
 
 }  // namespace
 
-std::string LevelSetXml(const std::string& set_name, const std::vector<EpisodeSpec>& episodes) {
+std::string LevelSetXml(const std::string& set_name, const std::vector<EpisodePlan>& episodes) {
     std::string body;
     int id = 0;
-    for (const EpisodeSpec& episode : episodes) {
+    for (const EpisodePlan& episode : episodes) {
         body +=
             "<episode id=\"" + std::to_string(episode.id) + "\" name=\"" + episode.name + "\">\n";
-        for (const LevelSpec& level : episode.levels) {
+        for (const LevelPlan& level : episode.levels) {
             body += LevelXml(level, id, id + 1);
             ++id;
         }

@@ -12,7 +12,7 @@ namespace levels {
 
 // Everything one level of the set says: its options, its ball rules and its
 // map.
-struct LevelSpec {
+struct LevelPlan {
     std::string name;
     std::string background;
     int time_limit = 0;        // seconds
@@ -24,26 +24,26 @@ struct LevelSpec {
     LevelMap map;
 
     // Cells of the outline exist; the top row stays free for emitters.
-    LevelSpec& Outline(const Region& region);
+    LevelPlan& Outline(const Region& region);
     // Every existing cell gets the plates `plates` gives it (0 to 3).
-    LevelSpec& Plates(const std::function<int(double u, double v)>& plates);
+    LevelPlan& Plates(const std::function<int(double u, double v)>& plates);
     // A preplaced ball at (x, y) alone.
-    LevelSpec& Place(int x, int y, char letter);
+    LevelPlan& Place(int x, int y, char letter);
     // A preplaced ball at (x, y) and its mirror image across the middle.
-    LevelSpec& Pair(int x, int y, char letter);
+    LevelPlan& Pair(int x, int y, char letter);
     // The same, locked.
-    LevelSpec& LockedPair(int x, int y, char letter);
+    LevelPlan& LockedPair(int x, int y, char letter);
     // Ends the map: places the emitters.
-    LevelSpec& Done();
+    LevelPlan& Done();
 };
 
-struct EpisodeSpec {
+struct EpisodePlan {
     int id;
     std::string name;
-    std::vector<LevelSpec> levels;
+    std::vector<LevelPlan> levels;
 };
 
 // The game's level set, in play order.
-std::vector<EpisodeSpec> Catalogue();
+std::vector<EpisodePlan> Catalogue();
 
 }  // namespace levels

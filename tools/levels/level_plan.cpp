@@ -1,4 +1,4 @@
-#include "levels/level_spec.h"
+#include "levels/level_plan.h"
 
 namespace levels {
 
@@ -14,7 +14,7 @@ double V(int y) {
 
 }  // namespace
 
-LevelSpec& LevelSpec::Outline(const Region& region) {
+LevelPlan& LevelPlan::Outline(const Region& region) {
     for (int x = 0; x < kWidth; ++x) {
         for (int y = 1; y < kHeight; ++y) {
             map.cells.At(x, y) = region(U(x), V(y)) ? '1' : '0';
@@ -23,7 +23,7 @@ LevelSpec& LevelSpec::Outline(const Region& region) {
     return *this;
 }
 
-LevelSpec& LevelSpec::Plates(const std::function<int(double u, double v)>& plates) {
+LevelPlan& LevelPlan::Plates(const std::function<int(double u, double v)>& plates) {
     for (int x = 0; x < kWidth; ++x) {
         for (int y = 0; y < kHeight; ++y) {
             const int count = map.cells.At(x, y) != '0' ? plates(U(x), V(y)) : 0;
@@ -33,25 +33,25 @@ LevelSpec& LevelSpec::Plates(const std::function<int(double u, double v)>& plate
     return *this;
 }
 
-LevelSpec& LevelSpec::Place(int x, int y, char letter) {
+LevelPlan& LevelPlan::Place(int x, int y, char letter) {
     map.balls.At(x, y) = letter;
     return *this;
 }
 
-LevelSpec& LevelSpec::Pair(int x, int y, char letter) {
+LevelPlan& LevelPlan::Pair(int x, int y, char letter) {
     map.balls.At(x, y) = letter;
     map.balls.At(kWidth - 1 - x, y) = letter;
     return *this;
 }
 
-LevelSpec& LevelSpec::LockedPair(int x, int y, char letter) {
+LevelPlan& LevelPlan::LockedPair(int x, int y, char letter) {
     Pair(x, y, letter);
     map.locks.At(x, y) = '1';
     map.locks.At(kWidth - 1 - x, y) = '1';
     return *this;
 }
 
-LevelSpec& LevelSpec::Done() {
+LevelPlan& LevelPlan::Done() {
     PlaceEmitters(map);
     return *this;
 }
