@@ -26,6 +26,11 @@ function(quill_tests folder)
   add_executable(${exe} ${sources})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quill_testsupport GTest::gtest GTest::gmock)
+  if(QUILL_SANITIZE)
+    # The test files are macro-heavy and cost a third more to build
+    # optimised, yet the time they run is spent in the libraries under test.
+    target_compile_options(${exe} PRIVATE -O0)
+  endif()
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
   endif()
