@@ -37,30 +37,26 @@ void Board::RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chai
     const SquareOnGrid square(x, y, half_width, balls.width, balls.height);
     if (simulating) {
         // The preview leaves the chain alone, so the next real block sounds right.
-        for (int32_t bx = square.first_x; bx <= square.last_x; ++bx) {
-            for (int32_t by = square.first_y; by <= square.last_y; ++by) {
-                if (balls.At(bx, by)) {
-                    SetMark(bx, by);
-                }
+        square.ForEachCell([this](int32_t bx, int32_t by) {
+            if (balls.At(bx, by)) {
+                SetMark(bx, by);
             }
-        }
+        });
         return;
     }
     block_chain = new_chain ? 0 : block_chain + 1;
     running_blocks_.emplace_back(x, y);
-    for (int32_t bx = square.first_x; bx <= square.last_x; ++bx) {
-        for (int32_t by = square.first_y; by <= square.last_y; ++by) {
-            if (!balls.At(bx, by)) {
-                continue;
-            }
-            // A block ball whose own block is under way is not set off
-            // again: two block balls would otherwise start each other forever.
-            const bool running = std::find(running_blocks_.begin(), running_blocks_.end(),
-                                           std::make_pair(bx, by)) != running_blocks_.end();
-            RemoveBall(bx, by, running);
-            acted = true;
+    square.ForEachCell([this](int32_t bx, int32_t by) {
+        if (!balls.At(bx, by)) {
+            return;
         }
-    }
+        // A block ball whose own block is under way is not set off again:
+        // two block balls would otherwise start each other forever.
+        const bool running = std::find(running_blocks_.begin(), running_blocks_.end(),
+                                       std::make_pair(bx, by)) != running_blocks_.end();
+        RemoveBall(bx, by, running);
+        acted = true;
+    });
     running_blocks_.pop_back();
     PlayEffectAt(x, y, BlockEffect(half_width));
     PlayEffectAt(x, y, BlockSound(half_width));

@@ -96,28 +96,26 @@ void Board::Recolor(int32_t x, int32_t y, uint32_t size) {
     }
     const int32_t colour = origin->kind;
     const SquareOnGrid square(x, y, size, balls.width, balls.height);
-    for (int32_t cx = square.first_x; cx <= square.last_x; ++cx) {
-        for (int32_t cy = square.first_y; cy <= square.last_y; ++cy) {
-            core::ptr<Ball>& old_ball = balls.At(cx, cy);
-            if (!old_ball || old_ball->kind == kTokenKind) {
-                continue;
-            }
-            if (simulating) {
-                SetMark(cx, cy);
-                continue;
-            }
-            acted = true;
-            const bool locked = old_ball->locked;
-            core::ptr<Ball> recoloured = factory.Create(colour);
-            recoloured->MoveTo(cx, cy);
-            recoloured->target_x = cx;
-            recoloured->target_y = cy;
-            PlayEffectAt(cx, cy, "data/effects/recolor_cell.xml");
-            recoloured->locked = locked;
-            // The old ball goes without a removal: no score, plate or action.
-            old_ball = recoloured;
+    square.ForEachCell([this, colour](int32_t cx, int32_t cy) {
+        core::ptr<Ball>& old_ball = balls.At(cx, cy);
+        if (!old_ball || old_ball->kind == kTokenKind) {
+            return;
         }
-    }
+        if (simulating) {
+            SetMark(cx, cy);
+            return;
+        }
+        acted = true;
+        const bool locked = old_ball->locked;
+        core::ptr<Ball> recoloured = factory.Create(colour);
+        recoloured->MoveTo(cx, cy);
+        recoloured->target_x = cx;
+        recoloured->target_y = cy;
+        PlayEffectAt(cx, cy, "data/effects/recolor_cell.xml");
+        recoloured->locked = locked;
+        // The old ball goes without a removal: no score, plate or action.
+        old_ball = recoloured;
+    });
 }
 
 void Board::Reshuffle(int32_t x, int32_t y, uint32_t half_width) {
@@ -128,13 +126,11 @@ void Board::Reshuffle(int32_t x, int32_t y, uint32_t half_width) {
     }
     const SquareOnGrid square(x, y, half_width, balls.width, balls.height);
     if (simulating) {
-        for (int32_t cx = square.first_x; cx <= square.last_x; ++cx) {
-            for (int32_t cy = square.first_y; cy <= square.last_y; ++cy) {
-                if (Shuffles(balls.At(cx, cy))) {
-                    SetMark(cx, cy);
-                }
+        square.ForEachCell([this](int32_t cx, int32_t cy) {
+            if (Shuffles(balls.At(cx, cy))) {
+                SetMark(cx, cy);
             }
-        }
+        });
         return;
     }
     if (const char* effect = ReshuffleEffect(half_width)) {

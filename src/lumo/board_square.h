@@ -15,6 +15,16 @@ struct SquareOnGrid {
           first_y(First(y, half_width, height)),
           last_y(Last(y, half_width, height)) {}
 
+    // Column by column, each from its top row down.
+    template <typename Visit>
+    void ForEachCell(Visit visit) const {
+        for (int32_t x = first_x; x <= last_x; ++x) {
+            for (int32_t y = first_y; y <= last_y; ++y) {
+                visit(x, y);
+            }
+        }
+    }
+
     int32_t first_x;
     int32_t last_x;
     int32_t first_y;

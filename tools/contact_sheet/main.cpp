@@ -9,12 +9,12 @@
 #include "audio/sample_cache.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
-#include "contact_sheet/sheet_window.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
 #include "platform/os/time.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
+#include "render/gl_test_window.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }
     platform::os::SetTickSource(&ReadTicks);
     core::Clock::Instance()->Update();
-    auto* window = new sheet::SheetWindow();
+    auto* window = new rendertest::GlTestWindow();
     platform::Platform::Instance()->SetImplementation(window);  // owns it from here
     if (window->GetWindow() == nullptr) {
         std::fprintf(stderr, "contact_sheet: no window: %s\n", SDL_GetError());
