@@ -39,6 +39,8 @@ function(quill_tests folder)
     # Leaks inside the system's graphics and desktop libraries are theirs, not ours.
     list(APPEND properties ENVIRONMENT_MODIFICATION
          "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+                          ${PROJECT_SOURCE_DIR}/tests/rerun_after_tracer_crash.sh)
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
