@@ -31,6 +31,16 @@ bool OpenOutput() {
     return true;
 }
 
+// The mixer marks a paused channel with the tick count of that moment and
+// takes a mark of 0 for "not paused", so a pause in SDL's first millisecond
+// (or at the tick counter's wrap) would leave the channel playing.
+void PauseChannels(int channel) {
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
+    Mix_Pause(channel);
+}
+
 }  // namespace
 
 DeviceSDL::DeviceSDL()
@@ -129,7 +139,7 @@ int32_t DeviceSDL::PlaySample(const core::ptr<ISample>& sample, float volume, bo
     }
     Mix_PlayChannel(channel, chunk, toggle_loop ? -1 : 0);
     if (paused_) {
-        Mix_Pause(channel);
+        PauseChannels(channel);
         ApplyChannelVolume(channel);
     }
     return id;
@@ -192,7 +202,7 @@ void DeviceSDL::Pause(bool paused) {
         return;
     }
     if (paused) {
-        Mix_Pause(-1);
+        PauseChannels(-1);
         Mix_PauseMusic();
     } else {
         Mix_Resume(-1);

@@ -8,9 +8,12 @@
 #include <string>
 #include <thread>
 
+#include <SDL.h>
+
 #include "disk_output.h"
 #include "io/memory_stream.h"
 #include "support/log_capture.h"
+#include "support/scoped_env.h"
 #include "support/sound_fixtures.h"
 
 namespace {
@@ -96,6 +99,21 @@ TEST_F(DeviceSDLOutput, PauseSilencesEverythingUntilResumed) {
     EXPECT_TRUE(device_->IsChannelPlaying(id));
     EXPECT_TRUE(device_->IsChannelPlaying(late));
     EXPECT_GT(output_.PeakDuring(200), kAmplitude / 2);
+}
+
+// The mixer can't mark a pause made in SDL's first millisecond, which is
+// where a device that has just started SDL pauses when it pauses at once.
+TEST(DeviceSDLPause, APauseInSdlsFirstMillisecondHolds) {
+    const testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SDL_Quit();  // the tick count starts again with the next device
+        audio::DeviceSDL device;
+        ASSERT_TRUE(device.HasOutput());
+        const core::ptr<audio::ISample> sample = device.LoadSample(SquareWav(5));
+        const int32_t id = device.PlaySample(sample, 1.0f, true);
+        device.Pause(true);
+        EXPECT_FALSE(device.IsChannelPlaying(id)) << "attempt " << attempt;
+    }
 }
 
 TEST_F(DeviceSDLOutput, IdsCountUpAndNeverReachALaterPlayback) {
