@@ -60,6 +60,8 @@ public:
     void CompleteMove(int32_t x, int32_t y);
     void CompleteMoves();
     void PlaceBall(int32_t x, int32_t y, const core::ptr<Ball>& ball);
+    // Puts a ball into a cell as its resting place, whatever stood there.
+    void SetBallAt(int32_t x, int32_t y, const core::ptr<Ball>& ball);
 
     void RaisePlate(int32_t x, int32_t y);
 

@@ -37,11 +37,7 @@ void Board::RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chai
     const SquareOnGrid square(x, y, half_width, balls.width, balls.height);
     if (simulating) {
         // The preview leaves the chain alone, so the next real block sounds right.
-        square.ForEachCell([this](int32_t bx, int32_t by) {
-            if (balls.At(bx, by)) {
-                SetMark(bx, by);
-            }
-        });
+        square.ForEachCell([this](int32_t bx, int32_t by) { SetMark(bx, by); });
         return;
     }
     block_chain = new_chain ? 0 : block_chain + 1;

@@ -230,6 +230,10 @@ void Board::MarkGroup(uint32_t x, uint32_t y) {
 }
 
 void Board::SetMark(int32_t x, int32_t y) {
+    // Only a ball can be taken; an area that covers empty cells marks its balls.
+    if (!balls.At(x, y)) {
+        return;
+    }
     bool& mark = marks.At(x, y);
     if (!mark) {
         mark = true;
@@ -268,10 +272,7 @@ void Board::RemoveBall(int32_t x, int32_t y, bool skip_on_remove) {
     if (ball->kind != kTokenKind) {
         core::ptr<Ball> ghost(new Ghost(core::Clock::Instance()->Now(), fall_delay,
                                         math::Vector2(cell_width, cell_height)));
-        ghost->MoveTo(x, y);
-        ghost->target_x = x;
-        ghost->target_y = y;
-        balls.At(x, y) = ghost;
+        SetBallAt(x, y, ghost);
         if (marks.At(x, y)) {
             marks.At(x, y) = false;
             --marked_count;

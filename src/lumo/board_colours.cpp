@@ -97,7 +97,7 @@ void Board::Recolor(int32_t x, int32_t y, uint32_t size) {
     const int32_t colour = origin->kind;
     const SquareOnGrid square(x, y, size, balls.width, balls.height);
     square.ForEachCell([this, colour](int32_t cx, int32_t cy) {
-        core::ptr<Ball>& old_ball = balls.At(cx, cy);
+        const core::ptr<Ball>& old_ball = balls.At(cx, cy);
         if (!old_ball || old_ball->kind == kTokenKind) {
             return;
         }
@@ -108,13 +108,10 @@ void Board::Recolor(int32_t x, int32_t y, uint32_t size) {
         acted = true;
         const bool locked = old_ball->locked;
         core::ptr<Ball> recoloured = factory.Create(colour);
-        recoloured->MoveTo(cx, cy);
-        recoloured->target_x = cx;
-        recoloured->target_y = cy;
         PlayEffectAt(cx, cy, "data/effects/recolor_cell.xml");
         recoloured->locked = locked;
         // The old ball goes without a removal: no score, plate or action.
-        old_ball = recoloured;
+        SetBallAt(cx, cy, recoloured);
     });
 }
 

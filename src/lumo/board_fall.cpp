@@ -138,10 +138,7 @@ void Board::EmitterPhase() {
             if (!ball) {
                 continue;
             }
-            ball->MoveTo(x, y);
-            ball->target_x = x;
-            ball->target_y = y;
-            balls.At(x, y) = ball;
+            SetBallAt(x, y, ball);
             if (FallStep(x, y, 0, 1)) {
                 if (ball->kind > kLastColourKind) {
                     appeared_balls.push_back(ball);
@@ -225,14 +222,18 @@ void Board::CompleteMoves() {
     }
 }
 
-void Board::PlaceBall(int32_t x, int32_t y, const core::ptr<Ball>& ball) {
-    if (!ball || !cells.At(x, y).exists) {
-        return;
-    }
+void Board::SetBallAt(int32_t x, int32_t y, const core::ptr<Ball>& ball) {
     ball->MoveTo(x, y);
     ball->target_x = x;
     ball->target_y = y;
     balls.At(x, y) = ball;
+}
+
+void Board::PlaceBall(int32_t x, int32_t y, const core::ptr<Ball>& ball) {
+    if (!ball || !cells.At(x, y).exists) {
+        return;
+    }
+    SetBallAt(x, y, ball);
     if (ball->kind == kMakeBadBallKind) {
         PlayEffectAt(x, y, "data/effects/makebadball.xml");
     }

@@ -242,11 +242,8 @@ void Board::PlacePreplacedBalls(const std::vector<std::string>& layers) {
             if (ball->GetName() != "default") {
                 appeared_balls.push_back(ball);
             }
-            ball->MoveTo(x, y);
             ball->SetBoard(*this);
-            ball->target_x = x;
-            ball->target_y = y;
-            balls.At(x, y) = ball;
+            SetBallAt(x, y, ball);
         }
     }
 }

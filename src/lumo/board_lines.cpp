@@ -16,19 +16,13 @@ struct Step {
     int32_t dy;
 };
 
-void MarkIfBall(Board& board, int32_t x, int32_t y) {
-    if (board.balls.At(x, y)) {
-        board.SetMark(x, y);
-    }
-}
-
-// Marks the ball cells of the line through (x, y) along (dx, dy), both ways.
+// Marks the balls of the line through (x, y) along (dx, dy), both ways.
 void MarkLine(Board& board, int32_t x, int32_t y, Step step) {
     for (int32_t k = 0; board.balls.Contains(x + k * step.dx, y + k * step.dy); ++k) {
-        MarkIfBall(board, x + k * step.dx, y + k * step.dy);
+        board.SetMark(x + k * step.dx, y + k * step.dy);
     }
     for (int32_t k = 0; board.balls.Contains(x - k * step.dx, y - k * step.dy); ++k) {
-        MarkIfBall(board, x - k * step.dx, y - k * step.dy);
+        board.SetMark(x - k * step.dx, y - k * step.dy);
     }
 }
 
@@ -74,7 +68,7 @@ void RemoveBand(Board& board, bool rows, int32_t x, int32_t y, uint32_t half_wid
     if (board.simulating) {
         for (int32_t line = first; line <= last; ++line) {
             for (int32_t i = 0; i < across; ++i) {
-                MarkIfBall(board, rows ? i : line, rows ? line : i);
+                board.SetMark(rows ? i : line, rows ? line : i);
             }
         }
         return;
@@ -109,10 +103,10 @@ void Board::AddTime(int32_t x, int32_t y) {
 void Board::RemoveCross(int32_t x, int32_t y) {
     if (simulating) {
         for (int32_t column = 0; column < balls.width; ++column) {
-            MarkIfBall(*this, column, y);
+            SetMark(column, y);
         }
         for (int32_t row = 0; row < balls.height; ++row) {
-            MarkIfBall(*this, x, row);
+            SetMark(x, row);
         }
         return;
     }

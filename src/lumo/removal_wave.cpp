@@ -66,11 +66,8 @@ void RemovalWave::ActOn(int32_t x, int32_t y) {
     if (!bomb) {
         return;
     }
-    bomb->MoveTo(x, y);
-    bomb->target_x = x;
-    bomb->target_y = y;
     // What stood there goes without a removal: no score, plate or action.
-    board->balls.At(x, y) = bomb;
+    board->SetBallAt(x, y, bomb);
     bomb->PlayAnimation("inserting");
     board->PlayEffectAt(x, y, "data/effects/insert_bomb.xml");
 }
