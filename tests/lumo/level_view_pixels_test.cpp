@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,10 +6,8 @@
 
 #include "lumo/level_view_fixture.h"
 #include "math/matrix4.h"
-#include "platform/platform.h"
-#include "render/driver_pin.h"
 #include "render/frame_pixels.h"
-#include "render/gl_test_window.h"
+#include "render/gl_test_device.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "support/xvfb_display.h"
@@ -47,15 +44,7 @@ class LevelViewPixelsTest : public LevelViewTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        device_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         render::Render::Instance()->SetImplementation(device_.get());
     }
 
@@ -64,9 +53,7 @@ protected:
         view_.reset();
         board_.reset();
         render::Render::Instance()->SetImplementation(nullptr);
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     Pixel SlotPixel(const rendertest::FramePixels& frame, int x, int y, int slot) const {
