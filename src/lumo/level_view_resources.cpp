@@ -7,9 +7,6 @@
 
 namespace lumo {
 
-namespace {
-
-// Frame pictures by tile kind.
 const char* const kFrameImages[kFrameTileKinds] = {
     "data/gfx/board/inside_block.png",
     "data/gfx/board/inside_corner_left_down.png",
@@ -29,6 +26,8 @@ const char* const kFrameImages[kFrameTileKinds] = {
     "data/gfx/board/outside_right.png",
     "data/gfx/board/outside_top.png",
 };
+
+namespace {
 
 const char* const kPlateImages[kPlateLevels] = {
     "data/gfx/board/board_02.png",

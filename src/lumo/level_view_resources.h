@@ -10,6 +10,9 @@ namespace lumo {
 
 constexpr int32_t kPlateLevels = 3;
 
+// The picture of each frame tile kind.
+extern const char* const kFrameImages[kFrameTileKinds];
+
 // The pictures every level view draws and the frame rules it draws by,
 // loaded once for the whole process. The lock over locked balls, the plate
 // highlights and the removal effects are the board's own (BoardResources).

@@ -1,6 +1,7 @@
 #include "lumo/level_view_fixture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 #include "io/file_system_source.h"
@@ -14,26 +15,6 @@
 namespace viewtest {
 
 namespace {
-
-const char* const kFrameStems[lumo::kFrameTileKinds] = {
-    "inside_block",
-    "inside_corner_left_down",
-    "inside_corner_left_top",
-    "inside_corner_right_down",
-    "inside_corner_right_top",
-    "inside_horizontal_u_left",
-    "inside_horizontal_u_right",
-    "inside_vertical_u_bottom",
-    "inside_vertical_u_top",
-    "outside_corner_down_left",
-    "outside_corner_down_right",
-    "outside_corner_top_left",
-    "outside_corner_top_right",
-    "outside_down",
-    "outside_left",
-    "outside_right",
-    "outside_top",
-};
 
 constexpr uint32_t kClear = 0x00000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -53,6 +34,10 @@ std::string Picture(uint32_t fill, int white_slot = -1) {
 
 std::string BoardFile(const std::string& stem) {
     return "data/gfx/board/" + stem + ".png";
+}
+
+std::string Stem(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
 }
 
 // Forgets the pictures and rules of earlier tests and the textures of their
@@ -128,7 +113,7 @@ int OverlaySlot(int plates) {
 }
 
 std::string FrameStem(int kind) {
-    return kFrameStems[kind];
+    return Stem(lumo::kFrameImages[kind]);
 }
 
 std::string PlateStem(int plates) {
