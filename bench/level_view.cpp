@@ -1,9 +1,9 @@
 // One frame of the level view over a board of the play screen's size, with
 // the game's own pictures, ball sprites and effect files, on the recording
 // device with vertex buffers in client memory. The time is the view's Update
-// and Draw: the tile layers, the balls and their sprites, and the removal
-// effects of a click, which a fresh click keeps running. With rebuild the
-// tile layers are made anew on every frame, as when the cells change.
+// (which makes the tile layers anew) and Draw: the tile layers, the balls
+// and their sprites, and the removal effects of a click, which a fresh click
+// keeps running.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -65,7 +65,6 @@ void LevelViewFrame(benchmark::State& state) {
         state.SkipWithError("no source folder");
         return;
     }
-    const bool rebuild = state.range(0) != 0;
     BufferingRecorder device;
     render::Render::Instance()->SetImplementation(&device);
     audio::SampleCache::Instance()->SetFolder("data/sfx/");
@@ -84,6 +83,7 @@ void LevelViewFrame(benchmark::State& state) {
         board.SetLevel(CarvedLevel());
         int64_t frame = 0;
         size_t effects_drawn = 0;
+        double update_seconds = 0.0;
         for (auto _ : state) {
             if (frame % 100 == 0) {
                 while (board.PopAppearedBall()) {
@@ -95,28 +95,24 @@ void LevelViewFrame(benchmark::State& state) {
             ticks.Set(now);
             core::Clock::Instance()->Update();
             board.Update();
-            if (rebuild) {
-                // A fading window changes the tiles' alpha, so the layers are made anew.
-                view.tile_alpha = frame % 2 == 0 ? 0.9f : 1.0f;
-            }
             device.calls.clear();
             const auto begin = std::chrono::steady_clock::now();
             view.Update();
+            const auto updated = std::chrono::steady_clock::now();
             view.Draw();
             const auto end = std::chrono::steady_clock::now();
+            update_seconds += std::chrono::duration<double>(updated - begin).count();
             state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
             effects_drawn += board.effects.Count();
             ++frame;
         }
+        state.counters["update_us"] = update_seconds * 1e6 / static_cast<double>(frame);
         state.counters["effects_per_frame"] =
             static_cast<double>(effects_drawn) / static_cast<double>(frame);
     }
     render::Render::Instance()->SetImplementation(nullptr);
 }
 BENCHMARK(LevelViewFrame)
-    ->ArgName("rebuild")
-    ->Arg(0)
-    ->Arg(1)
     ->UseManualTime()
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "lumo/level_view.h"
 
+#include <vector>
+
 #include "lumo/board.h"
 #include "render/irender.h"
 #include "render/render.h"
@@ -94,11 +96,6 @@ void LevelView::Preload() {
     }
 }
 
-void LevelView::AddMaskRule(const std::string& mask, int32_t tile1, int32_t tile2, int32_t tile3,
-                            int32_t tile4) {
-    LevelViewResources::Get().mask_rules.Add(mask, tile1, tile2, tile3, tile4);
-}
-
 std::string LevelView::GetNeighbourMask(const Board& of, int32_t x, int32_t y) {
     return NeighbourMaskText(NeighbourBits(of, x, y));
 }
@@ -107,34 +104,11 @@ FrameTiles LevelView::BuildFrameTiles(const Board& of) {
     return FrameTiles(of, LevelViewResources::Get().mask_rules);
 }
 
-LevelView::Shown LevelView::CurrentCells() const {
-    Shown shown;
-    shown.alpha = tile_alpha;
-    shown.cells.reserve(static_cast<size_t>(board->cells.width) *
-                        static_cast<size_t>(board->cells.height));
-    for (int32_t y = 0; y < board->cells.height; ++y) {
-        for (int32_t x = 0; x < board->cells.width; ++x) {
-            const BoardCell& cell = board->cells.At(x, y);
-            shown.cells.push_back(static_cast<int8_t>(cell.exists ? 1 + DrawnPlates(cell) : 0));
-        }
-    }
-    return shown;
-}
-
 void LevelView::Update() {
-    // The layers change only with the cells or the alpha; drawing the same
-    // buffers again saves rebuilding them on every frame.
-    Shown current = CurrentCells();
-    if (built_ && current == shown_) {
-        return;
-    }
     BuildTileMap();
-    shown_ = std::move(current);
-    built_ = true;
 }
 
 void LevelView::Rebuild() {
-    built_ = false;
     Update();
 }
 
@@ -181,7 +155,7 @@ void LevelView::BuildTileMap() {
     }
 
     std::array<LayerVertices, kFrameTileKinds> frames;
-    const FrameTiles tiles(*board, resources.mask_rules);
+    const FrameTiles tiles = BuildFrameTiles(*board);
     for (int32_t y = -1; y <= rows; ++y) {
         for (int32_t x = -1; x <= columns; ++x) {
             for (int32_t kind : tiles.At(x, y)) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "lumo/frame_tiles.h"
 #include "lumo/level_view_resources.h"
@@ -31,18 +30,15 @@ public:
     LevelView(const LevelView&) = delete;
     LevelView& operator=(const LevelView&) = delete;
 
-    // Brings the tile layers up to the board's cells and tile_alpha; called
-    // once a frame, after the board's own update.
+    // Builds the tile layers anew from the board's cells and tile_alpha;
+    // called once a frame, after the board's own update.
     void Update();
-    // Builds every layer anew, as after another level was loaded.
+    // The same, for an owner that has loaded another level.
     void Rebuild();
     void Draw();
 
     // Loads the shared pictures and frame rules on the first call only.
     static void Preload();
-    // One frame rule into the shared rules (see MaskRules::Add).
-    static void AddMaskRule(const std::string& mask, int32_t tile1, int32_t tile2 = -1,
-                            int32_t tile3 = -1, int32_t tile4 = -1);
     // The neighbour mask of a position, x from -1 to the board's width and y
     // from -1 to its height, as eight characters '1' and '0'.
     static std::string GetNeighbourMask(const Board& board, int32_t x, int32_t y);
@@ -62,20 +58,10 @@ public:
     std::array<std::unique_ptr<render::IVertexBuffer>, kFrameTileKinds> frame_layers;
 
 private:
-    // Existence and plate count of every cell, and the alpha, the layers show.
-    struct Shown {
-        std::vector<int8_t> cells;
-        float alpha = 0.0f;
-        bool operator==(const Shown& other) const {
-            return alpha == other.alpha && cells == other.cells;
-        }
-    };
-
-    Shown CurrentCells() const;
+    // New buffers on every build: the device writes colour modulation into
+    // the vertices of a buffer it draws, so a buffer kept from an earlier
+    // frame could show that frame's tint.
     void BuildTileMap();
-
-    Shown shown_;
-    bool built_ = false;
 };
 
 }  // namespace lumo
