@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/log.h"
 #include "lumo/level_view_fixture.h"
 #include "lumo/level_view_resources.h"
 #include "render/render.h"
