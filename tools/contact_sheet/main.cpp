@@ -7,6 +7,7 @@
 #include <string>
 
 #include "audio/sample_cache.h"
+#include "contact_sheet/board_look.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         sheet::SheetLayout layout(device, render::FontManager::Instance()->Get("sans_14.xml"));
         sheet::AddSprites(layout);
         sheet::AddTiles(layout, device);
+        sheet::AddBoardLook(layout, device);
         sheet::AddEffects(layout, device, &Advance);
         ok = layout.Save(argv[1]);
         render::Render::Instance()->SetImplementation(nullptr);
