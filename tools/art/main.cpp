@@ -5,7 +5,9 @@
 
 #include "art/ball_art.h"
 #include "art/board_art.h"
+#include "art/map_art.h"
 #include "art/particle_art.h"
+#include "art/powerup_art.h"
 #include "art/scenery_art.h"
 #include "art/title_art.h"
 #include "art/widget_art.h"
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds",
                             "/gfx/backgrounds/minibacks", "/gfx/mouse",
-                            "/gfx/particles", "/gfx/gui"}) {
+                            "/gfx/particles", "/gfx/gui", "/gfx/gui/powerups"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
             std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     ok &= art::WriteParticles(out);
     ok &= art::WriteWidgetImages(out);
     ok &= art::WriteTitleImages(out);
+    ok &= art::WriteMapImages(out);
+    ok &= art::WritePowerupImages(out);
     if (!ok) {
         std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
         return 1;

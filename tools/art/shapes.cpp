@@ -88,6 +88,11 @@ void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
     }
 }
 
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Rgba& colour) {
+    FillShapeIn(canvas, box, cx, cy, scale, shape, [&](Vec2, float) { return colour; });
+}
+
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
                const Shader& shader) {
     FillShapeIn(canvas, {0, 0, canvas.Width(), canvas.Height()}, cx, cy, scale, shape, shader);

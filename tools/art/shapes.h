@@ -35,6 +35,8 @@ struct PixelBox {
 // only at the pixels of `box`, which must hold the whole shape.
 void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
                  const Shape& shape, const Shader& shader);
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Rgba& colour);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
                const Shader& shader);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,

@@ -174,8 +174,7 @@ void PaintStuds(Canvas& canvas, float corner) {
                 return Mix(kHoneyDeep, kCream, lit);
             });
         FillShapeIn(canvas, {x - 8, y - 8, x + 9, y + 9}, at.x, at.y, 1,
-                    [](Vec2 p) { return std::fabs(CircleDist(p, {0, 0}, 4.5f)) - 0.6f; },
-                    [](Vec2, float) { return kUmber; });
+                    [](Vec2 p) { return std::fabs(CircleDist(p, {0, 0}, 4.5f)) - 0.6f; }, kUmber);
     }
 }
 
