@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "art/bezel.h"
+#include "art/map_stones.h"
 #include "art/orb.h"
 #include "art/palette.h"
 #include "art/random.h"
+#include "art/shapes.h"
 
 namespace art {
-
-const Vec2 kMapStones[24] = {
-    {60, 520},  {118, 490}, {178, 515}, {238, 540}, {298, 510}, {352, 480},
-    {440, 500}, {500, 530}, {562, 505}, {622, 478}, {682, 505}, {740, 470},
-    {735, 235}, {690, 180}, {630, 200}, {570, 170}, {510, 140}, {450, 165},
-    {370, 150}, {312, 118}, {254, 140}, {196, 112}, {140, 88},  {88, 70},
-};
 
 namespace {
 
@@ -254,8 +249,8 @@ std::vector<Vec2> PathPoints() {
     std::vector<Vec2> points;
     const int n = 24;
     for (int i = 0; i + 1 < n; ++i) {
-        const Vec2 p0 = kMapStones[std::max(i - 1, 0)], p1 = kMapStones[i];
-        const Vec2 p2 = kMapStones[i + 1], p3 = kMapStones[std::min(i + 2, n - 1)];
+        const MapStone p0 = kMapStones[std::max(i - 1, 0)], p1 = kMapStones[i];
+        const MapStone p2 = kMapStones[i + 1], p3 = kMapStones[std::min(i + 2, n - 1)];
         for (int s = 0; s < 16; ++s) {
             const float t = s / 16.0f, t2 = t * t, t3 = t2 * t;
             auto blend = [&](float a, float b, float c, float d) {
@@ -265,7 +260,7 @@ std::vector<Vec2> PathPoints() {
             points.push_back({blend(p0.x, p1.x, p2.x, p3.x), blend(p0.y, p1.y, p2.y, p3.y)});
         }
     }
-    points.push_back(kMapStones[n - 1]);
+    points.push_back({kMapStones[n - 1].x, kMapStones[n - 1].y});
     return points;
 }
 
@@ -310,7 +305,7 @@ void PaintStones(Canvas& canvas) {
     stone.gloss = 0.2f;
     stone.drop = Hex(0x1a1208, 0.4f);
     stone.drop_dy = 3;
-    for (const Vec2& at : kMapStones) {
+    for (const MapStone& at : kMapStones) {
         PaintBox(canvas, at.x - 18, at.y - 15, 36, 30, stone);
     }
 }

@@ -90,12 +90,13 @@ bool WriteBackgrounds(const std::string& out) {
         ok &= background.SavePng(dir + name, true);
         ok &= background.Resampled(220, 160).SavePng(dir + "minibacks/" + name, true);
     }
-    // For a level whose background has no miniature: the three skies side by side.
-    Canvas fallback(660, 480);
-    for (int i = 0; i < 3; ++i) {
-        const Canvas third = Landscape(kSkies[i], 1000 + i).Resampled(220, 480);
-        fallback.Paste(third, 220 * i, 0);
-    }
+    // For a level whose background has no miniature: a quiet slate twilight.
+    const SkyPalette twilight = {{0.16f, 0.19f, 0.3f, 1},
+                                 {0.36f, 0.41f, 0.56f, 1},
+                                 {0.62f, 0.67f, 0.8f, 1},
+                                 {0.27f, 0.31f, 0.44f, 1},
+                                 {0.15f, 0.18f, 0.26f, 1}};
+    const Canvas fallback = Landscape(twilight, 1100);
     ok &= fallback.Resampled(220, 160).SavePng(dir + "minibacks/01_01.png", true);
     return ok;
 }

@@ -165,7 +165,7 @@ bool WriteTitleImages(const std::string& out) {
 
     Canvas menu = Landscape(kSkies[0], 3031);
     PaintPond(menu, 525);
-    PaintDriftingOrbs(menu, 91, 22, {200, 120, 600, 560});
+    PaintDriftingOrbs(menu, 91, 30, {130, 0, 670, 600});
     Vignette(menu, 0.45f);
     ok &= menu.SavePng(dir + "menu_background.png", true);
 

@@ -317,8 +317,10 @@ bool WriteCheckbox(const std::string& dir) {
 }
 
 // The frame down the board's right: a wooden panel with the time bar's
-// sunken slot; the bar itself (progress_v_*) goes into the slot.
-bool WriteSidePanel(const std::string& dir) {
+// sunken slot, which the bar itself (progress_v_*) fills; a plaque for a
+// line of text; and the level map's frame for a level preview of 220 x 160
+// under a title.
+bool WriteFrames(const std::string& dir) {
     Canvas side(96, 540);
     PaintBox(side, 0, 0, 96, 540, PanelLook(16, 5));
     PaintBox(side, 32, 23, 32, 494, SunkenLook(14));
@@ -327,6 +329,11 @@ bool WriteSidePanel(const std::string& dir) {
     Canvas plaque(180, 40);
     PaintBox(plaque, 0, 0, 180, 40, PanelLook(12, 3));
     ok &= plaque.SavePng(dir + "plaque.png");
+    Canvas preview(240, 200);
+    PaintBox(preview, 0, 0, 240, 200, PanelLook(14, 4));
+    PaintBox(preview, 8, 30, 224, 164, SunkenLook(4));
+    PaintStuds(preview, 14);
+    ok &= preview.SavePng(dir + "map_preview_frame.png");
     return ok;
 }
 
@@ -338,7 +345,7 @@ bool WriteWidgetImages(const std::string& out) {
     ok &= WritePanels(dir);
     ok &= WriteFields(dir);
     ok &= WriteCheckbox(dir);
-    ok &= WriteSidePanel(dir);
+    ok &= WriteFrames(dir);
     return ok;
 }
 
