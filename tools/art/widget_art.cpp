@@ -259,8 +259,9 @@ bool WriteFields(const std::string& dir) {
     bool ok = Sunken(280, 40, 9).SavePng(dir + "editbox.png");
     ok &= Sunken(300, 200, 10).SavePng(dir + "listbox.png");
     Canvas bar(292, 26);
-    BoxLook select = FillLook({Hex(0xffd36e, 0.85f), Hex(0xd07f24, 0.85f)}, 8);
-    select.outline = Hex(0xfff3d9, 0.6f);
+    // Teal like the bar a list box fills in its mark colour.
+    BoxLook select = FillLook({kTeal, kTealDeep}, 8);
+    select.outline = Hex(0x7fe0d2, 0.7f);
     PaintBox(bar, 0, 0, 292, 26, select);
     ok &= bar.SavePng(dir + "listbox_select.png");
 

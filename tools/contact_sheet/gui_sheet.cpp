@@ -21,6 +21,7 @@ const math::Color kCream(1.0f, 0.953f, 0.851f, 1.0f);
 const math::Color kUmberText(0.29f, 0.165f, 0.055f, 1.0f);
 const math::Color kMist(0.604f, 0.643f, 0.753f, 1.0f);
 const math::Color kHoneyText(1.0f, 0.827f, 0.431f, 1.0f);
+const math::Color kSoftText(0.788f, 0.812f, 0.875f, 1.0f);
 
 enum class Align { kLeft, kCentre };
 
@@ -69,13 +70,18 @@ public:
     void Button(const std::string& kind, const std::string& look, float x, float y, float w,
                 float h, const std::string& caption) {
         Picture(kGui + "button_" + kind + "_" + look + ".png", x, y, w, h);
-        if (caption.empty()) {
+        // A disabled button with a disabled image shows no caption.
+        if (caption.empty() || look == "disabled") {
             return;
         }
         const float sink = look == "pressed" ? 2 : 0;
-        const math::Color& colour = look == "disabled" ? kMist : kUmberText;
+        const math::Color& colour = kUmberText;
         Text("sans_bold_20.xml", caption, x + w / 2, y + (h - 25) / 2 - 2 + sink, colour,
              Align::kCentre);
+    }
+
+    void Bar(float left, float top, float right, float bottom, const math::Color& colour) {
+        device_.FillRect(math::Rect(left, top, right, bottom), colour);
     }
 
     void Veil() { device_.FillRect(math::Rect(0, 0, 800, 600), math::Color(0.02f, 0.03f, 0.08f, 0.5f)); }
@@ -131,15 +137,16 @@ void PlayersMenu(Painter& paint) {
     paint.Button("close", "normal", 736, 12, 48, 48, "");
     paint.Text("sans_20.xml", "Who is playing?", 100, 104, kMist);
     paint.Picture(kGui + "listbox.png", 100, 136, 300, 200);
-    paint.Picture(kGui + "listbox_select.png", 104, 168, 292, 26);
+    // The list's own colours from the README: the bar in its mark colour, the
+    // selected and the hovered line in honey.
+    paint.Bar(106, 168, 394, 194, math::Color(0.118f, 0.49f, 0.471f, 1));
     const char* const names[] = {"Anna", "Benedict", "Cleo", "Dmitri"};
     for (int i = 0; i < 4; ++i) {
-        const math::Color& colour = i == 1 ? kUmberText : kCream;
-        paint.Text("sans_20.xml", names[i], 114, 144 + 26.0f * i, colour);
+        const bool lit = i == 1 || i == 3;
+        paint.Text("sans_20.xml", names[i], 114, 144 + 26.0f * i, lit ? kHoneyText : kSoftText);
     }
     paint.Button("wide", "normal", 460, 136, 220, 56, "Play as Benedict");
     paint.Button("small", "hover", 460, 210, 140, 44, "Delete");
-    paint.Button("small", "disabled", 460, 266, 140, 44, "Rename");
     paint.Text("sans_20.xml", "New player:", 100, 376, kCream);
     paint.Picture(kGui + "editbox.png", 100, 406, 300, 40);
     paint.Text("sans_20.xml", "Emil", 114, 415, kCream);
@@ -242,7 +249,7 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
     } screens[] = {{"splash.png", [](Painter& p) { p.Picture(kGui + "splash.png", 0, 0, 800, 600); }},
                    {"main menu: menu_background, logo, panel_large, button_wide", MainMenu},
                    {"options over a dark veil: panel_small, slider_*, checkbox_*", OptionsDialog},
-                   {"players: panel_screen, listbox, listbox_select, editbox, button_close",
+                   {"players: panel_screen, listbox, editbox, button_wide, button_small, button_close",
                     PlayersMenu},
                    {"level map: map_background, map_level_*, map_ribbon, map_preview_frame",
                     LevelMap},
