@@ -164,24 +164,29 @@ void PaintHall(Canvas& canvas) {
     }
 }
 
+// A rounded lump standing on the ground: a hedge, a stone.
+BoxLook Raised(float corner, const Rgba& edge, const Rgba& top, const Rgba& bottom, float gloss,
+               const Rgba& shadow, float drop_dy) {
+    BoxLook look;
+    look.corner = corner;
+    look.outline = edge;
+    look.outline_px = 1.5f;
+    look.body = {top, bottom};
+    look.gloss = gloss;
+    look.drop = shadow;
+    look.drop_dy = drop_dy;
+    return look;
+}
+
 // The garden: hedges and flower beds.
 void PaintGarden(Canvas& canvas) {
     Random random(8080);
+    const BoxLook hedge = Raised(14, Hex(0x1f4a2a, 0.8f), Hex(0x5faa58), Hex(0x2f6f3c), 0.15f,
+                                 Hex(0x10301a, 0.35f), 4);
     for (int i = 0; i < 7; ++i) {
         const float x = 430 + i * 58.0f + random.Between(-10, 10);
         const float y = 360 + random.Between(-10, 30);
-        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-        BoxLook hedge;
-        hedge.corner = 14;
-        hedge.outline = Hex(0x1f4a2a, 0.8f);
-        hedge.outline_px = 1.5f;
-        hedge.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
-        hedge.gloss = 0.15f;
-        hedge.drop = Hex(0x10301a, 0.35f);
-        hedge.drop_dy = 4;
         PaintBox(canvas, x - 22, y - 14, 44, 28, hedge);
-        (void)ix;
-        (void)iy;
     }
     for (int i = 0; i < 70; ++i) {
         const float x = random.Between(420, 795), y = random.Between(400, 595);
@@ -297,14 +302,8 @@ void PaintPath(Canvas& canvas) {
 
 // Flat stones where the level markers go.
 void PaintStones(Canvas& canvas) {
-    BoxLook stone;
-    stone.corner = 18;
-    stone.outline = Hex(0x5e4a32, 0.9f);
-    stone.outline_px = 1.5f;
-    stone.body = {Hex(0xf4e6c4), Hex(0xc9ad7e)};
-    stone.gloss = 0.2f;
-    stone.drop = Hex(0x1a1208, 0.4f);
-    stone.drop_dy = 3;
+    const BoxLook stone = Raised(18, Hex(0x5e4a32, 0.9f), Hex(0xf4e6c4), Hex(0xc9ad7e), 0.2f,
+                                 Hex(0x1a1208, 0.4f), 3);
     for (const MapStone& at : kMapStones) {
         PaintBox(canvas, at.x - 18, at.y - 15, 36, 30, stone);
     }
