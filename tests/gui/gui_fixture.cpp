@@ -120,6 +120,12 @@ const TiXmlElement* GuiTest::Element(const std::string& xml) {
 }
 
 void GuiTest::SetTime(uint32_t t) {
+    // The clock only runs forward, and a timer that stands still lets it
+    // run ahead by itself.
+    ASSERT_GE(t, core::Clock::Instance()->Now());
+    if (t == core::Clock::Instance()->Now()) {
+        return;
+    }
     ticks_.Set(t);
     core::Clock::Instance()->Update();
     ASSERT_EQ(t, core::Clock::Instance()->Now());
