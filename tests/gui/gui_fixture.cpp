@@ -27,36 +27,6 @@ void GuiRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     calls.push_back(text);
 }
 
-void GuiRender::ModulateColor(const math::Color& colour) {
-    RecordingRender::ModulateColor(colour);
-    modulation.ModulateColor(colour);
-}
-
-void GuiRender::ClearColorModulation() {
-    RecordingRender::ClearColorModulation();
-    modulation.ClearColor();
-}
-
-void GuiRender::ModulateAlpha(float factor) {
-    RecordingRender::ModulateAlpha(factor);
-    modulation.ModulateAlpha(factor);
-}
-
-void GuiRender::ClearAlphaModulation() {
-    RecordingRender::ClearAlphaModulation();
-    modulation.ClearAlpha();
-}
-
-void GuiRender::PushModulation() {
-    RecordingRender::PushModulation();
-    modulation.Push();
-}
-
-void GuiRender::PopModulation() {
-    RecordingRender::PopModulation();
-    modulation.Pop();
-}
-
 void ProbeWindow::Register() {
     gui::WindowFactory::Instance()->Register("probe", &gui::CreateFromElement<ProbeWindow>);
 }
