@@ -15,7 +15,9 @@
 #include "gui/window_factory.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
+#include "render/font_manager.h"
 #include "render/render.h"
+#include "render/texture_manager.h"
 #include "support/recording_render.h"
 #include "xml/xml_document_cache.h"
 
@@ -76,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     gui::RootWindow::Destroy();
     gui::StyleLibrary::Destroy();
+    render::FontManager::Destroy();
+    render::TextureManager::Destroy();
     io::XmlDocumentCache::Destroy();
     return 0;
 }
