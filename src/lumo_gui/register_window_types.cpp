@@ -4,8 +4,10 @@
 #include "gui/checkbox.h"
 #include "gui/clickable_window.h"
 #include "gui/container.h"
+#include "gui/edit_box.h"
 #include "gui/image.h"
 #include "gui/progress.h"
+#include "gui/slider.h"
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
@@ -20,9 +22,11 @@ void RegisterWindowTypes() {
     Button::Register();
     UniButton::Register();
     Progress::Register();
+    Slider::Register();
     Checkbox::Register();
     UniCheckbox::Register();
     ClickableWindow::Register();
+    EditBox::Register();
 }
 
 }  // namespace gui
