@@ -120,6 +120,10 @@ const TiXmlElement* GuiTest::Element(const std::string& xml) {
 }
 
 void GuiTest::SetTime(uint32_t t) {
+    // Asked again for the same time, the clock would run on by itself.
+    if (core::Clock::Exists() && core::Clock::Instance()->Now() == t && ticks_.Now() == t) {
+        return;
+    }
     ticks_.Set(t);
     core::Clock::Instance()->Update();
     ASSERT_EQ(t, core::Clock::Instance()->Now());

@@ -1,5 +1,6 @@
 #include "widget_fixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "gui/button.h"
@@ -48,6 +49,7 @@ render::ITexture* WidgetRender::LoadTexture(const core::ptr<io::IStream>& stream
 
 void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     GuiRender::DrawTile(rect, tile);
+    tiles.push_back({rect, modulation.Apply(tile.color), tile.GetTexture().get()});
     calls.back() += tile.GetTexture()       ? " textured"
                     : tile.IsTextureMissing() ? " missing"
                                               : " plain";
@@ -120,6 +122,26 @@ void WidgetTest::Show(const std::string& body) {
 
 void WidgetTest::Picture(const std::string& name) {
     dir_.Write(name, "picture bytes");
+    pictures_.push_back(name);
+}
+
+std::vector<std::string> WidgetTest::Pictures() {
+    device_.tiles.clear();
+    Drawn();
+    std::vector<std::string> named;
+    for (const WidgetRender::DrawnTile& tile : device_.tiles) {
+        std::string name = "plain";
+        for (const std::string& picture : pictures_) {
+            if (tile.texture != nullptr &&
+                render::TextureManager::Instance()->Get(picture).get() == tile.texture) {
+                name = picture;
+            }
+        }
+        char alpha[16];
+        std::snprintf(alpha, sizeof(alpha), " %g", static_cast<double>(tile.colour.a));
+        named.push_back(name + alpha);
+    }
+    return named;
 }
 
 void WidgetTest::Frame() {

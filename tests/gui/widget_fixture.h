@@ -21,6 +21,14 @@ class WidgetRender : public GuiRender {
 public:
     render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
     void DrawTile(const math::Rect& rect, const render::Tile& tile) override;
+
+    // Every tile drawn since the last Drawn(), with its colour on the screen.
+    struct DrawnTile {
+        math::Rect rect;
+        math::Color colour;
+        const render::ITexture* texture;
+    };
+    std::vector<DrawnTile> tiles;
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
 };
 
@@ -62,6 +70,10 @@ protected:
     void Show(const std::string& body);
     // Writes a file of any bytes that the device makes a texture of.
     void Picture(const std::string& name);
+    // Draws the frame and names each tile drawn by its picture and its
+    // opacity on the screen ("gfx/ok.png 0.5"); a tile without a picture is
+    // "plain".
+    std::vector<std::string> Pictures();
     // The window at the path below the root, as its class; fails when absent.
     template <typename T>
     T& Find(const std::string& path) {
@@ -86,6 +98,7 @@ protected:
     void Type(const std::string& text);
 
     WidgetRender device_;
+    std::vector<std::string> pictures_;
     TestMouse* mouse_;
     TestKeyboard* keyboard_;
 };
