@@ -77,6 +77,9 @@ void EventProbe::OnEvent(const gui::InputEvent& event) {
         gui::RootWindow::Instance()->ReleaseCapture();
     }
     ClickableWindow::OnEvent(event);
+    // Touches the window after its handlers ran, as widgets do, so that a
+    // handler that let the last hold of it go shows under the sanitizers.
+    ++handled;
 }
 
 core::Value EventProbe::GetLabel() {

@@ -58,6 +58,7 @@ public:
 
     bool drags = false;
     std::string label;
+    int32_t handled = 0;
 
 private:
     core::Value GetLabel();
