@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a screen file and as a style file, then runs,
-// draws, hit-tests and tab-searches whatever windows came of it. The bytes
+// draws, hit-tests, clicks, types into and tab-searches whatever windows
+// came of it. The bytes
 // before the first zero byte are "screen.xml", the rest "style.xml"; windows
 // may name either of them as a style, a gui file or an animation file.
 #include <tinyxml.h>
@@ -8,10 +9,19 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/checkable_window.h"
+#include "core/context.h"
+#include "gui/button.h"
+#include "gui/checkbox.h"
 #include "gui/container.h"
+#include "gui/edit_box.h"
+#include "gui/image.h"
+#include "gui/progress.h"
 #include "gui/root_window.h"
+#include "gui/slider.h"
 #include "gui/style_library.h"
+#include "gui/text.h"
+#include "gui/uni_button.h"
+#include "gui/uni_checkbox.h"
 #include "gui/window_factory.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
@@ -40,10 +50,6 @@ public:
     std::string style;
 };
 
-gui::Window* CreateCheckable(const TiXmlElement* element) {
-    return new gui::CheckableWindow(element);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,7 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      split == std::string::npos ? std::string() : bytes.substr(split + 1))));
     gui::Container::Register();
     gui::ClickableWindow::Register();
-    gui::WindowFactory::Instance()->Register("checkbox", &CreateCheckable);
+    gui::Image::Register();
+    gui::Text::Register();
+    gui::Button::Register();
+    gui::UniButton::Register();
+    gui::Progress::Register();
+    gui::Slider::Register();
+    gui::Checkbox::Register();
+    gui::UniCheckbox::Register();
+    gui::EditBox::Register();
 
     gui::StyleLibrary::Instance()->Get("style.xml");
     {
@@ -70,8 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen->NextTab(-1);
         screen->PreviousTab(999999);
         for (float x = 0; x < 800; x += 100) {
-            screen->children.HitTest(math::Vector2(x, x * 0.75f));
+            const math::Vector2 point(x, x * 0.75f);
+            screen->children.HitTest(point);
+            // A press, a drag, a release and typing wherever the pointer is.
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, point, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, point, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::Character, 'a'));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::KeyDown, 8));
         }
+        screen->Update();
+        screen->Draw();
         screen->SetState("open", 0);
         screen->FindChild("a/b/tooltip");
         device.calls.clear();
@@ -81,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     render::FontManager::Destroy();
     render::TextureManager::Destroy();
     io::XmlDocumentCache::Destroy();
+    core::Context::Destroy();
     return 0;
 }
