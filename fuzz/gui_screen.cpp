@@ -10,21 +10,12 @@
 #include <string>
 
 #include "core/context.h"
-#include "gui/button.h"
-#include "gui/checkbox.h"
 #include "gui/container.h"
-#include "gui/edit_box.h"
-#include "gui/image.h"
-#include "gui/progress.h"
 #include "gui/root_window.h"
-#include "gui/slider.h"
 #include "gui/style_library.h"
-#include "gui/text.h"
-#include "gui/uni_button.h"
-#include "gui/uni_checkbox.h"
-#include "gui/window_factory.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
+#include "lumo_gui/register_window_types.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
@@ -62,17 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loader->AddSource(core::ptr<io::Loader::Source>(
         new TwoFiles(bytes.substr(0, split),
                      split == std::string::npos ? std::string() : bytes.substr(split + 1))));
-    gui::Container::Register();
-    gui::ClickableWindow::Register();
-    gui::Image::Register();
-    gui::Text::Register();
-    gui::Button::Register();
-    gui::UniButton::Register();
-    gui::Progress::Register();
-    gui::Slider::Register();
-    gui::Checkbox::Register();
-    gui::UniCheckbox::Register();
-    gui::EditBox::Register();
+    gui::RegisterWindowTypes();
 
     gui::StyleLibrary::Instance()->Get("style.xml");
     {

@@ -18,33 +18,17 @@
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "render/font_manager.h"
-#include "render/itexture.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "render/tile.h"
 #include "render/vertex_buffer_gl.h"
+#include "support/fake_texture_render.h"
 
 namespace guitest {
 
-namespace {
-
-class PlainTexture : public render::ITexture {
-public:
-    float GetMaxU() const override { return 1.0f; }
-    float GetMaxV() const override { return 1.0f; }
-    void Lock(bool /*read_only*/) override {}
-    void Unlock() override {}
-    uint32_t GetPixel(int32_t /*x*/, int32_t /*y*/) const override { return 0; }
-    void SetPixel(int32_t /*x*/, int32_t /*y*/, const math::Color& /*colour*/) override {}
-    void SetPixelValue(int32_t /*x*/, int32_t /*y*/, uint32_t /*value*/) override {}
-    void Fill(const math::Color& /*colour*/) override {}
-};
-
-}  // namespace
-
 render::ITexture* WidgetRender::LoadTexture(const core::ptr<io::IStream>& stream) {
     RecordingRender::LoadTexture(stream);
-    return stream ? new PlainTexture : nullptr;
+    return stream ? new testsupport::FakeTexture : nullptr;
 }
 
 void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +9,6 @@
 #include "core/context.h"
 #include "gui/root_window.h"
 #include "gui/text.h"
-#include "platform/platform.h"
-#include "render/driver_pin.h"
 #include "render/font_manager.h"
 #include "render/frame_pixels.h"
 #include "render/gl_test_window.h"
@@ -53,15 +50,7 @@ class WidgetsPixelTest : public WidgetTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        gl_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(gl_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        gl_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(&gl_));
         const std::pair<const char*, uint32_t> pictures[] = {{"gfx/blue.png", 0xFF2040C0},
                                                              {"gfx/green.png", 0xFF30A030},
                                                              {"gfx/grey.png", 0xFF505050},
@@ -76,9 +65,7 @@ protected:
         // Windows, fonts and textures go while their device stands.
         ForgetDevice();
         render::Render::Instance()->SetImplementation(&device_);
-        gl_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(&gl_);
     }
 
     void ForgetDevice() {
