@@ -70,7 +70,9 @@ void Image::Load(const TiXmlElement* element) {
     tile = PlainWhenMissing(render::Tile(element));
     filtering = FilterFromWord(element->Attribute("filtering"));
     if (style) {
-        tile = style->tile;
+        // A copy of the style's tile: a texture set on this image later must
+        // not change every window of the style.
+        tile = style->tile ? PlainWhenMissing(*style->tile) : core::ptr<render::Tile>();
         rect.SetSize(style->size);
     }
     if (const char* atlas_name = element->Attribute("atlas")) {
