@@ -100,6 +100,13 @@ TEST_F(ImageTest, AStylesTileAndSizeReplaceTheElements) {
         "style='styles/frame.xml'/></gui>");
     EXPECT_EQ(Tiles(), std::vector<std::string>(
                            {"DrawTile 10 20 74 52 colour 0.501961 0.501961 0.501961 1 textured"}));
+    // Each image of a style has its own copy of the tile: a texture set on
+    // one leaves the others alone.
+    Show(
+        "<gui><image id='a' w='10' h='10' style='styles/frame.xml'/>"
+        "<image id='b' x='20' w='10' h='10' style='styles/frame.xml'/></gui>");
+    Find<Image>("a").SetTexture(core::ptr<render::ITexture>());
+    EXPECT_EQ(Pictures(), std::vector<std::string>({"plain 1", "another picture 1"}));
     // A style without a tile leaves the image without one, and its size holds even at 0 x 0.
     Show("<gui><image id='bare' x='10' y='20' w='300' h='300' color='ff0000' "
          "style='styles/empty.xml'/></gui>");

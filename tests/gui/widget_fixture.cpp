@@ -114,7 +114,7 @@ std::vector<std::string> WidgetTest::Pictures() {
     Drawn();
     std::vector<std::string> named;
     for (const WidgetRender::DrawnTile& tile : device_.tiles) {
-        std::string name = "plain";
+        std::string name = tile.texture == nullptr ? "plain" : "another picture";
         for (const std::string& picture : pictures_) {
             if (tile.texture != nullptr &&
                 render::TextureManager::Instance()->Get(picture).get() == tile.texture) {

@@ -72,7 +72,8 @@ protected:
     void Picture(const std::string& name);
     // Draws the frame and names each tile drawn by its picture and its
     // opacity on the screen ("gfx/ok.png 0.5"); a tile without a picture is
-    // "plain".
+    // "plain", one whose picture the texture registry no longer holds
+    // "another picture".
     std::vector<std::string> Pictures();
     // The window at the path below the root, as its class; fails when absent.
     template <typename T>
