@@ -11,7 +11,7 @@
 #include "gui/text.h"
 #include "render/font_manager.h"
 #include "render/frame_pixels.h"
-#include "render/gl_test_window.h"
+#include "render/gl_test_device.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"

@@ -2,18 +2,11 @@
 
 #include <SDL.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/iplatform.h"
 #include "render/iwindow_surface.h"
-
-namespace render {
-class RenderGL;
-}
 
 namespace rendertest {
 
@@ -40,12 +33,5 @@ public:
 private:
     SDL_Window* window_ = nullptr;
 };
-
-// Starts SDL's video on the current display, installs a GlTestWindow in the
-// platform front end and makes an 800 x 600 GL device on it, with the
-// logical screen of the same size. On failure, says which step failed.
-::testing::AssertionResult StartGlDevice(std::unique_ptr<render::RenderGL>* device);
-// Lets go of the device, the window and SDL's video.
-void StopGlDevice(std::unique_ptr<render::RenderGL>* device);
 
 }  // namespace rendertest

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "math/matrix4.h"
 #include "platform/platform.h"
 #include "render/bitmap.h"

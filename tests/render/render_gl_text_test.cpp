@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
 #include "platform/platform.h"

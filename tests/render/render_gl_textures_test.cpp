@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "image_bytes.h"
 #include "io/memory_stream.h"
 #include "platform/platform.h"

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
 #include "frame_pixels.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "image_bytes.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
