@@ -1,7 +1,6 @@
 #include "widget_fixture.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "gui/button.h"
 #include "gui/checkbox.h"
@@ -71,9 +70,9 @@ WidgetTest::WidgetTest() : mouse_(new TestMouse), keyboard_(new TestKeyboard) {
     render::Render::Instance()->SetImplementation(&device_);
     input::Mouse::Instance()->SetImplementation(mouse_);
     input::Keyboard::Instance()->SetImplementation(keyboard_);
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    io::Loader::Instance()->AddSource(core::ptr<io::Loader::Source>(
-        new io::FileSystemSource(std::string(source == nullptr ? "." : source) + "/")));
+    // The game's fonts, from the working folder (the repository's root): a
+    // font finds its bitmap beside it under the same source.
+    io::Loader::Instance()->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource("")));
     render::FontManager::Instance()->SetFolder("data/fonts/");
     gui::Image::Register();
     gui::Text::Register();
