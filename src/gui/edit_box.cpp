@@ -7,6 +7,7 @@
 #include "gui/root_window.h"
 #include "gui/window_factory.h"
 #include "math/matrix4.h"
+#include "platform/virtual_key.h"
 #include "render/irender.h"
 #include "render/text_mesh.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr uint32_t kCaretPeriod = 300;
 constexpr float kCaretWidth = 4.0f;
-constexpr int32_t kBackspace = 8;
-constexpr int32_t kEnter = 13;
 
 }  // namespace
 
@@ -100,9 +99,9 @@ void EditBox::OnEvent(const InputEvent& event) {
             RootWindow::Instance()->SetFocus(this);
             break;
         case InputEvent::KeyDown:
-            if (event.code == kBackspace) {
+            if (event.code == platform::kVkBackspace) {
                 Backspace();
-            } else if (event.code == kEnter) {
+            } else if (event.code == platform::kVkEnter) {
                 CallHandler("on_enter");
             }
             break;
