@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a screen file and as a style file, then runs,
-// draws, hit-tests and tab-searches whatever windows came of it. The bytes
+// draws, hit-tests, clicks, types into and tab-searches whatever windows
+// came of it. The bytes
 // before the first zero byte are "screen.xml", the rest "style.xml"; windows
 // may name either of them as a style, a gui file or an animation file.
 #include <tinyxml.h>
@@ -8,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/checkable_window.h"
+#include "core/context.h"
 #include "gui/container.h"
 #include "gui/root_window.h"
 #include "gui/style_library.h"
-#include "gui/window_factory.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
+#include "lumo_gui/register_window_types.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
@@ -40,10 +41,6 @@ public:
     std::string style;
 };
 
-gui::Window* CreateCheckable(const TiXmlElement* element) {
-    return new gui::CheckableWindow(element);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -56,9 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loader->AddSource(core::ptr<io::Loader::Source>(
         new TwoFiles(bytes.substr(0, split),
                      split == std::string::npos ? std::string() : bytes.substr(split + 1))));
-    gui::Container::Register();
-    gui::ClickableWindow::Register();
-    gui::WindowFactory::Instance()->Register("checkbox", &CreateCheckable);
+    gui::RegisterWindowTypes();
 
     gui::StyleLibrary::Instance()->Get("style.xml");
     {
@@ -70,8 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen->NextTab(-1);
         screen->PreviousTab(999999);
         for (float x = 0; x < 800; x += 100) {
-            screen->children.HitTest(math::Vector2(x, x * 0.75f));
+            const math::Vector2 point(x, x * 0.75f);
+            screen->children.HitTest(point);
+            // A press, a drag, a release and typing wherever the pointer is.
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, point, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, point, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, point));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::Character, 'a'));
+            screen->OnEvent(gui::InputEvent(gui::InputEvent::KeyDown, 8));
         }
+        screen->Update();
+        screen->Draw();
         screen->SetState("open", 0);
         screen->FindChild("a/b/tooltip");
         device.calls.clear();
@@ -81,5 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     render::FontManager::Destroy();
     render::TextureManager::Destroy();
     io::XmlDocumentCache::Destroy();
+    core::Context::Destroy();
     return 0;
 }

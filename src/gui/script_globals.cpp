@@ -20,6 +20,20 @@ VALUE ChangeWindow(VALUE path, Change change) {
     return Qnil;
 }
 
+// gui_load clears the screens first, gui_load_nc lays the file over them.
+template <bool kClear>
+VALUE LoadScreen(const VALUE* arguments) {
+    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), kClear);
+    return Qnil;
+}
+
+// The functions without arguments: one step of the root's screen handling.
+template <void (RootWindow::*kStep)()>
+VALUE ScreenStep(const VALUE*) {
+    (RootWindow::Instance()->*kStep)();
+    return Qnil;
+}
+
 VALUE WindowShow(const VALUE* arguments) {
     return ChangeWindow(arguments[0], [](Window& window) { window.visible = true; });
 }
@@ -46,6 +60,13 @@ VALUE WindowSetHandlerCode(const VALUE* arguments) {
 }  // namespace
 
 void RegisterGlobalFunctions() {
+    script::SetGlobalBody("gui_load", &LoadScreen<true>);
+    script::SetGlobalBody("gui_load_nc", &LoadScreen<false>);
+    script::SetGlobalBody("gui_clear", &ScreenStep<&RootWindow::Clear>);
+    script::SetGlobalBody("gui_push", &ScreenStep<&RootWindow::PushScreens>);
+    script::SetGlobalBody("gui_pop", &ScreenStep<&RootWindow::PopScreens>);
+    script::SetGlobalBody("gui_push2", &ScreenStep<&RootWindow::PushTree>);
+    script::SetGlobalBody("gui_pop2", &ScreenStep<&RootWindow::PopTree>);
     script::SetGlobalBody("window_show", &WindowShow);
     script::SetGlobalBody("window_hide", &WindowHide);
     script::SetGlobalBody("window_enable", &WindowEnable);

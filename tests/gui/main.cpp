@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/script_globals.h"
+#include "gui/window.h"
 #include "script/engine.h"
 #include "script/engine_ruby.h"
 #include "script/stack_base.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     }
     script::Engine::Instance()->SetImplementation(engine);
     gui::RegisterGlobalFunctions();
+    gui::Window::InitRuby();
     return RUN_ALL_TESTS();
 }

@@ -4,34 +4,64 @@
 #include <functional>
 #include <string>
 
+#include "core/context.h"
+#include "gui/button.h"
+#include "gui/checkbox.h"
 #include "gui/clickable_window.h"
 #include "gui/container.h"
-#include "gui/window.h"
+#include "gui/edit_box.h"
+#include "gui/image.h"
+#include "gui/progress.h"
+#include "gui/root_window.h"
+#include "gui/slider.h"
+#include "gui/text.h"
+#include "gui/uni_button.h"
+#include "gui/uni_checkbox.h"
 #include "gui/window_factory.h"
 #include "lumo_gui/register_window_types.h"
+#include "render/render.h"
+#include "support/recording_render.h"
 
 namespace {
 
-TEST(RegisterWindowTypesTest, EveryTagMakesItsClass) {
+template <typename T>
+bool Is(gui::Window* window) {
+    return dynamic_cast<T*>(window) != nullptr;
+}
+
+TEST(RegisterWindowTypesTest, EveryTagOfTheTableMakesItsClass) {
+    testsupport::RecordingRender device;
+    render::Render::Instance()->SetImplementation(&device);
     gui::RegisterWindowTypes();
-    struct Case {
+    struct Row {
         const char* tag;
-        std::function<bool(gui::Window*)> is_class;
+        std::function<bool(gui::Window*)> is;
     };
-    const Case cases[] = {
-        {"container", [](gui::Window* w) { return dynamic_cast<gui::Container*>(w) != nullptr; }},
-        {"clickable",
-         [](gui::Window* w) { return dynamic_cast<gui::ClickableWindow*>(w) != nullptr; }},
+    const Row rows[] = {
+        {"container", Is<gui::Container>},   {"image", Is<gui::Image>},
+        {"text", Is<gui::Text>},             {"button", Is<gui::Button>},
+        {"unibutton", Is<gui::UniButton>},   {"progress", Is<gui::Progress>},
+        {"slider", Is<gui::Slider>},         {"checkbox", Is<gui::Checkbox>},
+        {"unicheckbox", Is<gui::UniCheckbox>}, {"edit", Is<gui::EditBox>},
+        {"editbox", Is<gui::EditBox>},
     };
-    for (const Case& c : cases) {
-        TiXmlElement element(c.tag);
-        core::ptr<gui::Window> window = gui::WindowFactory::Instance()->Create(&element);
-        ASSERT_TRUE(window) << c.tag;
-        EXPECT_TRUE(c.is_class(window.get())) << c.tag;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tag);
+        TiXmlElement element(row.tag);
+        const core::ptr<gui::Window> window = gui::WindowFactory::Instance()->Create(&element);
+        EXPECT_TRUE(row.is(window.get()));
     }
-    TiXmlElement unknown("window");
-    EXPECT_FALSE(gui::WindowFactory::Instance()->Create(&unknown));
+    TiXmlElement clickable("clickable");
+    const core::ptr<gui::Window> area = gui::WindowFactory::Instance()->Create(&clickable);
+    EXPECT_EQ(typeid(*area), typeid(gui::ClickableWindow));
+    // Tags are exact.
+    TiXmlElement capital("Button");
+    EXPECT_FALSE(gui::WindowFactory::Instance()->Create(&capital));
+
+    gui::RootWindow::Destroy();
     gui::WindowFactory::Destroy();
+    core::Context::Destroy();
+    render::Render::Instance()->SetImplementation(nullptr);
 }
 
 }  // namespace

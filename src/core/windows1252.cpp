@@ -1,8 +1,8 @@
-#include "platform/windows1252.h"
+#include "core/windows1252.h"
 
 #include <cstdint>
 
-namespace platform {
+namespace core {
 
 namespace {
 
@@ -32,6 +32,36 @@ bool ToByte(uint32_t code_point, char* byte) {
         }
     }
     return false;
+}
+
+// The code point of a byte, false for the five the set leaves undefined.
+bool FromByte(char byte, uint32_t* code_point) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value < 0x80 || value >= 0xA0) {
+        *code_point = value;
+        return true;
+    }
+    for (const HighByte& high : kHighBytes) {
+        if (high.byte == byte) {
+            *code_point = high.code_point;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendUtf8(uint32_t code_point, std::string* out) {
+    if (code_point < 0x80) {
+        *out += static_cast<char>(code_point);
+    } else if (code_point < 0x800) {
+        *out += static_cast<char>(0xC0 | (code_point >> 6));
+        *out += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+        // Every character of the set lies below 0x10000.
+        *out += static_cast<char>(0xE0 | (code_point >> 12));
+        *out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        *out += static_cast<char>(0x80 | (code_point & 0x3F));
+    }
 }
 
 // Decodes the sequence at text[*index] and moves past it. False for a
@@ -97,4 +127,16 @@ std::string Utf8ToWindows1252(const std::string& utf8) {
     return result;
 }
 
-}  // namespace platform
+std::string Windows1252ToUtf8(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char byte : text) {
+        uint32_t code_point = 0;
+        if (FromByte(byte, &code_point)) {
+            AppendUtf8(code_point, &result);
+        }
+    }
+    return result;
+}
+
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "platform/windows1252.h"
+#include "core/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,23 @@ TEST(Windows1252Test, ConvertsWhatTheSetHoldsAndDropsTheRest) {
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::Utf8ToWindows1252(c.utf8), c.expected);
+        EXPECT_EQ(core::Utf8ToWindows1252(c.utf8), c.expected);
     }
+}
+
+TEST(Windows1252Test, EveryDefinedByteComesBackFromUtf8AsItWent) {
+    std::string all_bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        all_bytes += static_cast<char>(byte);
+    }
+    const std::string utf8 = core::Windows1252ToUtf8(all_bytes);
+    std::string defined = all_bytes;
+    for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        defined.erase(defined.find(undefined), 1);
+    }
+    EXPECT_EQ(core::Utf8ToWindows1252(utf8), defined);
+    EXPECT_EQ(core::Windows1252ToUtf8("Ren\xE9\x80\x99"), "Ren\xC3\xA9\xE2\x82\xAC\xE2\x84\xA2");
+    EXPECT_EQ(core::Windows1252ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 }  // namespace
