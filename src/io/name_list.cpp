@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "io/whole_stream.h"
+
 namespace io {
 
 std::vector<std::string> ParseNameList(const std::string& text) {
@@ -23,14 +25,7 @@ std::vector<std::string> ParseNameList(const std::string& text) {
 }
 
 std::vector<std::string> ReadNameList(const core::ptr<IStream>& stream) {
-    if (!stream) {
-        return {};
-    }
-    std::string text(static_cast<size_t>(std::max(stream->GetSize(), 0)), '\0');
-    stream->Seek(0);
-    text.resize(static_cast<size_t>(
-        std::max(stream->Read(text.data(), static_cast<uint32_t>(text.size())), 0)));
-    return ParseNameList(text);
+    return ParseNameList(ReadWholeStream(stream));
 }
 
 }  // namespace io
