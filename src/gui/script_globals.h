@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gui {
+
+// Gives the script engine the bodies of the global functions that reach the
+// windows of the live tree by path. Called once at start-up.
+void RegisterGlobalFunctions();
+
+}  // namespace gui
