@@ -22,6 +22,9 @@ public:
     // A disabled container freezes its subtree, its own "on_update" and its
     // state switch.
     void Update() override;
+    // Moves decide the child under the mouse, with leave and enter events and
+    // the tooltip; every other event goes to that child alone.
+    void OnEvent(const InputEvent& event) override;
 
     // The child under the mouse as the last mouse move found it.
     core::ptr<Window> hovered;

@@ -20,6 +20,41 @@ VALUE ChangeWindow(VALUE path, Change change) {
     return Qnil;
 }
 
+VALUE GuiLoad(const VALUE* arguments) {
+    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), true);
+    return Qnil;
+}
+
+VALUE GuiLoadNc(const VALUE* arguments) {
+    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), false);
+    return Qnil;
+}
+
+VALUE GuiClear(const VALUE*) {
+    RootWindow::Instance()->Clear();
+    return Qnil;
+}
+
+VALUE GuiPush(const VALUE*) {
+    RootWindow::Instance()->PushScreens();
+    return Qnil;
+}
+
+VALUE GuiPop(const VALUE*) {
+    RootWindow::Instance()->PopScreens();
+    return Qnil;
+}
+
+VALUE GuiPush2(const VALUE*) {
+    RootWindow::Instance()->PushTree();
+    return Qnil;
+}
+
+VALUE GuiPop2(const VALUE*) {
+    RootWindow::Instance()->PopTree();
+    return Qnil;
+}
+
 VALUE WindowShow(const VALUE* arguments) {
     return ChangeWindow(arguments[0], [](Window& window) { window.visible = true; });
 }
@@ -46,6 +81,13 @@ VALUE WindowSetHandlerCode(const VALUE* arguments) {
 }  // namespace
 
 void RegisterGlobalFunctions() {
+    script::SetGlobalBody("gui_load", &GuiLoad);
+    script::SetGlobalBody("gui_load_nc", &GuiLoadNc);
+    script::SetGlobalBody("gui_clear", &GuiClear);
+    script::SetGlobalBody("gui_push", &GuiPush);
+    script::SetGlobalBody("gui_pop", &GuiPop);
+    script::SetGlobalBody("gui_push2", &GuiPush2);
+    script::SetGlobalBody("gui_pop2", &GuiPop2);
     script::SetGlobalBody("window_show", &WindowShow);
     script::SetGlobalBody("window_hide", &WindowHide);
     script::SetGlobalBody("window_enable", &WindowEnable);

@@ -111,6 +111,10 @@ public:
     core::Value GetProperty(const std::string& property) const;
     void SetProperty(const std::string& property, const core::Value& value);
 
+    // Defines the script classes Window and RootWindow in the running
+    // interpreter; nothing (logged) without one.
+    static void InitRuby();
+
     std::string name;
     math::Rect rect;
     math::Rect screen_rect;
