@@ -246,8 +246,9 @@ void PlatformSDL::SetIcon(const std::string& icon_path) {
     const std::string bytes =
         io::ReadWholeStream(core::ptr<io::IStream>(new io::File(icon_path, io::File::kRead)));
     render::DecodedImage image;
-    std::string error;
-    if (!render::DecodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), &image, &error)) {
+    std::string error = "no such file";
+    if (bytes.empty() ||
+        !render::DecodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), &image, &error)) {
         core::Log::Instance()->Printf("Can't load the icon %s: %s", icon_path.c_str(),
                                       error.c_str());
         return;

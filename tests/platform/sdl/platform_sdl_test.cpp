@@ -112,8 +112,10 @@ TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
         const size_t before = log_.Lines().size();
         platform_->SetIcon(dir.File(name));
         ASSERT_EQ(log_.Lines().size(), before + 1) << name;
-        EXPECT_EQ(log_.Lines().back().rfind("Can't load the icon " + dir.File(name), 0), 0u);
+        EXPECT_EQ(log_.Lines().back().rfind("Can't load the icon " + dir.File(name) + ": ", 0), 0u);
     }
+    EXPECT_EQ(log_.Lines().back(),
+              "Can't load the icon " + dir.File("missing.png") + ": no such file");
     EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()), icon);
 }
 
