@@ -148,6 +148,12 @@ AppTest::AppTest() {
     app_ = std::make_unique<VelkApp>();
 }
 
+void AppTest::SetUp() {
+    AppScriptTest::SetUp();
+    // What the fixture screens run, set by each test for itself.
+    Eval("$on_load = $on_update = $on_click = $loading_on_load = $loading_on_update = nil");
+}
+
 AppTest::~AppTest() {
     app_.reset();
     gui::RootWindow::Destroy();

@@ -90,6 +90,7 @@ class AppTest : public AppScriptTest {
 protected:
     AppTest();
     ~AppTest() override;
+    void SetUp() override;
 
     // A file below the game's working folder.
     void Write(const std::string& name, const std::string& bytes) const;
