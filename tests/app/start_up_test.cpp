@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_fixture.h"
@@ -73,23 +74,23 @@ TEST_F(StartUpTest, SoundsAndFontsComeFromTheirFolders) {
     EXPECT_EQ(Count("LOAD: data/sfx/click.ogg"), 1);
 }
 
-TEST_F(StartUpTest, FullscreenSettingOpensTheWindowAndSetsTheSharedValue) {
-    struct Case {
-        const char* setting;
-        const char* fs;
-    };
-    for (const Case& test : {Case{"fullscreen = yes\n", "1"}, Case{"fullscreen = no\n", "0"},
-                             Case{"fullscreen = true\n", "1"}}) {
-        SCOPED_TRACE(test.setting);
-        Write("home/Quillmere/config.cfg", test.setting);
-        platform_->calls.clear();
-        core::Context::Destroy();
-        app_->StartUp();
-        EXPECT_EQ(Shared("fs"), test.fs);
-        EXPECT_EQ(platform_->calls[1], std::string("Init 800 600 32 ") + test.fs + " Quillmere");
-        EXPECT_EQ(platform_->calls.back(), std::string("SetFullscreen ") + test.fs);
-    }
+// The setting "fullscreen" and the mode the window opens in.
+class FullscreenTest : public StartUpTest,
+                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FullscreenTest, OpensTheWindowInTheModeAndSetsTheSharedValue) {
+    const auto& [setting, fs] = GetParam();
+    Write("home/Quillmere/config.cfg", setting);
+    app_->StartUp();
+    EXPECT_EQ(Shared("fs"), fs);
+    EXPECT_EQ(platform_->calls[1], std::string("Init 800 600 32 ") + fs + " Quillmere");
+    EXPECT_EQ(platform_->calls.back(), std::string("SetFullscreen ") + fs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, FullscreenTest,
+                         testing::Values(std::pair{"", "0"}, std::pair{"fullscreen = no\n", "0"},
+                                         std::pair{"fullscreen = yes\n", "1"},
+                                         std::pair{"fullscreen = true\n", "1"}));
 
 // Where the splash screen is read from, with the archive, the plain folder
 // and a localized folder each holding one that says where it lies.
