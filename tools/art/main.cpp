@@ -1,4 +1,5 @@
-// Draws every picture the game shows into the given data folder.
+// Draws every picture the game shows into the given data folder, and the
+// window's icon into the file named after it, when one is.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,14 +10,14 @@
 #include "art/scenery_art.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: art <data folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: art <data folder> [icon file]\n");
         return 2;
     }
     const std::string out = argv[1];
     std::error_code error;
-    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse",
-                            "/gfx/particles"}) {
+    for (const char* sub :
+         {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse", "/gfx/particles"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
             std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     ok &= art::WriteBackgrounds(out);
     ok &= art::WriteCursor(out);
     ok &= art::WriteParticles(out);
+    if (argc == 3) {
+        ok &= art::WriteIcon(argv[2]);
+    }
     if (!ok) {
         std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
         return 1;

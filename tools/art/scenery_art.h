@@ -8,5 +8,7 @@ namespace art {
 // <out>/gfx/backgrounds/, and the 32 x 32 mouse cursor under <out>/gfx/mouse/.
 bool WriteBackgrounds(const std::string& out);
 bool WriteCursor(const std::string& out);
+// The window icon, written to that file.
+bool WriteIcon(const std::string& file);
 
 }  // namespace art
