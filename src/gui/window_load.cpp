@@ -156,10 +156,12 @@ void Window::LoadGui(const std::string& file_name) {
         return;
     }
     if (const TiXmlElement* screen = document->FirstChildElement("gui")) {
-        loading.push_back(file_name);
+        struct Loading {
+            explicit Loading(const std::string& name) { loading.push_back(name); }
+            ~Loading() { loading.pop_back(); }
+        } mark(file_name);
         LoadChildren(screen, true);
         LoadHandlers(screen);
-        loading.pop_back();
     }
 }
 

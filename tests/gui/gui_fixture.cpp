@@ -27,36 +27,6 @@ void GuiRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     calls.push_back(text);
 }
 
-void GuiRender::ModulateColor(const math::Color& colour) {
-    RecordingRender::ModulateColor(colour);
-    modulation.ModulateColor(colour);
-}
-
-void GuiRender::ClearColorModulation() {
-    RecordingRender::ClearColorModulation();
-    modulation.ClearColor();
-}
-
-void GuiRender::ModulateAlpha(float factor) {
-    RecordingRender::ModulateAlpha(factor);
-    modulation.ModulateAlpha(factor);
-}
-
-void GuiRender::ClearAlphaModulation() {
-    RecordingRender::ClearAlphaModulation();
-    modulation.ClearAlpha();
-}
-
-void GuiRender::PushModulation() {
-    RecordingRender::PushModulation();
-    modulation.Push();
-}
-
-void GuiRender::PopModulation() {
-    RecordingRender::PopModulation();
-    modulation.Pop();
-}
-
 void ProbeWindow::Register() {
     gui::WindowFactory::Instance()->Register("probe", &gui::CreateFromElement<ProbeWindow>);
 }
@@ -120,6 +90,12 @@ const TiXmlElement* GuiTest::Element(const std::string& xml) {
 }
 
 void GuiTest::SetTime(uint32_t t) {
+    // The clock only runs forward, and a timer that stands still lets it
+    // run ahead by itself.
+    ASSERT_GE(t, core::Clock::Instance()->Now());
+    if (t == core::Clock::Instance()->Now()) {
+        return;
+    }
     ticks_.Set(t);
     core::Clock::Instance()->Update();
     ASSERT_EQ(t, core::Clock::Instance()->Now());

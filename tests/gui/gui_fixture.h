@@ -10,7 +10,6 @@
 #include "core/ptr.h"
 #include "gui/container.h"
 #include "gui/drawable_window.h"
-#include "render/modulation.h"
 #include "support/log_capture.h"
 #include "support/recording_render.h"
 #include "support/scripted_ticks.h"
@@ -18,20 +17,12 @@
 
 namespace guitest {
 
-// The recording device with the real modulation rules, writing tiles down
-// with the colour that reaches the screen: what a translucent parent or an
-// animation leaves on the windows drawn after it shows in the record.
+// The recording device writing tiles down with the colour that reaches the
+// screen: what a translucent parent or an animation leaves on the windows
+// drawn after it shows in the record.
 class GuiRender : public testsupport::RecordingRender {
 public:
     void DrawTile(const math::Rect& rect, const render::Tile& tile) override;
-    void ModulateColor(const math::Color& colour) override;
-    void ClearColorModulation() override;
-    void ModulateAlpha(float factor) override;
-    void ClearAlphaModulation() override;
-    void PushModulation() override;
-    void PopModulation() override;
-
-    render::Modulation modulation;
 };
 
 // A window drawn as one tile of its colour over its rect (tag "probe").
