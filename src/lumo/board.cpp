@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "core/clock.h"
+#include "core/context.h"
 #include "core/log.h"
 #include "lumo/board_functors.h"
 #include "lumo/level.h"
@@ -43,13 +44,27 @@ Board::~Board() {
     board_functors::Leave(*this);
 }
 
+void Board::Detach() {
+    quiet = true;
+    detached = true;
+    board_functors::Refresh();
+}
+
+void Board::Publish(const char* key, const core::Value& value) const {
+    if (!detached) {
+        core::Context::Instance()->Set(key, value);
+    }
+}
+
 void Board::Pause() {
     if (paused) {
         return;
     }
     paused = true;
     pause_start = Now();
-    PowerupSet::Instance()->PauseAll(pause_start);
+    if (!detached) {
+        PowerupSet::Instance()->PauseAll(pause_start);
+    }
     for (int32_t x = 0; x < balls.width; ++x) {
         for (int32_t y = 0; y < balls.height; ++y) {
             if (const core::ptr<Ball>& ball = balls.At(x, y)) {
@@ -66,9 +81,11 @@ void Board::Resume() {
     const uint32_t now = Now();
     paused = false;
     paused_total += now - pause_start;
-    PowerupSet* powerups = PowerupSet::Instance();
-    powerups->Reload();
-    powerups->ResumeAll(now);
+    if (!detached) {
+        PowerupSet* powerups = PowerupSet::Instance();
+        powerups->Reload();
+        powerups->ResumeAll(now);
+    }
     // A won board keeps its balls quiet for the rest of the bonus count.
     if (won) {
         return;
