@@ -129,16 +129,19 @@ float Board::GetPlateRatio() const {
     return counted == 0 ? 0.0f : static_cast<float>(plated) / static_cast<float>(counted);
 }
 
-bool Board::AllPlatesCleared() const {
-    for (int32_t x = 0; x < cells.width; ++x) {
-        for (int32_t y = 0; y < cells.height; ++y) {
+uint32_t Board::CountPlates() const {
+    uint32_t plates = 0;
+    for (int32_t y = 0; y < cells.height; ++y) {
+        for (int32_t x = 0; x < cells.width; ++x) {
             const BoardCell& cell = cells.At(x, y);
-            if (cell.exists && cell.plates > 0) {
-                return false;
-            }
+            plates += cell.exists ? static_cast<uint32_t>(cell.plates) : 0;
         }
     }
-    return true;
+    return plates;
+}
+
+bool Board::AllPlatesCleared() const {
+    return CountPlates() == 0;
 }
 
 core::ptr<Ball> Board::PopAppearedBall() {

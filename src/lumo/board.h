@@ -78,6 +78,9 @@ public:
     void ForceTokenCheck() { refill_counter = token_check_period; }
     void ClearPlates();
     float GetPlateRatio() const;
+    // The plates on the cells that exist; a plate under a missing cell is
+    // never cleared and does not count.
+    uint32_t CountPlates() const;
     bool AllPlatesCleared() const;
     core::ptr<Ball> PopAppearedBall();
 
