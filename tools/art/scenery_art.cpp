@@ -117,22 +117,4 @@ bool WriteCursor(const std::string& out) {
     return canvas.SavePng(out + "/gfx/mouse/cursor1.png");
 }
 
-// Three balls in a row, as on the board, for the window's icon.
-bool WriteIcon(const std::string& file) {
-    Canvas canvas(64, 64);
-    const Rgba colours[] = {
-        {0.9f, 0.25f, 0.3f, 1}, {0.3f, 0.75f, 0.35f, 1}, {0.25f, 0.45f, 0.95f, 1}};
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 centre{12.0f + 20.0f * static_cast<float>(i), i == 1 ? 26.0f : 38.0f};
-        auto ball = [&](Vec2 p) { return CircleDist(p, centre, 11.0f); };
-        FillOutlined(canvas, 0, 0, 1, ball, colours[i], {0.05f, 0.05f, 0.1f, 1}, 1.5f);
-        FillShape(canvas, 0, 0, 1,
-                  [&](Vec2 p) {
-                      return CircleDist(p, {centre.x - 3.5f, centre.y - 4}, 3.5f);
-                  },
-                  {1, 1, 1, 0.6f});
-    }
-    return canvas.SavePng(file);
-}
-
 }  // namespace art

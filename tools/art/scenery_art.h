@@ -25,7 +25,5 @@ Canvas Landscape(const SkyPalette& palette, uint64_t seed);
 // cursor under <out>/gfx/mouse/.
 bool WriteBackgrounds(const std::string& out);
 bool WriteCursor(const std::string& out);
-// The window icon, written to that file.
-bool WriteIcon(const std::string& file);
 
 }  // namespace art

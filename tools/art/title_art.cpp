@@ -129,7 +129,8 @@ void Vignette(Canvas& canvas, float strength) {
     }
 }
 
-// The window icon: a teal ball with a cream Q on it.
+}  // namespace
+
 bool WriteIcon(const std::string& path) {
     Canvas icon(64, 64);
     PaintOrb(icon, 32, 32, 30, kTeal);
@@ -143,8 +144,6 @@ bool WriteIcon(const std::string& path) {
         kCream, Hex(0x1a1f30, 0.8f), 2);
     return icon.SavePng(path);
 }
-
-}  // namespace
 
 bool WriteTitleImages(const std::string& out) {
     const fonts::DistanceField title = TitleField();

@@ -8,5 +8,7 @@ namespace art {
 // DejaVu Sans Bold, the splash picture and the main menu's background; and
 // the window icon <out>/gfx/qm.png.
 bool WriteTitleImages(const std::string& out);
+// The window icon, a teal ball with a cream Q, written to that file.
+bool WriteIcon(const std::string& path);
 
 }  // namespace art
