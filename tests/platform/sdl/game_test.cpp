@@ -48,9 +48,14 @@ protected:
         const char* source = std::getenv("QUILL_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         for (const auto& entry : fs::directory_iterator(fs::path(source) / "data")) {
+            const std::string name = entry.path().filename().string();
+            // The screens and preload lists below are the test's own, written
+            // beside the shipped data, never through a link into it.
+            if (name == "gui" || name.rfind("preload_", 0) == 0) {
+                continue;
+            }
             fs::create_directories(work_.File("data"));
-            fs::create_symlink(entry.path(),
-                               work_.File("data/" + entry.path().filename().string()));
+            fs::create_symlink(entry.path(), work_.File("data/" + name));
         }
         fs::create_symlink(fs::path(source) / "qm.png", work_.File("qm.png"));
         work_.Write("data/gui/splash/splash1.xml", kSplash);
