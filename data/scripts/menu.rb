@@ -1,0 +1,113 @@
+# The main menu and its dialogs: players and options.
+require('data/scripts/common.rb')
+
+def menu_on_load
+  music_play('data/music/calm_loop.ogg')
+  menu_greet
+end
+
+def menu_greet
+  name = userlist_selected
+  set_text('menu/welcome', name ? message('menu_welcome_player', name) : localize('menu_welcome'))
+end
+
+# A player needs a profile first, which the players' dialog makes.
+def menu_play
+  if userlist_selected
+    call_functor('preload_map')
+  else
+    players_open
+    players_say('players_make_first')
+  end
+end
+
+def menu_quit
+  call_functor('exit')
+end
+
+# Escape closes the dialog on top.
+def menu_escape
+  %w[players/confirm players options].each do |path|
+    window = window_at(path)
+    next unless window && window.visible?
+    path == 'options' ? options_close : window_hide(path)
+    menu_greet
+    return
+  end
+end
+
+def players_open
+  players_say('')
+  window_hide('players/confirm')
+  window_show('players')
+  RootWindow.set_focus('players/name')
+end
+
+def players_close
+  window_hide('players')
+  menu_greet
+end
+
+def players_say(key)
+  set_text('players/message', key.empty? ? '' : localize(key))
+end
+
+def players_add
+  name = text_of('players/name').strip
+  if name.empty?
+    players_say('players_name_missing')
+  elsif user_exists?(name)
+    players_say('players_name_taken')
+  else
+    user_add(name)
+    set_text('players/name', '')
+    players_say('')
+    apply_player_settings
+  end
+end
+
+# A click on a name in the list has made that player the selected one.
+def players_chosen
+  players_say('')
+  apply_player_settings
+end
+
+def players_play
+  if userlist_selected
+    players_close
+    call_functor('preload_map')
+  else
+    players_say('players_make_first')
+  end
+end
+
+def players_delete
+  name = userlist_selected
+  return players_say('players_none_selected') unless name
+  set_text('players/confirm/question', message('players_delete_question', name))
+  window_show('players/confirm')
+end
+
+def players_delete_confirmed
+  name = userlist_selected
+  user_delete(name) if name
+  window_hide('players/confirm')
+  apply_player_settings
+end
+
+def options_open
+  apply_player_settings
+  window_show('options')
+end
+
+# The sliders set the volumes as they move; the settings keep them from here.
+def options_close
+  %w[sfx_volume music_volume].each { |key| config_set(key, context_get(key)) }
+  window_hide('options')
+end
+
+# The display mode switches at once and is kept for the next start.
+def options_fullscreen(on)
+  video_set_fullscreen(on)
+  config_set('fullscreen', on ? 'true' : 'false')
+end
