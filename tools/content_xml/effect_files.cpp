@@ -154,6 +154,35 @@ Element Wow(int level) {
     return effect;
 }
 
+// A won level: a golden flare behind the cheer, then fireworks across the
+// board while the time bonus is counted; the win dialog waits for its end.
+Element Win() {
+    Element runner("random_runner");
+    runner.Set("period", 220).Set("count", 1).Set("cycles_count", 10);
+    Element points("points");
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-220, -120}, {180, -150},
+                                                               {-60, -200}, {240, -40},
+                                                               {-250, 20},  {60, -90},
+                                                               {-140, -60}, {150, 40}}) {
+        points.Add(Element("point").Set("x", x).Set("y", y));
+    }
+    runner.Add(points);
+    Burst shell = Sparks("ffe08a", 28, 280);
+    shell.gravity = 160;
+    shell.energy_min = 0.6;
+    shell.energy_max = 0.9;
+    Element running("running_effect");
+    running.Add(Particles(shell));
+    runner.Add(running);
+    return Effect(Sound("wow3.ogg", 0.9), Flash(kGold, 420, 260, 900),
+                  Affine({{0, 0.2, 0.2, 0, -20},
+                          {220, 1.2, 1.2, 0, -24},
+                          {360, 1, 1, 0, -26},
+                          {2600, 1, 1, 0, -60, 0, 0}},
+                         One(ShadowedText("sans_bold_40.xml", "ffd36e", "win_banner", 40, 2600))),
+                  Particles(Glints(kGold, 30, 260)), runner);
+}
+
 // A collected token rises, shows its worth and sparkles.
 Element RemoveToken(int value) {
     const std::string picture = "token" + std::to_string(value);
@@ -338,6 +367,7 @@ bool WriteEffects(const std::string& out) {
     files.emplace_back("makebadball", MakeBadBall());
     files.emplace_back("ball_drop", SoundOnly("drop.ogg", 0.35));
     files.emplace_back("bonus_score", BonusScore());
+    files.emplace_back("win", Win());
 
     const std::vector<double> row = {0, 180}, column = {90, 270};
     const std::vector<double> cross = {0, 90, 180, 270};
