@@ -24,29 +24,6 @@ namespace {
 
 using testing::IsEmpty;
 
-// The names of the elements of a kind anywhere in a file, with one attribute.
-std::set<std::string> AttributesIn(const std::string& file, const char* tag, const char* name) {
-    TiXmlDocument document(file);
-    std::set<std::string> values;
-    if (!document.LoadFile()) {
-        ADD_FAILURE() << file << " is not well-formed XML: " << document.ErrorDesc();
-        return values;
-    }
-    std::vector<const TiXmlElement*> pending = {document.RootElement()};
-    while (!pending.empty()) {
-        const TiXmlElement* element = pending.back();
-        pending.pop_back();
-        if (element->ValueStr() == tag && element->Attribute(name) != nullptr) {
-            values.insert(element->Attribute(name));
-        }
-        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
-             child = child->NextSiblingElement()) {
-            pending.push_back(child);
-        }
-    }
-    return values;
-}
-
 // Sprite files the level loading and the refill name for every kind of ball.
 std::vector<std::string> BallSpriteFiles() {
     std::vector<std::string> files;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <tinyxml.h>
+
 #include "audio/sample_cache.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
@@ -26,6 +28,28 @@ std::string SourceRoot() {
 }
 
 }  // namespace
+
+std::set<std::string> AttributesIn(const std::string& file, const char* tag, const char* name) {
+    TiXmlDocument document(file);
+    std::set<std::string> values;
+    if (!document.LoadFile()) {
+        ADD_FAILURE() << file << " is not well-formed XML: " << document.ErrorDesc();
+        return values;
+    }
+    std::vector<const TiXmlElement*> pending = {document.RootElement()};
+    while (!pending.empty()) {
+        const TiXmlElement* element = pending.back();
+        pending.pop_back();
+        if (element->ValueStr() == tag && element->Attribute(name) != nullptr) {
+            values.insert(element->Attribute(name));
+        }
+        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            pending.push_back(child);
+        }
+    }
+    return values;
+}
 
 render::IVertexBuffer* ContentDevice::CreateVertexBuffer(uint32_t count) {
     RecordingRender::CreateVertexBuffer(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "support/working_folder.h"
 
 namespace contenttest {
+
+// The values of one attribute on the elements of a kind anywhere in an XML
+// file; a file that does not parse fails the test.
+std::set<std::string> AttributesIn(const std::string& file, const char* tag, const char* name);
 
 // A device that also keeps vertex buffers, so text meshes and particle
 // batches are made and drawn as on a real device; it counts the textured

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/content_fixture.h"
+#include "core/ptr.h"
+#include "support/temp_dir.h"
+
+namespace gui {
+class Window;
+}
+
+namespace contenttest {
+
+// The game's screens as the game shows them: the shipped data read through
+// the window factory with every window type of the game, the interpreter with
+// the global script functions and script classes, the English messages, the
+// level set and the power-ups, and the player profiles in a temporary folder.
+class ScreenTest : public ContentTest {
+protected:
+    ScreenTest();
+    ~ScreenTest() override;
+
+    // Loads the screen file with clearing, as a screen switch ends, then runs
+    // that many frames of 40 ms.
+    void Show(const std::string& file, int frames = 3);
+    // One frame: the clock moves on, the windows update and draw.
+    void Frame(uint32_t ms = 40);
+    // The value of the code's last expression, as the interpreter prints it
+    // (to_s); "" when the code raised (which the engine logs).
+    std::string Eval(const std::string& code);
+    // A selected player with these options.
+    void AddPlayer(const std::string& name, const std::map<std::string, std::string>& options);
+    // The window at the path below the root; fails the test when there is none.
+    gui::Window& At(const std::string& path);
+    // What a label or name box at the path shows.
+    std::string TextAt(const std::string& path);
+    // Log lines from the one at that index on (and after the set-up's), other than the loaders'
+    // progress and the lines the windows, the board and the profiles write
+    // about their own comings and goings.
+    std::vector<std::string> Complaints(size_t first_line = 0) const;
+
+    testsupport::TempDir home_;
+
+private:
+    // What the set-up itself logged.
+    size_t set_up_lines_ = 0;
+};
+
+// Every screen file below data/gui, the styles excepted, sorted.
+std::vector<std::string> ScreenFiles();
+
+}  // namespace contenttest
