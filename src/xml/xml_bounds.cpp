@@ -131,7 +131,8 @@ private:
         if (p == nullptr || *p == '\0') {
             return nullptr;
         }
-        const std::string end_tag = "</" + name + ">";
+        // "</name >" ends the element as well as "</name>".
+        const std::string end_tag = "</" + name;
         std::unordered_set<std::string> attributes;
         while (p != nullptr && *p != '\0') {
             p = Rules::SkipWhiteSpace(p, encoding);
@@ -147,7 +148,8 @@ private:
                     !Rules::StringEqual(p, end_tag.c_str(), false, encoding)) {
                     return nullptr;
                 }
-                return p + end_tag.size();
+                p = Rules::SkipWhiteSpace(p + end_tag.size(), encoding);
+                return p != nullptr && *p == '>' ? p + 1 : nullptr;
             }
             TiXmlAttribute attribute;
             p = attribute.Parse(p, nullptr, encoding);

@@ -70,6 +70,7 @@ TEST(XmlBounds, CountsTheNestingTheParserBuilds) {
     const DepthCase cases[] = {
         {"plain", Nested(40), 40},
         {"self-closing leaves", Repeat("<a>", 30) + Repeat("<b/>", 50) + Repeat("</a>", 30), 31},
+        {"end tags with a blank", Repeat("<a>", 40) + Repeat("</a >", 40), 40},
         {"comment", "<r><!--" + Repeat("<a>", 300) + "--></r>", 1},
         {"CDATA", "<r><![CDATA[" + Repeat("<a>", 300) + "]]></r>", 1},
         {"quoted value", "<r x=\"" + Repeat("<a>", 300) + "\" y='</r>'></r>", 1},
