@@ -6,11 +6,13 @@
 #include "gui/container.h"
 #include "gui/edit_box.h"
 #include "gui/image.h"
+#include "gui/list_box.h"
 #include "gui/progress.h"
 #include "gui/slider.h"
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
+#include "lumo_gui/user_list_box.h"
 
 namespace gui {
 
@@ -27,6 +29,8 @@ void RegisterWindowTypes() {
     UniCheckbox::Register();
     ClickableWindow::Register();
     EditBox::Register();
+    ListBox::Register();
+    UserListBox::Register();
 }
 
 }  // namespace gui
