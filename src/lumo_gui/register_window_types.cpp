@@ -7,6 +7,7 @@
 #include "gui/edit_box.h"
 #include "gui/image.h"
 #include "gui/list_box.h"
+#include "gui/number.h"
 #include "gui/progress.h"
 #include "gui/slider.h"
 #include "gui/text.h"
@@ -31,6 +32,7 @@ void RegisterWindowTypes() {
     EditBox::Register();
     ListBox::Register();
     UserListBox::Register();
+    Number::Register();
 }
 
 }  // namespace gui
