@@ -10,6 +10,7 @@
 #include "gui/number.h"
 #include "gui/progress.h"
 #include "gui/slider.h"
+#include "gui/text_box.h"
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
@@ -33,6 +34,7 @@ void RegisterWindowTypes() {
     ListBox::Register();
     UserListBox::Register();
     Number::Register();
+    TextBox::Register();
 }
 
 }  // namespace gui
