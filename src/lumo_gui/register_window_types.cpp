@@ -14,6 +14,7 @@
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
+#include "lumo_gui/powerup_button.h"
 #include "lumo_gui/user_list_box.h"
 
 namespace gui {
@@ -35,6 +36,7 @@ void RegisterWindowTypes() {
     UserListBox::Register();
     Number::Register();
     TextBox::Register();
+    PowerupButton::Register();
 }
 
 }  // namespace gui
