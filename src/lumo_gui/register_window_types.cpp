@@ -9,6 +9,7 @@
 #include "gui/list_box.h"
 #include "gui/number.h"
 #include "gui/progress.h"
+#include "gui/progress_button.h"
 #include "gui/slider.h"
 #include "gui/text_box.h"
 #include "gui/text.h"
@@ -36,6 +37,7 @@ void RegisterWindowTypes() {
     UserListBox::Register();
     Number::Register();
     TextBox::Register();
+    ProgressButton::Register();
     PowerupButton::Register();
 }
 
