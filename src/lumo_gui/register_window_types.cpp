@@ -6,6 +6,7 @@
 #include "gui/container.h"
 #include "gui/edit_box.h"
 #include "gui/image.h"
+#include "gui/image_box.h"
 #include "gui/list_box.h"
 #include "gui/number.h"
 #include "gui/progress.h"
@@ -35,6 +36,7 @@ void RegisterWindowTypes() {
     EditBox::Register();
     ListBox::Register();
     UserListBox::Register();
+    ImageBox::Register();
     Number::Register();
     TextBox::Register();
     ProgressButton::Register();
