@@ -7,6 +7,7 @@
 #include "gui/edit_box.h"
 #include "gui/image.h"
 #include "gui/image_box.h"
+#include "gui/link.h"
 #include "gui/list_box.h"
 #include "gui/number.h"
 #include "gui/progress.h"
@@ -36,6 +37,7 @@ void RegisterWindowTypes() {
     EditBox::Register();
     ListBox::Register();
     UserListBox::Register();
+    Link::Register();
     ImageBox::Register();
     Number::Register();
     TextBox::Register();
