@@ -13,6 +13,7 @@
 #include "gui/progress.h"
 #include "gui/progress_button.h"
 #include "gui/slider.h"
+#include "gui/spin_box.h"
 #include "gui/text_box.h"
 #include "gui/text.h"
 #include "gui/uni_button.h"
@@ -41,6 +42,7 @@ void RegisterWindowTypes() {
     ImageBox::Register();
     Number::Register();
     TextBox::Register();
+    SpinBox::Register();
     ProgressButton::Register();
     PowerupButton::Register();
 }
