@@ -5,6 +5,7 @@
 #include "gui/clickable_window.h"
 #include "gui/container.h"
 #include "gui/edit_box.h"
+#include "gui/effect_holder.h"
 #include "gui/image.h"
 #include "gui/image_box.h"
 #include "gui/link.h"
@@ -39,6 +40,7 @@ void RegisterWindowTypes() {
     ListBox::Register();
     UserListBox::Register();
     Link::Register();
+    EffectHolder::Register();
     ImageBox::Register();
     Number::Register();
     TextBox::Register();
