@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
 #include "font_device.h"
 #include "i18n/localization.h"
@@ -28,7 +27,7 @@ struct CharEntry {
 // The file's own numbers, read apart from the font reader.
 struct FontFileNumbers {
     std::map<int, CharEntry> chars;
-    std::map<std::pair<int, int>, float> kerning;
+    int kerning_pairs = 0;
 };
 
 FontFileNumbers ReadNumbers(const std::string& path) {
@@ -46,10 +45,12 @@ FontFileNumbers ReadNumbers(const std::string& path) {
         entry.y_offset = std::stof(c->Attribute("yoffset"));
         entry.advance = std::stof(c->Attribute("xadvance"));
     }
-    for (const TiXmlElement* k = root->FirstChildElement("kernings")->FirstChildElement(); k;
-         k = k->NextSiblingElement()) {
-        numbers.kerning[{std::stoi(k->Attribute("first")), std::stoi(k->Attribute("second"))}] =
-            std::stof(k->Attribute("amount"));
+    for (const TiXmlElement* k = root->FirstChildElement(); k; k = k->NextSiblingElement()) {
+        numbers.kerning_pairs += k->ValueStr() == "kerning" ? 1 : 0;
+        for (const TiXmlElement* pair = k->FirstChildElement("kerning"); pair;
+             pair = pair->NextSiblingElement("kerning")) {
+            ++numbers.kerning_pairs;
+        }
     }
     return numbers;
 }
@@ -68,7 +69,7 @@ protected:
     rendertest::FontDevice device_;
 };
 
-TEST_P(GeneratedFontTest, LoadsWholeAndLaysOutByItsAdvancesOffsetsAndKerning) {
+TEST_P(GeneratedFontTest, LoadsWholeAndLaysOutByItsAdvancesAndOffsets) {
     const std::string path = std::string("data/fonts/") + GetParam() + ".xml";
     testsupport::LogCapture log;
     core::ptr<render::FontBMF> font(new render::FontBMF(io::Loader::Instance()->Load(path)));
@@ -89,7 +90,9 @@ TEST_P(GeneratedFontTest, LoadsWholeAndLaysOutByItsAdvancesOffsetsAndKerning) {
         EXPECT_EQ(font->GetTextWidth(std::string(1, static_cast<char>(code))) > 0.0f, !undefined)
             << code;
     }
-    ASSERT_TRUE(numbers.kerning.count({'A', 'V'})) << "the text below must exercise kerning";
+    // The game moves a kerned glyph alone, not the pen after it: a face's
+    // pair such as "To" would open a gap behind the glyph it pulls in.
+    EXPECT_EQ(numbers.kerning_pairs, 0);
 
     const std::string text = "AVATAR W\xE9lt \x80 T.";
     core::ptr<render::TextMesh> mesh = font->CreateText(text, 0, math::Color(1, 1, 1, 1));
@@ -99,12 +102,7 @@ TEST_P(GeneratedFontTest, LoadsWholeAndLaysOutByItsAdvancesOffsetsAndKerning) {
     for (size_t i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(text[i]);
         const CharEntry& entry = numbers.chars.at(code);
-        float kerning = 0.0f;
-        if (i > 0) {
-            auto found = numbers.kerning.find({static_cast<unsigned char>(text[i - 1]), code});
-            kerning = found == numbers.kerning.end() ? 0.0f : found->second;
-        }
-        EXPECT_EQ(vertices[i * 6].x, pen + entry.x_offset + kerning) << i;
+        EXPECT_EQ(vertices[i * 6].x, pen + entry.x_offset) << i;
         EXPECT_EQ(vertices[i * 6].y, entry.y_offset) << i;
         pen += entry.advance - entry.x_offset;
     }

@@ -30,7 +30,9 @@ bool WriteBitmap(const RasterFont& font, const std::string& path) {
 }
 
 // Offsets are written so that the game's pen, which moves by the advance
-// minus the x offset, ends up moving by the face's own advance.
+// minus the x offset, ends up moving by the face's own advance. No kerning
+// pairs: the game moves a kerned glyph alone and not the pen after it, so a
+// face's pair would leave a gap behind the glyph it pulls in ("To kens").
 std::string Description(const RasterFont& font, const std::string& bitmap_name) {
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\"?>\n";
@@ -44,12 +46,6 @@ std::string Description(const RasterFont& font, const std::string& bitmap_name) 
             << "\" xadvance=\"" << glyph.advance + glyph.x_offset << "\"/>\n";
     }
     xml << "  </chars>\n";
-    xml << "  <kernings>\n";
-    for (const KerningPair& pair : font.kerning) {
-        xml << "    <kerning first=\"" << int{pair.first} << "\" second=\"" << int{pair.second}
-            << "\" amount=\"" << pair.amount << "\"/>\n";
-    }
-    xml << "  </kernings>\n";
     xml << "</font>\n";
     return xml.str();
 }

@@ -19,15 +19,8 @@ struct Glyph {
     int atlas_y = 0;
 };
 
-struct KerningPair {
-    uint8_t first = 0;
-    uint8_t second = 0;
-    int amount = 0;  // pixels the second glyph moves right after the first
-};
-
 struct RasterFont {
     std::vector<Glyph> glyphs;  // in code order
-    std::vector<KerningPair> kerning;
     int bitmap_side = 0;  // set by packing
 };
 

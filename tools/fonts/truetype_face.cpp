@@ -76,7 +76,6 @@ RasterFont TrueTypeFace::Rasterize(int pixels) const {
     const int baseline = static_cast<int>(std::lround(ascent * scale));
 
     RasterFont font;
-    std::vector<int> indices;
     for (int code = 32; code <= 255; ++code) {
         const uint32_t unicode = Windows1252ToUnicode(static_cast<uint8_t>(code));
         const int index =
@@ -85,16 +84,6 @@ RasterFont TrueTypeFace::Rasterize(int pixels) const {
             continue;
         }
         font.glyphs.push_back(DrawGlyph(info_, static_cast<uint8_t>(code), index, scale, baseline));
-        indices.push_back(index);
-    }
-    for (size_t a = 0; a < indices.size(); ++a) {
-        for (size_t b = 0; b < indices.size(); ++b) {
-            const int units = stbtt_GetGlyphKernAdvance(&info_, indices[a], indices[b]);
-            const int amount = static_cast<int>(std::lround(units * scale));
-            if (amount != 0) {
-                font.kerning.push_back({font.glyphs[a].code, font.glyphs[b].code, amount});
-            }
-        }
     }
     return font;
 }

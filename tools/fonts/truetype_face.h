@@ -29,8 +29,7 @@ public:
     // False (with a message on stderr) when the file is missing or no font.
     bool Open(const std::string& path);
 
-    // The Windows-1252 characters 32-255 the face has, at `pixels` per em,
-    // with the kerning between them in whole pixels (zero pairs left out).
+    // The Windows-1252 characters 32-255 the face has, at `pixels` per em.
     RasterFont Rasterize(int pixels) const;
 
     // One line of Windows-1252 text at `pixels` per em, kerned, with `reach`
