@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "config/config.h"
 #include "core/context.h"
 #include "effects/effect_layer.h"
 #include "game/user.h"
@@ -58,6 +59,9 @@ ScreenTest::ScreenTest() {
     lumo::LevelSet::Instance()->Load("data/levels.xml");
     lumo::PowerupTable::Instance()->Load("data/powerups.xml");
     lumo::PowerupSet::DefineScriptClass();
+    core::Config::Destroy();
+    core::Config::SetPath(home_.File("config.cfg"));
+    core::Config::Instance()->LoadDefaults("data/defaults.cfg");
     game::Users::Destroy();
     game::Users::SetPath(home_.File("users.dat"));
     set_up_lines_ = log_.Lines().size();
@@ -68,6 +72,8 @@ ScreenTest::~ScreenTest() {
     effects::EffectLayer::Destroy();
     lumo::PowerupSet::Destroy();
     game::Users::Destroy();
+    // Written into the temporary folder while it is still there.
+    core::Config::Destroy();
     core::Context::Destroy();
     script::Engine::Instance()->SetImplementation(nullptr);
 }
