@@ -7,7 +7,7 @@ BENCH     := build/bench
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet gui-sheet clean
+.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet gui-sheet screens-sheet clean
 
 all: build
 
@@ -79,6 +79,12 @@ contact-sheet: deps $(RELEASE)/build.ninja
 gui-sheet: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target contact_sheet
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE)/contact_sheet --gui build/gui_sheet.png
+
+# Every screen of the game with its dialogs, as the game draws them, in
+# build/screens_sheet.png.
+screens-sheet: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target contact_sheet
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE)/contact_sheet --screens build/screens_sheet.png
 
 clean:
 	rm -rf build

@@ -1,6 +1,8 @@
 // Draws every sprite state, tile and effect of data/ with the game's GL
-// device into one labelled picture, for a person to look over. Run it from
-// the repository's root on an X display (`make contact-sheet`).
+// device into one labelled picture, for a person to look over; with --gui
+// the screens' pictures, with --screens the game's screens themselves. Run
+// it from the repository's root on an X display (`make contact-sheet`,
+// `make gui-sheet`, `make screens-sheet`).
 #include <SDL.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include "audio/sample_cache.h"
 #include "contact_sheet/board_look.h"
 #include "contact_sheet/gui_sheet.h"
+#include "contact_sheet/screens_sheet.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
@@ -19,6 +22,7 @@
 #include "render/gl_test_window.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "script/stack_base.h"
 
 namespace {
 
@@ -38,10 +42,12 @@ void Advance(uint32_t ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // With --gui, the screens' pictures instead of the board's.
-    const bool gui = argc == 3 && std::string(argv[1]) == "--gui";
-    if (argc != 2 && !gui) {
-        std::fprintf(stderr, "usage: contact_sheet [--gui] <picture.png>\n");
+    QUILL_SCRIPT_INIT_STACK();
+    // With --gui, the screens' pictures instead of the board's; with
+    // --screens, the screens as the game shows them.
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (argc != 2 && mode != "--gui" && mode != "--screens") {
+        std::fprintf(stderr, "usage: contact_sheet [--gui | --screens] <picture.png>\n");
         return 2;
     }
     const char* const out = argv[argc - 1];
@@ -71,8 +77,10 @@ int main(int argc, char** argv) {
         effects::RegisterEffects();
 
         sheet::SheetLayout layout(device, render::FontManager::Instance()->Get("sans_14.xml"));
-        if (gui) {
+        if (mode == "--gui") {
             sheet::AddGuiArt(layout, device);
+        } else if (mode == "--screens") {
+            sheet::AddScreens(layout, device, &Advance);
         } else {
             sheet::AddSprites(layout);
             sheet::AddTiles(layout, device);

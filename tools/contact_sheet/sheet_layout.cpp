@@ -19,6 +19,8 @@ constexpr int kPageH = 600;
 constexpr int kPagesPerRow = 2;
 constexpr float kLabelH = 16;
 constexpr float kHeadingH = 20;
+// The strip above a whole page that holds its label.
+constexpr int kStripH = 24;
 
 }  // namespace
 
@@ -89,6 +91,17 @@ void SheetLayout::Cell(const std::string& label,
     row_h_ = std::max(row_h_, cell_h_);
 }
 
+void SheetLayout::Page(const std::string& label, const std::function<void()>& draw) {
+    if (page_open_) {
+        FinishPage();
+    }
+    StartPage();
+    draw();
+    page_labels_.resize(pages_.size() + 1);
+    page_labels_.back() = label;
+    FinishPage();
+}
+
 void SheetLayout::Label(const std::string& text, float x, float y, const math::Color& colour) {
     if (!font_) {
         return;
@@ -113,15 +126,44 @@ void SheetLayout::StartPage() {
 }
 
 void SheetLayout::FinishPage() {
+    pages_.push_back(ReadBack());
+    device_.EndScene();
+    page_open_ = false;
+    x_ = y_ = row_h_ = 0;
+}
+
+std::vector<unsigned char> SheetLayout::ReadBack() {
     device_.FlushDraws();
     std::vector<unsigned char> rgba(static_cast<size_t>(kPageW) * kPageH * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kPageW, kPageH, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    device_.EndScene();
-    pages_.push_back(std::move(rgba));
-    page_open_ = false;
-    x_ = y_ = row_h_ = 0;
+    return rgba;
+}
+
+std::vector<std::vector<unsigned char>> SheetLayout::DrawPageLabels() {
+    std::vector<std::vector<unsigned char>> strips(pages_.size());
+    const size_t per_frame = kPageH / kStripH;
+    for (size_t first = 0; first < page_labels_.size(); first += per_frame) {
+        StartPage();
+        for (size_t i = first; i < std::min(first + per_frame, page_labels_.size()); ++i) {
+            Label(page_labels_[i], 6, static_cast<float>((i - first) * kStripH + 5),
+                  math::Color(1.0f, 0.85f, 0.4f, 1.0f));
+        }
+        const std::vector<unsigned char> frame = ReadBack();
+        device_.EndScene();
+        page_open_ = false;
+        for (size_t i = first; i < std::min(first + per_frame, page_labels_.size()); ++i) {
+            // GL rows run from the bottom up; the strip is kept top row first.
+            const int top = static_cast<int>(i - first) * kStripH;
+            for (int y = 0; y < kStripH; ++y) {
+                const unsigned char* row =
+                    &frame[static_cast<size_t>(kPageH - 1 - top - y) * kPageW * 4];
+                strips[i].insert(strips[i].end(), row, row + kPageW * 4);
+            }
+        }
+    }
+    return strips;
 }
 
 bool SheetLayout::Save(const std::string& path) {
@@ -131,13 +173,22 @@ bool SheetLayout::Save(const std::string& path) {
     if (pages_.empty()) {
         return false;
     }
+    const std::vector<std::vector<unsigned char>> strips = DrawPageLabels();
+    const int strip_h = page_labels_.empty() ? 0 : kStripH;
+    const int cell_h = strip_h + kPageH;
     const int columns = std::min<int>(kPagesPerRow, static_cast<int>(pages_.size()));
     const int rows = (static_cast<int>(pages_.size()) + kPagesPerRow - 1) / kPagesPerRow;
     const int width = columns * kPageW;
-    std::vector<unsigned char> image(static_cast<size_t>(width) * rows * kPageH * 4, 0);
+    std::vector<unsigned char> image(static_cast<size_t>(width) * rows * cell_h * 4, 0);
     for (size_t p = 0; p < pages_.size(); ++p) {
         const int left = static_cast<int>(p % kPagesPerRow) * kPageW;
-        const int top = static_cast<int>(p / kPagesPerRow) * kPageH;
+        const int strip_top = static_cast<int>(p / kPagesPerRow) * cell_h;
+        for (int y = 0; y < strip_h && !strips[p].empty(); ++y) {
+            const unsigned char* from = &strips[p][static_cast<size_t>(y) * kPageW * 4];
+            unsigned char* to = &image[(static_cast<size_t>(strip_top + y) * width + left) * 4];
+            std::copy(from, from + kPageW * 4, to);
+        }
+        const int top = strip_top + strip_h;
         for (int y = 0; y < kPageH; ++y) {
             // GL rows run from the bottom up.
             const unsigned char* from =
@@ -149,7 +200,7 @@ bool SheetLayout::Save(const std::string& path) {
     for (size_t i = 3; i < image.size(); i += 4) {
         image[i] = 255;
     }
-    return stbi_write_png(path.c_str(), width, rows * kPageH, 4, image.data(), width * 4) != 0;
+    return stbi_write_png(path.c_str(), width, rows * cell_h, 4, image.data(), width * 4) != 0;
 }
 
 }  // namespace sheet

@@ -16,7 +16,8 @@ namespace sheet {
 
 // Lays labelled cells out left to right, top to bottom, on 800 x 600
 // pages drawn by the GL device; each full page is read back and kept, and
-// the pages are saved side by side, two to a row, as one PNG.
+// the pages are saved side by side, two to a row, as one PNG. A page drawn
+// whole has its label in a strip above it.
 class SheetLayout {
 public:
     SheetLayout(render::RenderGL& device, const core::ptr<render::IFont>& font);
@@ -30,6 +31,9 @@ public:
     void EndRow();
     // A cell width, at least `minimum`, that fits every one of the labels.
     float CellWidthFor(const std::vector<std::string>& labels, float minimum) const;
+    // A page of its own, drawn whole by `draw`, with the label in a strip
+    // above it in the saved picture.
+    void Page(const std::string& label, const std::function<void()>& draw);
     // Reads back the last page and writes every page; false on failure.
     bool Save(const std::string& path);
 
@@ -38,6 +42,11 @@ private:
     void StartPage();
     void FinishPage();
     void Label(const std::string& text, float x, float y, const math::Color& colour);
+    // The open page's pixels, bottom row first.
+    std::vector<unsigned char> ReadBack();
+    // The label strips of the pages Page made (top row first), empty for
+    // the others; drawn on pages of their own.
+    std::vector<std::vector<unsigned char>> DrawPageLabels();
 
     render::RenderGL& device_;
     core::ptr<render::IFont> font_;
@@ -45,6 +54,8 @@ private:
     float x_ = 0, y_ = 0, row_h_ = 0;
     bool page_open_ = false;
     std::vector<std::vector<unsigned char>> pages_;
+    // The label of each page that Page made, by page index.
+    std::vector<std::string> page_labels_;
 };
 
 }  // namespace sheet

@@ -1,0 +1,237 @@
+#include "contact_sheet/screens_sheet.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/script_globals.h"
+#include "contact_sheet/sheet_layout.h"
+#include "config/config.h"
+#include "core/context.h"
+#include "effects/effect.h"
+#include "effects/effect_layer.h"
+#include "game/user.h"
+#include "game/users.h"
+#include "gui/input_event.h"
+#include "gui/root_window.h"
+#include "gui/script_globals.h"
+#include "gui/window.h"
+#include "i18n/localization.h"
+#include "lumo/level_set.h"
+#include "lumo/powerup_set.h"
+#include "lumo/powerup_table.h"
+#include "lumo_gui/register_play_screen.h"
+#include "lumo_gui/register_window_types.h"
+#include "render/irender.h"
+#include "script/engine.h"
+#include "script/engine_ruby.h"
+
+namespace sheet {
+
+namespace {
+
+// The player's settings and profiles, in a temporary folder of their own
+// that goes again with everything in it.
+class PlayerFolder {
+public:
+    PlayerFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "screens_sheetXXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+        core::Config::SetPath(path_ + "/config.cfg");
+        game::Users::SetPath(path_ + "/users.dat");
+    }
+    ~PlayerFolder() {
+        core::Config::Destroy();
+        game::Users::Destroy();
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    PlayerFolder(const PlayerFolder&) = delete;
+    PlayerFolder& operator=(const PlayerFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
+// The services a screen needs, as the game's start-up leaves them.
+bool StartScreens() {
+    script::EngineRuby* engine = script::EngineRuby::Start();
+    if (engine == nullptr) {
+        return false;
+    }
+    script::Engine::Instance()->SetImplementation(engine);
+    core::Config::Instance()->LoadDefaults("data/defaults.cfg");
+    app::RegisterGlobalFunctions();
+    gui::RegisterGlobalFunctions();
+    gui::RegisterWindowTypes();
+    lumo::RegisterPlayScreenWindows();
+    core::Localization::Instance()->Load("data/i18n/en.xml");
+    lumo::LevelSet::Instance()->Load("data/levels.xml");
+    lumo::PowerupTable::Instance()->Load("data/powerups.xml");
+    gui::Window::InitRuby();
+    lumo::PowerupSet::DefineScriptClass();
+    return true;
+}
+
+class Stage {
+public:
+    Stage(render::IRender& device, const std::function<void(uint32_t)>& advance)
+        : device_(device), advance_(advance) {}
+
+    // One frame of the game: the clock moves on, the windows and effects
+    // update and draw.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            advance_(40);
+            device_.BeginScene();
+            device_.Clear();
+            Draw();
+            device_.EndScene();
+        }
+    }
+
+    void Draw() {
+        gui::RootWindow::Instance()->Update();
+        effects::EffectLayer::Instance()->Update();
+        device_.SetBlendMode(render::BlendMode::Alpha);
+        gui::RootWindow::Instance()->Draw();
+        effects::EffectLayer::Instance()->Draw();
+    }
+
+    void Show(const std::string& file) {
+        gui::RootWindow::Instance()->LoadScreen(file, true);
+        Frames(20);
+    }
+
+    void Overlay(const std::string& file) {
+        gui::RootWindow::Instance()->LoadScreen(file, false);
+        Frames(3);
+    }
+
+    void Run(const std::string& code) {
+        script::Engine::Instance()->Eval(code);
+        Frames(20);
+    }
+
+    // Clicks on the board window at the points of a coarse grid, as a
+    // player would, so the picture shows a level under way.
+    void ClickBoard(int clicks) {
+        const core::ptr<gui::Window> board = gui::RootWindow::Instance()->FindChild("board");
+        if (!board) {
+            return;
+        }
+        const math::Rect& rect = board->GetRect();
+        for (int i = 0; i < clicks; ++i) {
+            const math::Vector2 point(rect.left + 45 + (i * 97) % 600, rect.top + 255 + (i * 61) % 200);
+            board->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, 0, point));
+            board->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, point));
+            board->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, point));
+            Frames(25);
+        }
+    }
+
+private:
+    render::IRender& device_;
+    std::function<void(uint32_t)> advance_;
+};
+
+void AddPlayer(const std::string& name, const std::vector<std::pair<const char*, const char*>>& options) {
+    game::Users* users = game::Users::Instance();
+    users->Add(core::ptr<game::User>(new game::User(name)));
+    for (const auto& [key, value] : options) {
+        users->GetSelected()->GetOptions().Set(key, core::Value(std::string(value)));
+    }
+}
+
+}  // namespace
+
+void AddScreens(SheetLayout& layout, render::IRender& device,
+                const std::function<void(uint32_t)>& advance) {
+    const PlayerFolder player_folder;
+    if (!StartScreens()) {
+        return;
+    }
+    Stage stage(device, advance);
+    auto page = [&](const std::string& label) { layout.Page(label, [&] { stage.Draw(); }); };
+
+    stage.Show("data/gui/splash/splash1.xml");
+    page("splash/splash1.xml: the first screen");
+    core::Context::Instance()->Set("reload_progress", core::Value(0.6f));
+    stage.Show("data/gui/logo.xml");
+    stage.Overlay("data/gui/logo_not_loaded.xml");
+    page("logo.xml + logo_not_loaded.xml: the main menu loading");
+    stage.Show("data/gui/logo.xml");
+    stage.Overlay("data/gui/logo_loaded.xml");
+    page("logo.xml + logo_loaded.xml: the main menu ready");
+    core::Context::Instance()->Set("reload_progress", core::Value(0.3f));
+    stage.Show("data/gui/load.xml");
+    stage.Overlay("data/gui/load_nl.xml");
+    page("load.xml + load_nl.xml: between two screens");
+
+    stage.Show("data/gui/main.xml");
+    page("main.xml: the first start, no player yet");
+    stage.Run("menu_play");
+    page("main.xml: Play without a player opens the players' dialog");
+    for (const char* name : {"Anna", "Benedict", "Cleo", "Dmitri"}) {
+        AddPlayer(name, {});
+    }
+    stage.Run("user_select('Benedict'); players_open; "
+              "set_text('players/name', 'Emil')");
+    page("main.xml: the players' dialog");
+    stage.Run("players_delete");
+    page("main.xml: deleting a player");
+    stage.Show("data/gui/main.xml");
+    page("main.xml: the main menu");
+    stage.Run("options_open");
+    page("main.xml: the options");
+
+    AddPlayer("Mara", {{"max_level", "7"}});
+    stage.Show("data/gui/map2.xml");
+    page("map2.xml: seven levels won, the eighth open");
+    game::Users::Instance()->GetSelected()->GetOptions().Set("max_level", core::Value(std::string("23")));
+    game::Users::Instance()->GetSelected()->GetOptions().Set("finished", core::Value(std::string("1")));
+    stage.Show("data/gui/map2.xml");
+    stage.Run("map_show(17)");
+    page("map2.xml: every level won, the preview of level 18");
+
+    game::Users::Instance()->GetSelected()->GetOptions().Set("max_level", core::Value(std::string("7")));
+    core::Context::Instance()->Set("custom_play", core::Value(std::string("0")));
+    stage.Show("data/gui/game.xml");
+    stage.ClickBoard(6);
+    page("game.xml: level 8 under way");
+    stage.Run("game_pause");
+    page("game.xml: paused");
+    stage.Run("game_resume");
+    const core::ptr<effects::Effect> win = effects::Effect::FromFile("data/effects/win.xml");
+    core::ptr<effects::Effect> copy(win->Clone());
+    copy->SetPosition(math::Vector2(400, 300));
+    effects::EffectLayer::Instance()->Add(copy);
+    stage.Frames(12);
+    page("game.xml: the win effect");
+    stage.Frames(80);
+    core::Context::Instance()->Set("play_time", core::Value(std::string("00:01:47")));
+    stage.Run("game_over; game_won");
+    page("game.xml: level won");
+
+    core::Context::Instance()->Set("custom_play", core::Value(std::string("1")));
+    game::Users::Instance()->GetSelected()->GetOptions().Set("last_level", core::Value(std::string("14")));
+    stage.Show("data/gui/game.xml");
+    stage.Run("game_lost");
+    page("game.xml: level 15, time is up");
+    game::Users::Instance()->GetSelected()->GetOptions().Set("last_level", core::Value(std::string("23")));
+    stage.Show("data/gui/game.xml");
+    stage.Run("game_over; game_finished");
+    page("game.xml: the last level won");
+
+    gui::RootWindow::Destroy();
+    effects::EffectLayer::Destroy();
+    script::Engine::Instance()->SetImplementation(nullptr);
+}
+
+}  // namespace sheet
