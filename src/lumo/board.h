@@ -4,7 +4,6 @@
 #include <deque>
 #include <list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/ptr.h"
@@ -192,10 +191,6 @@ public:
     bool statistics_written = false;
 
 private:
-    // Origins of the block removals under way, innermost last: a block ball
-    // whose block is being removed does not start it again.
-    std::vector<std::pair<int32_t, int32_t>> running_blocks_;
-
     void UpdateIdleAnimations(uint32_t now);
     void EmitterPhase();
     core::ptr<Ball> NewEmitterBall(float token_pace);

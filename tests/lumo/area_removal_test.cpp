@@ -150,9 +150,12 @@ TEST_F(AreaRemovalTest, BlockSoundsTellHowLongTheChainOfBlocksWas) {
         {"12121/21b12/12121", 2, {"b_remove_block_snd@2,1"}},
         // The second block ball lies after the clicked one in the block's order...
         {"12121/2bb12/12121", 1, {"b_remove_block_chain_snd@2,1", "b_remove_block_chain_snd@1,1"}},
-        // ... or before it: the clicked ball, whose block is under way, is
-        // not set off again.
-        {"12121/2bb12/12121", 2, {"b_remove_block_chain_snd@1,1", "b_remove_block_chain_snd@2,1"}},
+        // ... or before it: the second block meets the clicked ball, whose
+        // own block has not reached its cell yet, and sets it off again.
+        {"12121/2bb12/12121",
+         2,
+         {"b_remove_block_chain2_snd@2,1", "b_remove_block_chain2_snd@1,1",
+          "b_remove_block_chain2_snd@2,1"}},
         {"12121/2bbb2/12121",
          1,
          {"b_remove_block_chain2_snd@3,1", "b_remove_block_chain2_snd@2,1",
@@ -171,6 +174,45 @@ TEST_F(AreaRemovalTest, BlockSoundsTellHowLongTheChainOfBlocksWas) {
         EXPECT_EQ(c.sounds, sounds);
         EXPECT_EQ(std::string::npos, Rows(*board).find('S')) << "every block ball went";
     }
+}
+
+TEST_F(AreaRemovalTest, BlockBallsSetOffEachOtherUntilEveryCellTheyMeetHoldsAPlaceholder) {
+    // Block balls at (0,0) and (1,1); the click sets off the block at (1,1).
+    // Blocks sweep column by column, each column from the top.
+    //  A: block (1,1), a new chain. At (0,0) it meets a block ball:
+    //    B: block (0,0), chain 1, over (0..1, 0..1): its own cell (a ghost
+    //       now), (0,1), (1,0), then the clicked ball at (1,1), still in place:
+    //      C: block (1,1) again, chain 2: all nine cells, ghosts included,
+    //         its own cell skipped as the origin: 9 removals.
+    //    back in B: the ball of (1,1) leaves its ghost: 1; B: 3 + 9 + 1 = 13.
+    //  back in A: (0,0) leaves its ghost: 1; then A's other eight cells,
+    //  every one a ghost by now: 8. In all 13 + 1 + 8 = 22 removals, 220 points.
+    auto board = Play(3, 3, Full("b21/2b2/121"));
+    Click(*board, 1, 1);
+    EXPECT_EQ(220u, board->score);
+    EXPECT_EQ("ggg/ggg/ggg", Rows(*board));
+    EXPECT_EQ(0u, board->plates_left) << "one plate a cell, however often it was hit";
+    std::vector<std::string> sounds;
+    for (const std::string& effect : NewEffects(*board)) {
+        if (effect.find("_snd@") != std::string::npos) {
+            sounds.push_back(effect);
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"b_remove_block_chain2_snd@1,1",
+                                        "b_remove_block_chain2_snd@0,0",
+                                        "b_remove_block_chain2_snd@1,1"}),
+              sounds);
+
+    // A board of nothing but block balls ends too: a block reaches its own
+    // cell before it can be met again, and a placeholder sets off nothing.
+    std::string rows;
+    for (int32_t y = 0; y < 16; ++y) {
+        rows += (y == 0 ? "" : "/") + std::string(22, 'b');
+    }
+    auto blocks = Play(22, 16, Full(rows));
+    Click(*blocks, 21, 15);
+    EXPECT_EQ(std::string::npos, Rows(*blocks).find('S'));
+    EXPECT_EQ(0u, blocks->plates_left);
 }
 
 TEST_F(AreaRemovalTest, ABlockBallTakenByARayContinuesTheLastChainAndPreviewsLeaveItAlone) {
