@@ -290,7 +290,20 @@ TEST_F(AreaRemovalTest, AReshuffleSortsTheFreeColourBallsOfItsSquareByColour) {
     EXPECT_TRUE(board->acted);
     EXPECT_TRUE(board->reshuffling);
     EXPECT_EQ(4u, board->reshuffle_balls.size()) << "the locked ball and the token stay";
-    RunUntil(*board, last_ + 490);
+    // Halfway, each ball has come half a cell of the board towards its
+    // target, whatever cell size the ball itself was made with.
+    for (const core::ptr<lumo::Ball>& ball : board->reshuffle_balls) {
+        ball->cell_width = 0.0f;
+        ball->cell_height = 0.0f;
+    }
+    RunUntil(*board, last_ + 250);
+    const lumo::Ball& one = *board->balls.At(1, 0);  // colour 1, on its way to (0, 0)
+    EXPECT_FLOAT_EQ(-0.5f * kCell, one.offset_x);
+    EXPECT_FLOAT_EQ(0.0f, one.offset_y);
+    const lumo::Ball& two = *board->balls.At(1, 1);  // colour 2, to (1, 0)
+    EXPECT_FLOAT_EQ(0.0f, two.offset_x);
+    EXPECT_FLOAT_EQ(-0.5f * kCell, two.offset_y);
+    RunUntil(*board, last_ + 240);
     EXPECT_TRUE(board->reshuffling) << "the animation lasts 500 ms";
     RunUntil(*board, last_ + 10);
     EXPECT_FALSE(board->reshuffling);

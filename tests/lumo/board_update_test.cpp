@@ -111,6 +111,8 @@ TEST_F(UpdateTest, FallStepsComeStrictlyAfterTheirPeriodAndBallsSlideInBetween) 
     At(25);
     board->Update();
     EXPECT_FLOAT_EQ(0.5f * kCell, board->balls.At(0, 0)->offset_y);
+    EXPECT_FLOAT_EQ(0.5f * kCell, board->fall_offset_y);
+    EXPECT_FLOAT_EQ(0.5f * kCell, board->fall_offset_x);
     EXPECT_TRUE(board->falling);
     At(50);
     board->Update();
@@ -120,6 +122,7 @@ TEST_F(UpdateTest, FallStepsComeStrictlyAfterTheirPeriodAndBallsSlideInBetween) 
     board->Update();
     EXPECT_EQ("./1/.", Rows(*board));
     EXPECT_EQ(0.0f, board->balls.At(0, 1)->offset_y);
+    EXPECT_EQ(0.0f, board->fall_offset_y);
 }
 
 TEST_F(UpdateTest, PlaceholdersBlockTheirCellsForTheFallDelay) {
