@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "game/user_functors.h"
 #include "game/users_file.h"
 #include "io/atomic_file.h"
 #include "io/binary.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 Users::Users(const std::string& path) : path_(path) {
+    RegisterUserFunctors();
     Sync();
 }
 
