@@ -36,8 +36,8 @@ uint32_t Users::GetGenerationOnDisk() const {
     }
     file->Seek(0);
     uint32_t generation = static_cast<uint32_t>(io::ReadInt(file));
-    core::Log::Instance()->Printf("Users::GetGenerationOnDisk generation %u %s", generation,
-                                  path_.c_str());
+    core::Log::Instance()->Printf("Users::GetGenerationOnDisk generation %i %s",
+                                  static_cast<int32_t>(generation), path_.c_str());
     return generation;
 }
 
@@ -123,8 +123,9 @@ void Users::Load() {
         return;
     }
     UsersFile content = ReadUsersFile(file);
-    core::Log::Instance()->Printf("Users::Load %i users to load, generation %u",
-                                  static_cast<int>(content.users.size()), content.generation);
+    core::Log::Instance()->Printf("Users::Load %i users to load, generation %i",
+                                  static_cast<int>(content.users.size()),
+                                  static_cast<int32_t>(content.generation));
     if (content.damaged) {
         KeepDamagedCopy();
     }
