@@ -198,10 +198,6 @@ void BM_SdlRenderGeometryTiles(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-BENCHMARK(BM_SdlRenderGeometryTiles)
-    ->Arg(32)
-    ->Arg(2)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlRenderGeometryTiles)->Arg(32)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,8 +22,8 @@ bool HasStencil(DepthStencil format) {
 }
 
 std::optional<DepthStencil> ChooseDepthStencil(const std::function<bool(DepthStencil)>& take) {
-    for (DepthStencil format : {DepthStencil::D24S8, DepthStencil::D15S1, DepthStencil::D24X4S4,
-                                DepthStencil::None}) {
+    for (DepthStencil format :
+         {DepthStencil::D24S8, DepthStencil::D15S1, DepthStencil::D24X4S4, DepthStencil::None}) {
         if (take(format)) {
             return format;
         }

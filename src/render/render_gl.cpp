@@ -103,8 +103,8 @@ void RenderGL::SetWindowAttributes(DepthStencil depth_stencil) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
 }
 
-SDL_Window* RenderGL::CreateWindow(const std::string& title, int width, int height,
-                                   uint32_t flags, DepthStencil* chosen) {
+SDL_Window* RenderGL::CreateWindow(const std::string& title, int width, int height, uint32_t flags,
+                                   DepthStencil* chosen) {
     SDL_Window* window = nullptr;
     const std::optional<DepthStencil> format = ChooseDepthStencil([&](DepthStencil candidate) {
         SetWindowAttributes(candidate);

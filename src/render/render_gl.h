@@ -36,8 +36,8 @@ public:
     // flags) with the best depth-stencil buffer the display offers, trying
     // 24-bit depth with 8 stencil bits first and none at all last; `chosen`
     // tells which. Null when not even a window without one can be made.
-    static SDL_Window* CreateWindow(const std::string& title, int width, int height,
-                                    uint32_t flags, DepthStencil* chosen);
+    static SDL_Window* CreateWindow(const std::string& title, int width, int height, uint32_t flags,
+                                    DepthStencil* chosen);
 
     // The platform reports the window being minimized or restored.
     void SetWindowMinimized(bool minimized);

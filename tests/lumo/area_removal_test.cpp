@@ -198,10 +198,10 @@ TEST_F(AreaRemovalTest, BlockBallsSetOffEachOtherUntilEveryCellTheyMeetHoldsAPla
             sounds.push_back(effect);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"b_remove_block_chain2_snd@1,1",
-                                        "b_remove_block_chain2_snd@0,0",
-                                        "b_remove_block_chain2_snd@1,1"}),
-              sounds);
+    EXPECT_EQ(
+        (std::vector<std::string>{"b_remove_block_chain2_snd@1,1", "b_remove_block_chain2_snd@0,0",
+                                  "b_remove_block_chain2_snd@1,1"}),
+        sounds);
 
     // A board of nothing but block balls ends too: a block reaches its own
     // cell before it can be met again, and a placeholder sets off nothing.

@@ -94,20 +94,20 @@ TEST_F(BallFactoryTest, ARandomColourRemoverTakesOnlyTheLevelsColours) {
 
 TEST_F(BallFactoryTest, ARandomColourRemoverDrawsItsSpritesShiftBeforeItsColour) {
     TiXmlDocument document;
-    document.Parse("<sprite w='4' h='4' max_shift='1000'>"
-                   "<animation name='default' default='true'><frame length='100'/></animation>"
-                   "</sprite>");
+    document.Parse(
+        "<sprite w='4' h='4' max_shift='1000'>"
+        "<animation name='default' default='true'><frame length='100'/></animation>"
+        "</sprite>");
     factory_.RegisterType(2, core::ptr<game::Sprite>(), 100, 0);
     factory_.RegisterType(5, core::ptr<game::Sprite>(), 100, 0);
-    factory_.RegisterType(16, core::ptr<game::Sprite>(new game::Sprite(document.RootElement())),
-                          0, 0);
+    factory_.RegisterType(16, core::ptr<game::Sprite>(new game::Sprite(document.RootElement())), 0,
+                          0);
     factory_.RebuildColourList();
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         math::Random* random = math::Random::Instance();
         random->Seed(seed);
         const int32_t shift = random->Int(0, 1000);
-        const int32_t colour =
-            factory_.colour_list[static_cast<size_t>(random->Int(0, 199))];
+        const int32_t colour = factory_.colour_list[static_cast<size_t>(random->Int(0, 199))];
         random->Seed(seed);
         core::ptr<lumo::Ball> ball = factory_.Create(16);
         EXPECT_EQ(shift, ball->sprite->GetTimeShift()) << "seed " << seed;

@@ -34,9 +34,8 @@ core::ptr<game::Sprite> SpriteWithEffect() {
 }
 
 size_t CountOf(const std::vector<std::string>& drawn, const std::string& what) {
-    return static_cast<size_t>(std::count_if(drawn.begin(), drawn.end(), [&](const std::string& d) {
-        return d.rfind(what, 0) == 0;
-    }));
+    return static_cast<size_t>(std::count_if(
+        drawn.begin(), drawn.end(), [&](const std::string& d) { return d.rfind(what, 0) == 0; }));
 }
 
 // A source that has no file and counts what it was asked for.

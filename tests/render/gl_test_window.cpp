@@ -5,8 +5,8 @@
 namespace rendertest {
 
 GlTestWindow::GlTestWindow() {
-    window_ = render::RenderGL::CreateWindow("render test", 800, 600, SDL_WINDOW_SHOWN,
-                                             &depth_stencil_);
+    window_ =
+        render::RenderGL::CreateWindow("render test", 800, 600, SDL_WINDOW_SHOWN, &depth_stencil_);
 }
 
 GlTestWindow::GlTestWindow(const std::function<bool(render::DepthStencil)>& offered) {
@@ -16,9 +16,9 @@ GlTestWindow::GlTestWindow(const std::function<bool(render::DepthStencil)>& offe
                 return false;
             }
             render::RenderGL::SetWindowAttributes(candidate);
-            window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, 800, 600,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+            window_ =
+                SDL_CreateWindow("render test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800,
+                                 600, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
             return window_ != nullptr;
         });
     depth_stencil_ = format.value_or(render::DepthStencil::None);

@@ -117,8 +117,8 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
         log->Printf("Can't read the desktop size: %s", SDL_GetError());
     }
 
-    window_ = render::RenderGL::CreateWindow(title, width, height, SDL_WINDOW_HIDDEN,
-                                             &depth_stencil_);
+    window_ =
+        render::RenderGL::CreateWindow(title, width, height, SDL_WINDOW_HIDDEN, &depth_stencil_);
     if (window_ == nullptr) {
         log->Printf("Can't create window: %s", SDL_GetError());
         std::exit(EXIT_FAILURE);
