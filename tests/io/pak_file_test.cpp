@@ -38,21 +38,34 @@ protected:
         return core::ptr<io::IStream>(new io::File(dir_.File("data.pak"), io::File::kRead));
     }
 
+    // Files "a" and "bc" of kTwoEntries, added in that order to a builder
+    // that reads them from the test's folder while `here` lives.
+    void AddTwoEntries(io::PakFile& builder) {
+        dir_.Write("a", "xyz");
+        dir_.Write("bc", "12345");
+        builder.AddEntry("a");
+        builder.AddEntry("bc");
+    }
+
+    // The builder's archive as "out.pak" in the working folder; its progress
+    // lines stay off the test's output.
+    static bool WriteOut(io::PakFile& builder) {
+        ::testing::internal::CaptureStdout();
+        const bool written =
+            builder.Write(core::ptr<io::IStream>(new io::File("out.pak", io::File::kWrite)));
+        ::testing::internal::GetCapturedStdout();
+        return written;
+    }
+
     testsupport::TempDir dir_;
 };
 
 TEST_F(PakFileTest, BuilderWritesTheLayoutTheReaderReads) {
-    dir_.Write("a", "xyz");
-    dir_.Write("bc", "12345");
     {
         testsupport::WorkingFolder here(dir_.Path());
         io::PakFile builder;
-        builder.AddEntry("a");
-        builder.AddEntry("bc");
-        ::testing::internal::CaptureStdout();
-        EXPECT_TRUE(
-            builder.Write(core::ptr<io::IStream>(new io::File("out.pak", io::File::kWrite))));
-        ::testing::internal::GetCapturedStdout();
+        AddTwoEntries(builder);
+        EXPECT_TRUE(WriteOut(builder));
     }
     EXPECT_EQ(dir_.Read("out.pak"), Scrambled(Plain(kTwoEntries)));
 
@@ -84,12 +97,9 @@ TEST_F(PakFileTest, RemovingAnEntryLaysTheRestOutAgain) {
 }
 
 TEST_F(PakFileTest, TheBuilderCopiesItsTableWithoutSourcesAndEmptiesIt) {
-    dir_.Write("a", "xyz");
-    dir_.Write("bc", "12345");
     testsupport::WorkingFolder here(dir_.Path());
     io::PakFile builder;
-    builder.AddEntry("a");
-    builder.AddEntry("bc");
+    AddTwoEntries(builder);
     const std::vector<io::PakFile::Entry> copy = builder.CopyTable();
     ASSERT_EQ(copy.size(), 2u);
     EXPECT_EQ(copy[1].name, "bc");
@@ -101,9 +111,7 @@ TEST_F(PakFileTest, TheBuilderCopiesItsTableWithoutSourcesAndEmptiesIt) {
     EXPECT_TRUE(builder.GetEntries().empty());
     builder.AddEntry("bc");
     EXPECT_EQ(builder.GetEntries()[0].offset, 0) << "laid out afresh after the old table";
-    ::testing::internal::CaptureStdout();
-    EXPECT_TRUE(builder.Write(core::ptr<io::IStream>(new io::File("out.pak", io::File::kWrite))));
-    ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(WriteOut(builder));
     EXPECT_EQ(dir_.Read("out.pak"), Scrambled(Plain({{"bc", "12345"}})));
 }
 
