@@ -179,14 +179,16 @@ TEST_F(AreaRemovalTest, BlockSoundsTellHowLongTheChainOfBlocksWas) {
 TEST_F(AreaRemovalTest, BlockBallsSetOffEachOtherUntilEveryCellTheyMeetHoldsAPlaceholder) {
     // Block balls at (0,0) and (1,1); the click sets off the block at (1,1).
     // Blocks sweep column by column, each column from the top.
-    //  A: block (1,1), a new chain. At (0,0) it meets a block ball:
-    //    B: block (0,0), chain 1, over (0..1, 0..1): its own cell (a ghost
-    //       now), (0,1), (1,0), then the clicked ball at (1,1), still in place:
-    //      C: block (1,1) again, chain 2: all nine cells, ghosts included,
-    //         its own cell skipped as the origin: 9 removals.
-    //    back in B: the ball of (1,1) leaves its ghost: 1; B: 3 + 9 + 1 = 13.
-    //  back in A: (0,0) leaves its ghost: 1; then A's other eight cells,
-    //  every one a ghost by now: 8. In all 13 + 1 + 8 = 22 removals, 220 points.
+    //  A: block at (1,1), a new chain. Its first cell, (0,0), holds a block ball:
+    //    B: block at (0,0), chain 1, over (0..1, 0..1): (0,0) itself (its ball
+    //       goes without acting again), (0,1), (1,0): 3 removals; then (1,1),
+    //       where the clicked ball still stands, as A has not reached it:
+    //      C: block at (1,1) again, chain 2, over all nine cells, placeholders
+    //         included, its own ball going without acting again: 9 removals.
+    //    Back in B, the ball of (1,1) leaves its placeholder: 1. B: 3 + 9 + 1 = 13.
+    //  Back in A, (0,0) leaves its placeholder: 1; then A's other eight cells,
+    //  every one a placeholder by now: 8. In all 13 + 1 + 8 = 22 removals, 220
+    //  points; the sounds come as the blocks end, C first, all after chain 2.
     auto board = Play(3, 3, Full("b21/2b2/121"));
     Click(*board, 1, 1);
     EXPECT_EQ(220u, board->score);
