@@ -7,7 +7,7 @@ BENCH     := build/bench
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet clean
+.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet gui-sheet clean
 
 all: build
 
@@ -71,6 +71,12 @@ content: deps $(RELEASE)/build.ninja
 contact-sheet: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target contact_sheet
 	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE)/contact_sheet build/contact_sheet.png
+
+# The screens' pictures, put together into sample screens and shown one by
+# one, in build/gui_sheet.png.
+gui-sheet: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target contact_sheet
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE)/contact_sheet --gui build/gui_sheet.png
 
 clean:
 	rm -rf build

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/windows1252.h"
 #include "platform/command_line.h"
-#include "platform/windows1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string converted = platform::Utf8ToWindows1252(text);
+    const std::string converted = core::Utf8ToWindows1252(text);
     if (converted.size() > text.size()) {
         __builtin_trap();
     }

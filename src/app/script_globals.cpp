@@ -1,6 +1,7 @@
 #include "app/script_globals.h"
 
 #include "app/global_bodies.h"
+#include "gui/script_globals.h"
 #include "script/global_functions.h"
 
 namespace app {
@@ -37,6 +38,7 @@ void RegisterGlobalFunctions() {
     SetGlobalBody("scores_get", &ScoresGet);
     SetGlobalBody("localize", &Localize);
     SetGlobalBody("stop_mouse_effect", &StopMouseEffect);
+    gui::RegisterGlobalFunctions();
 }
 
 }  // namespace app

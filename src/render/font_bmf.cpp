@@ -196,6 +196,14 @@ const Tile& FontBMF::GetGlyphInfo(char character) {
     return GetGlyph(character);
 }
 
+float FontBMF::GetLineHeight() {
+    float lowest = 0.0f;
+    for (int code = 0; code < kCodes; ++code) {
+        lowest = std::max(lowest, offsets_[code].y + glyph_rects_[code].bottom);
+    }
+    return lowest;
+}
+
 ITexture* FontBMF::GetTexture() {
     return texture_.get();
 }

@@ -33,6 +33,7 @@ public:
     const Tile& GetGlyph(char character) override;
     ITexture* GetTexture() override;
     const Tile& GetGlyphInfo(char character) override;
+    float GetLineHeight() override;
 
 private:
     static constexpr int kCodes = 256;

@@ -27,6 +27,9 @@ public:
     // Null when the font has no bitmap.
     virtual ITexture* GetTexture() = 0;
     virtual const Tile& GetGlyphInfo(char character) = 0;
+    // From a line's top to the lowest edge any glyph reaches below it: the
+    // height a caret or a line of this font needs.
+    virtual float GetLineHeight() = 0;
 };
 
 }  // namespace render

@@ -68,7 +68,7 @@ TEST_F(UsersGlobalsTest, NamesKeepEveryByte) {
     Eval("user_add(\"Zo\\u00eb\\0x\")");
     EXPECT_EQ(Inspect("user_exists?(\"Zo\\u00eb\\0x\")"), "true");
     EXPECT_EQ(Inspect("user_exists?(\"Zo\\u00eb\")"), "false");
-    EXPECT_EQ(Eval("userlist_selected")->ToString(), std::string("Zo\xC3\xAB\0x", 6));
+    EXPECT_EQ(Eval("userlist_selected")->ToString(), std::string("Zo\xEB\0x", 5));
     EXPECT_EQ(Inspect("userlist_selected == \"Zo\\u00eb\\0x\""), "true");
 }
 

@@ -13,6 +13,8 @@
 #include "effects/sprite.h"
 #include "lumo/board.h"
 #include "lumo/board_resources.h"
+#include "lumo/level_view.h"
+#include "lumo/level_view_resources.h"
 #include "render/tile.h"
 #include "render/tile_map.h"
 
@@ -79,6 +81,25 @@ TEST_F(ContentTest, BoardResourcesLoadEveryTemplateWithoutAComplaint) {
             EXPECT_FALSE(effect->GetChildren().empty()) << line;
         }
     }
+}
+
+TEST_F(ContentTest, TheLevelViewFindsEveryPictureItDraws) {
+    lumo::LevelViewResources& resources = lumo::LevelViewResources::Get();
+    resources = lumo::LevelViewResources();
+    lumo::LevelView::Preload();
+
+    EXPECT_EQ(std::vector<std::string>{"LevelView::Preload"}, UnexpectedLogLines());
+    EXPECT_THAT(MissingLoads(), IsEmpty());
+    EXPECT_TRUE(resources.board_image);
+    auto expect_every = [](const auto& pictures, const char* what) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            EXPECT_TRUE(pictures[i]) << what << " " << i;
+        }
+    };
+    expect_every(resources.plate_images, "plate");
+    expect_every(resources.plate_overlay_images, "plate overlay");
+    expect_every(resources.frame_images, "frame tile");
+    resources = lumo::LevelViewResources();
 }
 
 TEST_F(ContentTest, EverySpriteStateDrawsItsPictures) {

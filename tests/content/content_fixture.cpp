@@ -12,6 +12,7 @@
 #include "render/render.h"
 #include "render/tile.h"
 #include "support/loader_log.h"
+#include "support/memory_vertex_buffer.h"
 
 namespace contenttest {
 
@@ -24,27 +25,11 @@ std::string SourceRoot() {
     return root != nullptr ? root : ".";
 }
 
-class MemoryVertexBuffer : public render::IVertexBuffer {
-public:
-    explicit MemoryVertexBuffer(uint32_t capacity) : capacity_(static_cast<int32_t>(capacity)) {}
-    void SetCount(int32_t count) override { count_ = count; }
-    int32_t GetCount() override { return count_; }
-    int32_t GetCapacity() override { return capacity_; }
-    void Lock() override {}
-    void Unlock() override {}
-    void SetVertex(int32_t, const math::Vector3&, const math::Vector2&,
-                   const math::Color&) override {}
-
-private:
-    int32_t capacity_;
-    int32_t count_ = 0;
-};
-
 }  // namespace
 
 render::IVertexBuffer* ContentDevice::CreateVertexBuffer(uint32_t count) {
     RecordingRender::CreateVertexBuffer(count);
-    return new MemoryVertexBuffer(count);
+    return new testsupport::MemoryVertexBuffer(count);
 }
 
 void ContentDevice::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) {

@@ -34,13 +34,6 @@ std::string BytesOf(const core::ptr<io::IStream>& stream) {
 
 }  // namespace
 
-void MemoryVertexBuffer::SetVertex(int32_t index, const math::Vector3& position,
-                                   const math::Vector2& uv, const math::Color& colour) {
-    ASSERT_TRUE(locked);
-    ASSERT_LT(static_cast<size_t>(index), vertices.size());
-    vertices[static_cast<size_t>(index)] = Vertex{position, uv, colour};
-}
-
 render::IVertexBuffer* BufferRecordingRender::CreateVertexBuffer(uint32_t count) {
     RecordingRender::CreateVertexBuffer(count);
     return new MemoryVertexBuffer(count);

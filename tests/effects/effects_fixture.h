@@ -15,34 +15,14 @@
 #include "math/vector2.h"
 #include "math/vector3.h"
 #include "render/ivertex_buffer.h"
+#include "support/memory_vertex_buffer.h"
 #include "support/recording_render.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
 
 namespace effectstest {
 
-// Keeps what was written, vertex by vertex, so tests can read the quads.
-class MemoryVertexBuffer : public render::IVertexBuffer {
-public:
-    struct Vertex {
-        math::Vector3 position;
-        math::Vector2 uv;
-        math::Color colour;
-    };
-
-    explicit MemoryVertexBuffer(uint32_t capacity) : vertices(capacity) {}
-    void SetCount(int32_t value) override { count = value; }
-    int32_t GetCount() override { return count; }
-    int32_t GetCapacity() override { return static_cast<int32_t>(vertices.size()); }
-    void Lock() override { locked = true; }
-    void Unlock() override { locked = false; }
-    void SetVertex(int32_t index, const math::Vector3& position, const math::Vector2& uv,
-                   const math::Color& colour) override;
-
-    std::vector<Vertex> vertices;
-    int32_t count = 0;
-    bool locked = false;
-};
+using testsupport::MemoryVertexBuffer;
 
 // The recording device, with vertex buffers that keep their vertices.
 // Tiles are written down with their colour as well.

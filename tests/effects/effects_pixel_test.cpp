@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -10,9 +9,7 @@
 #include "effects/particle_system.h"
 #include "effects/sprite.h"
 #include "effects_fixture.h"
-#include "platform/platform.h"
-#include "render/driver_pin.h"
-#include "render/gl_test_window.h"
+#include "render/gl_test_device.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/texture_manager.h"
@@ -30,15 +27,7 @@ class EffectsPixelTest : public EffectsTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        window_ = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window_);  // owns it from here
-        ASSERT_NE(window_->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        device_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         dir_.Write(
             "sprites/block.xml",
             "<sprite x='100' y='100' w='40' h='20'>"
@@ -48,9 +37,7 @@ protected:
     void TearDown() override {
         render::Render::Instance()->SetImplementation(&renderer_);
         render::TextureManager::Destroy();
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     // One white, unmoving particle at (300, 200), 10 pixels wide, and the
@@ -110,7 +97,6 @@ protected:
     }
 
     testsupport::XvfbDisplay display_;
-    rendertest::GlTestWindow* window_ = nullptr;  // owned by the platform front end
     std::unique_ptr<render::RenderGL> device_;
     std::vector<unsigned char> frame_;
     math::Rect particle_quad_;

@@ -163,6 +163,17 @@ TEST_F(FontBMFTest, EmptyTextsUndefinedCodesAndBlankGlyphs) {
     EXPECT_EQ(font->GetTextWidth("\xE9"), 5.0f);
 }
 
+TEST_F(FontBMFTest, TheLineHeightReachesTheLowestGlyphEdgeBelowTheTop) {
+    core::ptr<FontBMF> font = Font(R"(
+        <font filename="f.png">
+          <char id="65" x="0" y="0" w="9" h="14" yoffset="4" xadvance="10"/>
+          <char id="103" x="10" y="0" w="8" h="13" yoffset="8" xadvance="9"/>
+          <char id="95" x="20" y="0" w="8" h="2" yoffset="20" xadvance="9"/>
+        </font>)");
+    EXPECT_EQ(font->GetLineHeight(), 22.0f);
+    EXPECT_EQ(Font("<font filename=\"f.png\"/>")->GetLineHeight(), 0.0f);
+}
+
 TEST_F(FontBMFTest, TheBitmapSideInForceDividesEachGlyphAsItIsRead) {
     core::ptr<FontBMF> font = Font(R"(
         <font filename="f.png" size="200">

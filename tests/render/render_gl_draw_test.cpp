@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "math/matrix4.h"
 #include "platform/platform.h"
 #include "render/bitmap.h"
@@ -53,23 +52,13 @@ class RenderGLDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        window_ = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window_);  // owns it from here
-        ASSERT_NE(window_->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        device_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         BeginFrame();
     }
 
     void TearDown() override {
         textures_.clear();
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     void BeginFrame() {
@@ -110,7 +99,6 @@ protected:
     }
 
     testsupport::XvfbDisplay display_;
-    rendertest::GlTestWindow* window_ = nullptr;  // owned by the platform front end
     std::unique_ptr<render::RenderGL> device_;
     std::vector<std::unique_ptr<render::ITexture>> textures_;
     std::vector<unsigned char> frame_;

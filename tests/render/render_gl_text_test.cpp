@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
 #include "platform/platform.h"
@@ -45,14 +44,7 @@ class RenderGLTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         render::Render::Instance()->SetImplementation(device_.get());
         device_->SetOrtho(800.0f, 600.0f);
 
@@ -80,9 +72,7 @@ protected:
         core::Localization::Destroy();
         io::XmlDocumentCache::Destroy();
         io::Loader::Destroy();
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     // The glyph's pixel rectangle in the bitmap.

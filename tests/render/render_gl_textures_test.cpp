@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "image_bytes.h"
 #include "io/memory_stream.h"
 #include "platform/platform.h"
@@ -30,20 +29,11 @@ class RenderGLTexturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
     }
 
     void TearDown() override {
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     // Keeps the bytes alive as long as the stream reads them.

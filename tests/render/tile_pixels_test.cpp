@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
 #include "frame_pixels.h"
-#include "gl_test_window.h"
+#include "gl_test_device.h"
 #include "image_bytes.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
-#include "platform/platform.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/texture_manager.h"
@@ -44,15 +41,7 @@ class TilePixelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        device_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         device_->SetFiltering(render::FilterMode::Point);
         render::Render::Instance()->SetImplementation(device_.get());
 
@@ -82,9 +71,7 @@ protected:
         io::XmlDocumentCache::Destroy();
         io::Loader::Destroy();
         render::Render::Instance()->SetImplementation(nullptr);
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     // row: the texels of one row, repeated for every row.

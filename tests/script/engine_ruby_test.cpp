@@ -65,8 +65,8 @@ struct ToScript {
 TEST_F(EngineRubyTest, ValuesMadeInCppReachScriptsAndComeBack) {
     const ToScript cases[] = {
         {"text", [](auto& e) { return e.NewString("board"); }, "'board'", "String"},
-        {"utf-8 text", [](auto& e) { return e.NewString("Zo\xC3\xAB \xE2\x9C\x93"); },
-         "'Zo\xC3\xAB \xE2\x9C\x93'", "String"},
+        {"accented text", [](auto& e) { return e.NewString("Zo\xEB \x80"); }, "'Zo\xEB \x80'",
+         "String"},
         {"zero byte", [](auto& e) { return e.NewString(std::string("a\0b", 3)); }, "\"a\\0b\"",
          "String"},
         {"empty text is nil", [](auto& e) { return e.NewString(""); }, "nil", "NilClass"},
@@ -93,11 +93,19 @@ TEST_F(EngineRubyTest, ValuesMadeInCppReachScriptsAndComeBack) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(EngineRubyTest, EngineTextsAreUtf8LikeTheEvaluatedCode) {
-    engine_->SetGlobal("value", engine_->NewString("Zo\xC3\xAB"));
+// The game's texts are Windows-1252 bytes; scripts see them as UTF-8 Strings.
+TEST_F(EngineRubyTest, GameTextsAreValidUtf8InScriptsAndComeBackAsTheGamesBytes) {
+    engine_->SetGlobal("value", engine_->NewString("Zo\xEB"));
     EXPECT_EQ(engine_->Eval("$value.length")->ToInt(), 3);
     EXPECT_EQ(engine_->Eval("$value.encoding.name")->ToString(), "UTF-8");
-    EXPECT_EQ(engine_->Eval("'\xC3\xAB'.encoding.name")->ToString(), "UTF-8");
+    EXPECT_TRUE(engine_->Eval("$value.valid_encoding? && $value == \"Zo\\u00eb\"")->ToBool());
+    EXPECT_TRUE(engine_->Eval("$value == 'Zo\xEB'")->ToBool());
+    EXPECT_EQ(engine_->Eval("'\xEB'.encoding.name")->ToString(), "UTF-8");
+    EXPECT_EQ(engine_->Eval("$value.upcase")->ToString(), "ZO\xCB");
+    // What the game's set cannot hold is dropped on the way back; binary
+    // Strings keep their bytes.
+    EXPECT_EQ(engine_->Eval("\"a\\u2713b\"")->ToString(), "ab");
+    EXPECT_EQ(engine_->Eval("[0xE9, 0xFF].pack('C*')")->ToString(), "\xE9\xFF");
 }
 
 struct FromScript {
@@ -113,7 +121,7 @@ TEST_F(EngineRubyTest, ValuesMadeByScriptsReadInCpp) {
     const int32_t min = std::numeric_limits<int32_t>::min();
     const FromScript cases[] = {
         {"'text'", "text", 0, 0.0f, true},
-        {"'Zo\xC3\xAB'", "Zo\xC3\xAB", 0, 0.0f, true},
+        {"'Zo\xEB'", "Zo\xEB", 0, 0.0f, true},
         {"''", "", 0, 0.0f, true},
         {"\"a\\0b\"", std::string("a\0b", 3), 0, 0.0f, true},
         {"42", "", 42, 42.0f, true},

@@ -298,26 +298,32 @@ void RecordingRender::DrawIndexed(render::IVertexBuffer* vertices, render::IInde
 
 void RecordingRender::ModulateColor(const math::Color& colour) {
     Record("ModulateColor " + Text(colour));
+    modulation.ModulateColor(colour);
 }
 
 void RecordingRender::ClearColorModulation() {
     Record("ClearColorModulation");
+    modulation.ClearColor();
 }
 
 void RecordingRender::ModulateAlpha(float factor) {
     Record("ModulateAlpha " + Number(factor));
+    modulation.ModulateAlpha(factor);
 }
 
 void RecordingRender::ClearAlphaModulation() {
     Record("ClearAlphaModulation");
+    modulation.ClearAlpha();
 }
 
 void RecordingRender::PushModulation() {
     Record("PushModulation");
+    modulation.Push();
 }
 
 void RecordingRender::PopModulation() {
     Record("PopModulation");
+    modulation.Pop();
 }
 
 void RecordingRender::SetCursor(const core::ptr<render::ITexture>& texture) {

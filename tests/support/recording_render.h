@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "render/modulation.h"
 #include "render/render.h"
 
 namespace testsupport {
@@ -96,6 +97,9 @@ public:
     math::Rect clip_rect;
     render::BlendMode blend_mode = render::BlendMode::None;
     render::FilterMode filter_mode = render::FilterMode::None;
+
+    // The modulation the calls have set up, by the real device's rules.
+    render::Modulation modulation;
 
 private:
     void Record(const std::string& call) { calls.push_back(call); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/canvas.h"
+#include "art/orb.h"
 #include "art/shapes.h"
 #include "art/symbols.h"
 
@@ -199,11 +200,6 @@ bool WriteSheet(const std::string& path, const Look& look) {
     return sheet.SavePng(path);
 }
 
-const Rgba kBallColours[8] = {
-    {0.90f, 0.16f, 0.16f, 1}, {1.00f, 0.55f, 0.08f, 1}, {1.00f, 0.85f, 0.14f, 1},
-    {0.22f, 0.72f, 0.22f, 1}, {0.12f, 0.78f, 0.88f, 1}, {0.18f, 0.34f, 0.95f, 1},
-    {0.62f, 0.27f, 0.88f, 1}, {1.00f, 0.47f, 0.76f, 1},
-};
 const Rgba kWhiteMark = {1, 1, 1, 0.95f};
 const Rgba kDarkEdge = {0.05f, 0.05f, 0.1f, 0.55f};
 const Rgba kGold = {1.0f, 0.82f, 0.3f, 1};

@@ -23,19 +23,6 @@ float BoardSheen(int x, int y) {
     return 1.06f - 0.22f * (u * u + v * v) + 0.03f * std::sin((u - v) * 5.0f);
 }
 
-// A cell-sized tile with a raised rim of `bevel` pixels lit from the top left.
-Rgba BevelledCell(const Rgba& base, int cx, int cy, float bevel) {
-    float left = cx + 0.5f, top = cy + 0.5f;
-    float right = kCell - left, bottom = kCell - top;
-    float k = 1.0f;
-    if (std::min(left, top) < bevel && left + top < right + bottom) {
-        k = 1.22f;
-    } else if (std::min(right, bottom) < bevel) {
-        k = 0.72f;
-    }
-    return Scaled(base, k);
-}
-
 bool WriteBase(const std::string& path) {
     Canvas board(kColumns * kCell, kRows * kCell);
     const Rgba slate = {0.15f, 0.18f, 0.26f, 1};
@@ -53,11 +40,64 @@ bool WriteBase(const std::string& path) {
     return board.SavePng(path, true);
 }
 
-bool WritePlates(const std::string& path, const Rgba& base, float bevel) {
+// A plate's colour at a point of its cell (cx, cy in 0..30), strength 1..3.
+// The three strengths grow from pale sand through honey to deep copper and
+// carry 1, 2 or 3 engraved stripes across every corner: the corners and the
+// rim are what the balls leave in sight, so that is where a player reads
+// them. Four samples a side smooth the stripes and the rounded edge.
+Rgba PlateColour(float cx, float cy, int plates) {
+    static const Rgba kPlateColours[3] = {
+        {0.88f, 0.78f, 0.58f, 1}, {0.95f, 0.64f, 0.22f, 1}, {0.80f, 0.34f, 0.18f, 1}};
+    const Rgba& base = kPlateColours[plates - 1];
+    const float centre = kCell * 0.5f;
+    float r = 0, g = 0, b = 0, a = 0;
+    const int kSamples = 4;
+    for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+            Vec2 p = {cx + (sx + 0.5f) / kSamples, cy + (sy + 0.5f) / kSamples};
+            float depth = -BoxDist(p, {centre, centre}, {centre - 0.6f, centre - 0.6f}, 2.5f);
+            if (depth <= 0) {
+                continue;
+            }
+            float k = 1.1f - 0.16f * p.y / kCell;
+            if (depth < 1.7f) {
+                bool lit = std::min(p.x, p.y) < std::min(kCell - p.x, kCell - p.y);
+                k = lit ? 1.3f : 0.66f;
+            }
+            if (depth > 0.9f) {
+                // Distance from the nearest corner along both edges.
+                float u = std::min(p.x, kCell - p.x), v = std::min(p.y, kCell - p.y);
+                for (int i = 0; i < plates; ++i) {
+                    float t = u + v - (5.6f + 3.0f * i);
+                    if (t > -0.75f && t < 0.7f) {
+                        k = 0.5f;  // the groove
+                    } else if (t >= 0.7f && t < 1.4f) {
+                        k = 1.32f;  // its lit lip
+                    }
+                }
+            }
+            Rgba c = Scaled(base, k);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            a += 1;
+        }
+    }
+    if (a == 0) {
+        return {};
+    }
+    return {r / a, g / a, b / a, a / (kSamples * kSamples)};
+}
+
+// Plates of one strength over the whole board, for the view to cut cell by
+// cell; the board shows through the seams between neighbouring plates.
+bool WritePlates(const std::string& path, int plates) {
     Canvas board(kColumns * kCell, kRows * kCell);
+    const Rgba seam = {0.1f, 0.1f, 0.12f, 1};
     for (int y = 0; y < board.Height(); ++y) {
         for (int x = 0; x < board.Width(); ++x) {
-            Rgba c = BevelledCell(Scaled(base, BoardSheen(x, y)), x % kCell, y % kCell, bevel);
+            Rgba c = PlateColour(static_cast<float>(x % kCell), static_cast<float>(y % kCell), plates);
+            c = Mix(seam, Scaled(c, BoardSheen(x, y)), c.a);
             c.a = 1;
             board.Set(x, y, c);
         }
@@ -65,27 +105,14 @@ bool WritePlates(const std::string& path, const Rgba& base, float bevel) {
     return board.SavePng(path, true);
 }
 
-// Gloss in the upper left and one pip per plate in the lower right, so the
-// strengths differ by more than their colour.
+// One whole plate, drawn over each plated cell and lifted off by the
+// plate-removal effects.
 bool WritePlateOverlay(const std::string& path, int plates) {
     Canvas cell(kCell, kCell);
-    FillShape(
-        cell, 0, 0, 1,
-        [](Vec2 p) {
-            return CircleDist(p, {4, 4}, 9);
-        },
-        [](Vec2 p, float) {
-            float fade = std::clamp(1 - std::hypot(p.x - 4, p.y - 4) / 9, 0.0f, 1.0f);
-            return Rgba{1, 1, 1, 0.3f * fade};
-        });
-    for (int i = 0; i < plates; ++i) {
-        float px = 24.5f - i * 5.5f;
-        FillOutlined(
-            cell, px, 24.5f, 1,
-            [](Vec2 p) {
-                return PolygonDist(p, {{0, -2.3f}, {2.3f, 0}, {0, 2.3f}, {-2.3f, 0}});
-            },
-            {1, 0.96f, 0.85f, 0.8f}, {0, 0, 0, 0.35f}, 0.8f);
+    for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+            cell.Set(x, y, PlateColour(static_cast<float>(x), static_cast<float>(y), plates));
+        }
     }
     return cell.SavePng(path);
 }
@@ -215,16 +242,15 @@ bool WriteHighlight(const std::string& path, const Rgba& colour, float strength)
 bool WriteBoardImages(const std::string& out) {
     const std::string dir = out + "/gfx/board/";
     bool ok = WriteBase(dir + "board_01.png");
-    ok &= WritePlates(dir + "board_02.png", {0.42f, 0.5f, 0.62f, 1}, 2.5f);
-    ok &= WritePlates(dir + "board_03.png", {0.66f, 0.52f, 0.28f, 1}, 3.0f);
-    ok &= WritePlates(dir + "board_04.png", {0.56f, 0.22f, 0.2f, 1}, 3.5f);
     for (int plates = 1; plates <= 3; ++plates) {
+        ok &= WritePlates(dir + "board_0" + std::to_string(plates + 1) + ".png", plates);
         ok &= WritePlateOverlay(dir + "t_0" + std::to_string(plates) + "h.png", plates);
     }
     ok &= WriteFrameTiles(dir);
     ok &= WriteLock(dir + "lock.png");
-    ok &= WriteHighlight(dir + "highlight.png", {1.0f, 0.95f, 0.6f, 1}, 0.8f);
-    ok &= WriteHighlight(dir + "highlight2.png", {1.0f, 0.45f, 0.15f, 1}, 1.0f);
+    // Cool light, so it shows on the warm plates.
+    ok &= WriteHighlight(dir + "highlight.png", {0.55f, 0.95f, 1.0f, 1}, 0.85f);
+    ok &= WriteHighlight(dir + "highlight2.png", {0.95f, 1.0f, 1.0f, 1}, 1.0f);
     return ok;
 }
 

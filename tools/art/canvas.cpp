@@ -25,20 +25,24 @@ Rgba Scaled(const Rgba& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+Rgba Over(const Rgba& base, const Rgba& top, float coverage) {
+    float a = std::clamp(top.a * coverage, 0.0f, 1.0f);
+    if (a <= 0.0f) {
+        return base;
+    }
+    float out_a = a + base.a * (1.0f - a);
+    auto channel = [&](float src, float dst) { return (src * a + dst * base.a * (1.0f - a)) / out_a; };
+    return {channel(top.r, base.r), channel(top.g, base.g), channel(top.b, base.b), out_a};
+}
+
 Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
 
 void Canvas::Blend(int x, int y, const Rgba& c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
-    float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
-    if (a <= 0.0f) {
-        return;
-    }
     Rgba& d = pixels_[y * width_ + x];
-    float out_a = a + d.a * (1.0f - a);
-    auto channel = [&](float src, float dst) { return (src * a + dst * d.a * (1.0f - a)) / out_a; };
-    d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), out_a};
+    d = Over(d, c, coverage);
 }
 
 void Canvas::Paste(const Canvas& other, int left, int top) {
@@ -49,19 +53,26 @@ void Canvas::Paste(const Canvas& other, int left, int top) {
     }
 }
 
-Canvas Canvas::Shrunk(int factor) const {
-    Canvas out(width_ / factor, height_ / factor);
-    float n = static_cast<float>(factor * factor);
-    for (int y = 0; y < out.height_; ++y) {
-        for (int x = 0; x < out.width_; ++x) {
+Canvas Canvas::Resampled(int width, int height) const {
+    Canvas out(width, height);
+    const float sx = static_cast<float>(width_) / width;
+    const float sy = static_cast<float>(height_) / height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Every pixel here whose centre falls inside the new pixel's footprint.
+            const int x0 = static_cast<int>(std::ceil(x * sx - 0.5f));
+            const int x1 = static_cast<int>(std::ceil((x + 1) * sx - 0.5f));
+            const int y0 = static_cast<int>(std::ceil(y * sy - 0.5f));
+            const int y1 = static_cast<int>(std::ceil((y + 1) * sy - 0.5f));
             Rgba sum;
-            for (int sy = 0; sy < factor; ++sy) {
-                for (int sx = 0; sx < factor; ++sx) {
-                    const Rgba& p = At(x * factor + sx, y * factor + sy);
+            for (int v = y0; v < y1; ++v) {
+                for (int u = x0; u < x1; ++u) {
+                    const Rgba& p = At(u, v);
                     sum = {sum.r + p.r * p.a, sum.g + p.g * p.a, sum.b + p.b * p.a, sum.a + p.a};
                 }
             }
-            float k = sum.a > 0.0f ? 1.0f / sum.a : 0.0f;
+            const float n = static_cast<float>((x1 - x0) * (y1 - y0));
+            const float k = sum.a > 0.0f ? 1.0f / sum.a : 0.0f;
             out.Set(x, y, {sum.r * k, sum.g * k, sum.b * k, sum.a / n});
         }
     }

@@ -12,6 +12,8 @@ struct Rgba {
 
 Rgba Mix(const Rgba& from, const Rgba& to, float t);
 Rgba Scaled(const Rgba& c, float k);  // colour channels only
+// `top` painted over `base` with its alpha scaled by coverage (0..1).
+Rgba Over(const Rgba& base, const Rgba& top, float coverage);
 
 // A floating-point picture that shapes are painted onto with "over"
 // compositing and that is written out as an 8-bit PNG.
@@ -28,8 +30,8 @@ public:
     void Blend(int x, int y, const Rgba& c, float coverage);
     // Copies another canvas over this one at (left, top), "over" composited.
     void Paste(const Canvas& other, int left, int top);
-    // Box-filtered copy at a whole-number fraction of the size.
-    Canvas Shrunk(int factor) const;
+    // Box-filtered copy at a smaller size.
+    Canvas Resampled(int width, int height) const;
 
     // Writes RGBA, or RGB when opaque is set; false when the file can't be written.
     bool SavePng(const std::string& path, bool opaque = false) const;

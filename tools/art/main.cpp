@@ -5,8 +5,12 @@
 
 #include "art/ball_art.h"
 #include "art/board_art.h"
+#include "art/map_art.h"
 #include "art/particle_art.h"
+#include "art/powerup_art.h"
 #include "art/scenery_art.h"
+#include "art/title_art.h"
+#include "art/widget_art.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -15,8 +19,9 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     std::error_code error;
-    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds", "/gfx/mouse",
-                            "/gfx/particles"}) {
+    for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds",
+                            "/gfx/backgrounds/minibacks", "/gfx/mouse",
+                            "/gfx/particles", "/gfx/gui", "/gfx/gui/powerups"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
             std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,
@@ -29,6 +34,10 @@ int main(int argc, char** argv) {
     ok &= art::WriteBackgrounds(out);
     ok &= art::WriteCursor(out);
     ok &= art::WriteParticles(out);
+    ok &= art::WriteWidgetImages(out);
+    ok &= art::WriteTitleImages(out);
+    ok &= art::WriteMapImages(out);
+    ok &= art::WritePowerupImages(out);
     if (!ok) {
         std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
         return 1;

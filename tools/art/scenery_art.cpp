@@ -12,10 +12,6 @@ namespace art {
 
 namespace {
 
-struct Palette {
-    Rgba sky_top, sky_bottom, glow, far_hills, near_hills;
-};
-
 struct Bubble {
     float x, y, r, alpha;
 };
@@ -27,7 +23,9 @@ float Ridge(float x, float base, float amplitude, float phase) {
                                0.1f * std::sin(x * 0.053f + phase * 0.7f));
 }
 
-Canvas Background(const Palette& palette, uint64_t seed) {
+}  // namespace
+
+Canvas Landscape(const SkyPalette& palette, uint64_t seed) {
     const int width = 800, height = 600;
     Random random(seed);
     std::vector<Bubble> bubbles;
@@ -65,10 +63,7 @@ Canvas Background(const Palette& palette, uint64_t seed) {
     return canvas;
 }
 
-}  // namespace
-
-bool WriteBackgrounds(const std::string& out) {
-    const Palette palettes[3] = {
+const SkyPalette kSkies[3] = {
         {{0.98f, 0.72f, 0.5f, 1},
          {0.99f, 0.9f, 0.7f, 1},
          {1, 0.97f, 0.85f, 1},
@@ -84,14 +79,25 @@ bool WriteBackgrounds(const std::string& out) {
          {0.95f, 0.6f, 0.75f, 1},
          {0.3f, 0.18f, 0.42f, 1},
          {0.14f, 0.08f, 0.22f, 1}},
-    };
+};
+
+bool WriteBackgrounds(const std::string& out) {
+    const std::string dir = out + "/gfx/backgrounds/";
     bool ok = true;
     for (int i = 0; i < 3; ++i) {
-        Canvas background = Background(palettes[i], 1000 + i);
-        std::string name = out + "/gfx/backgrounds/background" + std::to_string(i + 1);
-        ok &= background.SavePng(name + ".png", true);
-        ok &= background.Shrunk(5).SavePng(name + "_mini.png", true);
+        Canvas background = Landscape(kSkies[i], 1000 + i);
+        const std::string name = "background" + std::to_string(i + 1) + ".png";
+        ok &= background.SavePng(dir + name, true);
+        ok &= background.Resampled(220, 160).SavePng(dir + "minibacks/" + name, true);
     }
+    // For a level whose background has no miniature: a quiet slate twilight.
+    const SkyPalette twilight = {{0.16f, 0.19f, 0.3f, 1},
+                                 {0.36f, 0.41f, 0.56f, 1},
+                                 {0.62f, 0.67f, 0.8f, 1},
+                                 {0.27f, 0.31f, 0.44f, 1},
+                                 {0.15f, 0.18f, 0.26f, 1}};
+    const Canvas fallback = Landscape(twilight, 1100);
+    ok &= fallback.Resampled(220, 160).SavePng(dir + "minibacks/01_01.png", true);
     return ok;
 }
 

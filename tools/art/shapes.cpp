@@ -74,10 +74,10 @@ float Coverage(float pixel_distance) {
     return std::clamp(0.5f - pixel_distance, 0.0f, 1.0f);
 }
 
-void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
-               const Shader& shader) {
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Shader& shader) {
+    for (int y = std::max(box.y0, 0); y < std::min(box.y1, canvas.Height()); ++y) {
+        for (int x = std::max(box.x0, 0); x < std::min(box.x1, canvas.Width()); ++x) {
             Vec2 p = {(x + 0.5f - cx) / scale, (y + 0.5f - cy) / scale};
             float d = shape(p);
             float cover = Coverage(d * scale);
@@ -86,6 +86,16 @@ void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& sha
             }
         }
     }
+}
+
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Rgba& colour) {
+    FillShapeIn(canvas, box, cx, cy, scale, shape, [&](Vec2, float) { return colour; });
+}
+
+void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
+               const Shader& shader) {
+    FillShapeIn(canvas, {0, 0, canvas.Width(), canvas.Height()}, cx, cy, scale, shape, shader);
 }
 
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,

@@ -25,8 +25,18 @@ float Coverage(float pixel_distance);
 using Shape = std::function<float(Vec2)>;                // distance in shape units
 using Shader = std::function<Rgba(Vec2 p, float dist)>;  // colour at a point inside
 
+// A block of pixels: x0 <= x < x1, y0 <= y < y1.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 // Paints a shape whose unit is `scale` pixels and whose origin sits at
-// (cx, cy) in the canvas, anti-aliased along its edge.
+// (cx, cy) in the canvas, anti-aliased along its edge; FillShapeIn looks
+// only at the pixels of `box`, which must hold the whole shape.
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Shader& shader);
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
+                 const Shape& shape, const Rgba& colour);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
                const Shader& shader);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "audio/sample_cache.h"
+#include "contact_sheet/board_look.h"
+#include "contact_sheet/gui_sheet.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
@@ -36,10 +38,13 @@ void Advance(uint32_t ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: contact_sheet <picture.png>\n");
+    // With --gui, the screens' pictures instead of the board's.
+    const bool gui = argc == 3 && std::string(argv[1]) == "--gui";
+    if (argc != 2 && !gui) {
+        std::fprintf(stderr, "usage: contact_sheet [--gui] <picture.png>\n");
         return 2;
     }
+    const char* const out = argv[argc - 1];
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "contact_sheet: no display: %s\n", SDL_GetError());
         return 1;
@@ -66,16 +71,21 @@ int main(int argc, char** argv) {
         effects::RegisterEffects();
 
         sheet::SheetLayout layout(device, render::FontManager::Instance()->Get("sans_14.xml"));
-        sheet::AddSprites(layout);
-        sheet::AddTiles(layout, device);
-        sheet::AddEffects(layout, device, &Advance);
-        ok = layout.Save(argv[1]);
+        if (gui) {
+            sheet::AddGuiArt(layout, device);
+        } else {
+            sheet::AddSprites(layout);
+            sheet::AddTiles(layout, device);
+            sheet::AddBoardLook(layout, device);
+            sheet::AddEffects(layout, device, &Advance);
+        }
+        ok = layout.Save(out);
         render::Render::Instance()->SetImplementation(nullptr);
     }
     platform::Platform::Destroy();
     SDL_Quit();
     if (!ok) {
-        std::fprintf(stderr, "contact_sheet: could not write %s\n", argv[1]);
+        std::fprintf(stderr, "contact_sheet: could not write %s\n", out);
         return 1;
     }
     return 0;

@@ -78,9 +78,10 @@ void AddSprites(SheetLayout& layout) {
 
 void AddTiles(SheetLayout& layout, render::IRender& device) {
     for (const std::string& file : FilesIn("data/tilemaps")) {
-        layout.Section("Tiles of " + file, 100, 76);
+        const std::vector<std::string> names = TileNames(file);
+        layout.Section("Tiles of " + file, layout.CellWidthFor(names, 100), 76);
         const render::TileMap map(file);
-        for (const std::string& name : TileNames(file)) {
+        for (const std::string& name : names) {
             const render::Tile tile = map.Get(name);
             layout.Cell(name, [&](const math::Rect& area) {
                 // The whole-board pictures keep their 660 x 480 shape.
@@ -93,47 +94,91 @@ void AddTiles(SheetLayout& layout, render::IRender& device) {
     }
 }
 
-void AddEffects(SheetLayout& layout, render::IRender& device, void (*advance)(uint32_t)) {
-    std::vector<std::string> sounds;
-    layout.Section("Effects at 60, 200 and 420 ms, started at the cross", 266, 150);
-    for (const std::string& file : FilesIn("data/effects")) {
-        const core::ptr<effects::Effect> effect = effects::Effect::FromFile(file);
-        const auto& children = effect->GetChildren();
-        if (std::all_of(children.begin(), children.end(),
-                        [](const core::ptr<effects::Effect>& child) { return child->IsSound(); })) {
-            sounds.push_back(Stem(file));
+namespace {
+
+// Whether the effect file shows a line of text anywhere in it.
+bool ShowsText(const std::string& file) {
+    TiXmlDocument document(file);
+    if (!document.LoadFile()) {
+        return false;
+    }
+    std::vector<const TiXmlElement*> open = {document.RootElement()};
+    while (!open.empty()) {
+        const TiXmlElement* element = open.back();
+        open.pop_back();
+        if (element == nullptr) {
             continue;
         }
-        // The board gives these two their number; the others play as they are.
-        const bool numbered = Stem(file) == "score" || Stem(file) == "bonus_score";
-        const core::ptr<effects::Effect> copy(numbered ? effect->CloneWithText("120")
-                                                       : effect->Clone());
-        copy->SetPosition(math::Vector2(0, 0));
-        copy->Start(true);
-        uint32_t elapsed = 0;
-        for (uint32_t moment : kEffectMoments) {
-            while (elapsed < moment) {
-                advance(10);
-                elapsed += 10;
-                copy->Update();
-            }
-            layout.Cell(Stem(file) + " " + std::to_string(moment) + " ms",
-                        [&](const math::Rect& area) {
-                            const float cx = (area.left + area.right) / 2;
-                            const float cy = (area.top + area.bottom) / 2 + 10;
-                            device.FillRect(math::Rect(cx - 6, cy, cx + 6, cy + 1),
-                                            math::Color(0.4f, 0.4f, 0.5f, 1));
-                            device.FillRect(math::Rect(cx, cy - 6, cx + 1, cy + 6),
-                                            math::Color(0.4f, 0.4f, 0.5f, 1));
-                            device.SetBlendMode(render::BlendMode::Alpha);
-                            device.PushWorld();
-                            device.MultiplyWorld(math::Matrix4::Translation(cx, cy, 0));
-                            copy->Draw();
-                            device.PopWorld();
-                        });
+        if (element->ValueStr() == "text") {
+            return true;
+        }
+        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            open.push_back(child);
         }
     }
-    layout.Section("Effects that only sound", 200, 20);
+    return false;
+}
+
+// One effect caught at each of the moments, a cell per moment.
+// Words rise from their cell: `low` starts them near the cell's bottom.
+void AddEffect(SheetLayout& layout, render::IRender& device, void (*advance)(uint32_t),
+               const std::string& file, bool low) {
+    const core::ptr<effects::Effect> effect = effects::Effect::FromFile(file);
+    // The board gives these two their number; the others play as they are.
+    const bool numbered = Stem(file) == "score" || Stem(file) == "bonus_score";
+    const core::ptr<effects::Effect> copy(numbered ? effect->CloneWithText("120") : effect->Clone());
+    copy->SetPosition(math::Vector2(0, 0));
+    copy->Start(true);
+    uint32_t elapsed = 0;
+    for (uint32_t moment : kEffectMoments) {
+        while (elapsed < moment) {
+            advance(10);
+            elapsed += 10;
+            copy->Update();
+        }
+        layout.Cell(Stem(file) + " " + std::to_string(moment) + " ms", [&](const math::Rect& area) {
+            const float cx = (area.left + area.right) / 2;
+            const float cy = low ? area.bottom - 30 : (area.top + area.bottom) / 2 + 10;
+            device.FillRect(math::Rect(cx - 6, cy, cx + 6, cy + 1), math::Color(0.4f, 0.4f, 0.5f, 1));
+            device.FillRect(math::Rect(cx, cy - 6, cx + 1, cy + 6), math::Color(0.4f, 0.4f, 0.5f, 1));
+            device.SetBlendMode(render::BlendMode::Alpha);
+            device.PushWorld();
+            device.MultiplyWorld(math::Matrix4::Translation(cx, cy, 0));
+            copy->Draw();
+            device.PopWorld();
+        });
+    }
+    layout.EndRow();
+}
+
+bool OnlySounds(const core::ptr<effects::Effect>& effect) {
+    const auto& children = effect->GetChildren();
+    return std::all_of(children.begin(), children.end(),
+                       [](const core::ptr<effects::Effect>& child) { return child->IsSound(); });
+}
+
+}  // namespace
+
+void AddEffects(SheetLayout& layout, render::IRender& device, void (*advance)(uint32_t)) {
+    std::vector<std::string> sounds, pictures, texts;
+    for (const std::string& file : FilesIn("data/effects")) {
+        if (OnlySounds(effects::Effect::FromFile(file))) {
+            sounds.push_back(Stem(file));
+        } else {
+            (ShowsText(file) ? texts : pictures).push_back(file);
+        }
+    }
+    layout.Section("Effects at 60, 200 and 420 ms, started at the cross", 266, 150);
+    for (const std::string& file : pictures) {
+        AddEffect(layout, device, advance, file, false);
+    }
+    // Words grow wider than a third of the page: two moments to a row.
+    layout.Section("Effects with text at 60, 200 and 420 ms, started at the cross", 400, 170);
+    for (const std::string& file : texts) {
+        AddEffect(layout, device, advance, file, true);
+    }
+    layout.Section("Effects that only sound", layout.CellWidthFor(sounds, 200), 20);
     for (const std::string& name : sounds) {
         layout.Cell(name, [](const math::Rect&) {});
     }

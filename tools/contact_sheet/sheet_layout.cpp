@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "math/matrix4.h"
 #include "render/render_gl.h"
@@ -25,7 +26,7 @@ SheetLayout::SheetLayout(render::RenderGL& device, const core::ptr<render::IFont
     : device_(device), font_(font) {}
 
 void SheetLayout::Section(const std::string& title, float w, float h) {
-    NewRow(kHeadingH);
+    NewRow(kHeadingH + h);
     if (!page_open_) {
         StartPage();
     }
@@ -34,6 +35,22 @@ void SheetLayout::Section(const std::string& title, float w, float h) {
     row_h_ = 0;
     cell_w_ = w;
     cell_h_ = h;
+}
+
+void SheetLayout::EndRow() {
+    if (x_ > 0) {
+        NewRow(cell_h_);
+    }
+}
+
+float SheetLayout::CellWidthFor(const std::vector<std::string>& labels, float minimum) const {
+    float width = minimum;
+    for (const std::string& label : labels) {
+        if (font_) {
+            width = std::max(width, std::ceil(font_->GetTextWidth(label)) + 10);
+        }
+    }
+    return width;
 }
 
 void SheetLayout::NewRow(float height) {
@@ -64,7 +81,10 @@ void SheetLayout::Cell(const std::string& label,
     draw(picture);
     device_.DisableClip();
     device_.SetBlendMode(render::BlendMode::Alpha);
+    // A label too long for its cell is cut there rather than run into the next.
+    device_.SetClipRect(math::Rect(cell.left, cell.bottom - kLabelH, cell.right - 1, cell.bottom));
     Label(label, cell.left + 3, cell.bottom - kLabelH, math::Color(0.85f, 0.9f, 1.0f, 1.0f));
+    device_.DisableClip();
     x_ += cell_w_;
     row_h_ = std::max(row_h_, cell_h_);
 }

@@ -21,10 +21,15 @@ class SheetLayout {
 public:
     SheetLayout(render::RenderGL& device, const core::ptr<render::IFont>& font);
 
-    // Starts a new row of cells w x h under a section heading.
+    // Starts a new row of cells w x h under a section heading; the heading
+    // goes to a new page with the first row when both don't fit.
     void Section(const std::string& title, float w, float h);
     // Draws one cell: `draw` gets the cell's picture area (above its label).
     void Cell(const std::string& label, const std::function<void(const math::Rect&)>& draw);
+    // The next cell starts a row of its own.
+    void EndRow();
+    // A cell width, at least `minimum`, that fits every one of the labels.
+    float CellWidthFor(const std::vector<std::string>& labels, float minimum) const;
     // Reads back the last page and writes every page; false on failure.
     bool Save(const std::string& path);
 

@@ -83,17 +83,26 @@ Element RemoveBall(int colour) {
                   Particles(sparks), Particles(Glints("ffffff", 3, 60)));
 }
 
-// A plate worn down: its mark lifts off and scatters chips.
+// Plate colours of strengths 1..3 as the plate pictures show them.
+const char* const kPlateColours[] = {"e0c794", "f2a338", "cc572e"};
+
+// A plate worn down: the old plate flashes, lifts off the cell and breaks
+// into chips of its colour, so the cell's new strength shows under it.
 Element RemovePlate(int plates) {
-    Burst chips = Sparks("c8e6ff", 4 + 3 * plates, 140);
-    chips.size = 8;
-    chips.gravity = 260;
-    chips.area_w = chips.area_h = kCell - 8;
+    const std::string tint = kPlateColours[plates - 1];
+    Burst chips = Sparks(tint, 8 + 4 * plates, 170);
+    chips.size = 11;
+    chips.start_size = 1.2;
+    chips.end_size = 0.4;
+    chips.gravity = 300;
+    chips.area_w = chips.area_h = kCell - 6;
     return Effect(
-        Sound("plate" + std::to_string(plates) + ".ogg", 0.5),
-        Affine({{0, 1, 1}, {320, 1.5, 1.5, 0, -6, 0, 0}},
+        Sound("plate" + std::to_string(plates) + ".ogg", 0.5), Flash(tint, 70, 70, 360),
+        Affine({{0, 1, 1, 0, 0, 0, 1, "ffffff"},
+                {90, 1.2, 1.2, 0, -3, 0, 1, "ffffff"},
+                {380, 1.45, 1.45, 0, -10, 8, 0, "ffffff"}},
                One(Image("data/gfx/board/t_0" + std::to_string(plates) + "h.png", kCell, kCell))),
-        Particles(chips));
+        Particles(chips), Particles(Glints("fff4dc", 2 + plates, 70)));
 }
 
 Element Unlock() {

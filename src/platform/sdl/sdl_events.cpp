@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_events.h"
 
+#include "core/windows1252.h"
 #include "platform/input_state.h"
 #include "platform/sdl/virtual_keys.h"
-#include "platform/windows1252.h"
 
 namespace platform {
 
@@ -75,7 +75,7 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<InputEvent>* out) {
             out->push_back({InputEvent::kKeyUp, VirtualKeyFromSdl(event.key.keysym.sym)});
             break;
         case SDL_TEXTINPUT:
-            for (const char byte : Utf8ToWindows1252(event.text.text)) {
+            for (const char byte : core::Utf8ToWindows1252(event.text.text)) {
                 out->push_back({InputEvent::kCharacter, static_cast<unsigned char>(byte)});
             }
             break;

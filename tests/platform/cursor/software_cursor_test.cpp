@@ -1,6 +1,5 @@
 #include "platform/cursor/software_cursor.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +10,8 @@
 #include "input/mouse.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
-#include "platform/platform.h"
-#include "render/driver_pin.h"
 #include "render/frame_pixels.h"
-#include "render/gl_test_window.h"
+#include "render/gl_test_device.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"
@@ -141,15 +138,7 @@ class CursorPixelsTest : public CursorTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow();
-        platform::Platform::Instance()->SetImplementation(window);  // owns it from here
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        device_ = std::make_unique<render::RenderGL>();
-        ASSERT_TRUE(device_->Init(800, 600, 32, false));
-        rendertest::KeepGraphicsDriverLoaded();
-        device_->SetOrtho(800.0f, 600.0f);
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
         CursorTest::SetUp();
         render::Render::Instance()->SetImplementation(device_.get());
         device_->BeginScene();
@@ -158,9 +147,7 @@ protected:
     }
     void TearDown() override {
         CursorTest::TearDown();
-        device_.reset();
-        platform::Platform::Destroy();
-        SDL_Quit();
+        rendertest::StopGlDevice(device_);
     }
 
     testsupport::XvfbDisplay display_;

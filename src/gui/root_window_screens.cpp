@@ -1,0 +1,119 @@
+#include <tinyxml.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/root_window.h"
+#include "render/render.h"
+#include "render/texture_manager.h"
+#include "script/engine.h"
+#include "xml/xml_document.h"
+#include "xml/xml_document_cache.h"
+
+// Whole screens: loading, clearing and the two kinds of screen stack.
+namespace gui {
+
+namespace {
+
+void CompactTextures() {
+    if (render::IRender* device = render::Render::Instance()->GetImplementation()) {
+        device->CompactTextures();
+    }
+}
+
+}  // namespace
+
+void RootWindow::LoadScreen(const std::string& file_name, bool clear) {
+    if (clear) {
+        screen_names.clear();
+        focus_list.clear();
+        Clear();
+        CompactTextures();
+    }
+    // Listed before reading, so a file that fails to load is listed too.
+    screen_names.push_back(file_name);
+    const core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(file_name);
+    if (!document || io::LogXmlParseError("Error loading gui: ", *document)) {
+        return;
+    }
+    const TiXmlElement* screen = document->FirstChildElement("gui");
+    if (screen == nullptr) {
+        return;
+    }
+    const math::Rect screen_size(screen);
+    if (screen_size.Width() > 0.0f) {
+        rect = screen_size;
+    }
+    LoadChildren(screen, false);
+    // The root's handlers are always those of the last file loaded.
+    handlers.clear();
+    if (const TiXmlElement* list = screen->FirstChildElement("handlers")) {
+        LoadHandlers(list);
+    }
+    RecomputeScreenRects();
+    CallHandler("on_load");
+    MarkTreeReplaced();
+}
+
+void RootWindow::Clear() {
+    screen_names.clear();
+    // Script objects that nothing references let go of their windows first.
+    script::Engine::Instance()->RunGC();
+    RemoveAllChildren();
+    render::TextureManager::Instance()->Clear();
+    CompactTextures();
+    // A handler may clear the tree while a pass walks it, as with a load.
+    MarkTreeReplaced();
+}
+
+void RootWindow::PushScreens() {
+    handler_stack.push(handlers);
+    screen_stack.push(screen_names);
+}
+
+// Both tops are taken before any screen loads: a screen's "on_init" or
+// "on_load" may pop or switch screens again.
+void RootWindow::PopScreens() {
+    if (screen_stack.empty()) {
+        return;
+    }
+    const std::vector<std::string> names = std::move(screen_stack.top());
+    screen_stack.pop();
+    HandlerMap saved_handlers = handlers;
+    if (!handler_stack.empty()) {
+        saved_handlers = std::move(handler_stack.top());
+        handler_stack.pop();
+    }
+    Clear();
+    CompactTextures();
+    for (const std::string& name : names) {
+        LoadScreen(name, false);
+    }
+    handlers = std::move(saved_handlers);
+    hovered.reset();
+    CallHandler("on_pop");
+}
+
+void RootWindow::PushTree() {
+    tree_stack.push(children);
+    handler_stack.push(handlers);
+}
+
+void RootWindow::PopTree() {
+    if (tree_stack.empty()) {
+        return;
+    }
+    Clear();
+    CompactTextures();
+    children = tree_stack.top();
+    tree_stack.pop();
+    if (!handler_stack.empty()) {
+        handlers = std::move(handler_stack.top());
+        handler_stack.pop();
+    }
+    hovered.reset();
+    CallHandler("on_pop");
+}
+
+}  // namespace gui

@@ -1,0 +1,66 @@
+#include "gui/uni_button.h"
+
+#include "gui/looks.h"
+#include "gui/window_factory.h"
+
+namespace gui {
+
+namespace {
+
+constexpr const char* kDefault = "default";
+constexpr const char* kActive = "active";
+constexpr const char* kPressed = "pressed";
+constexpr const char* kDisabled = "disabled";
+
+const char* LookOf(ClickableWindow::State state) {
+    switch (state) {
+        case ClickableWindow::Active:
+            return kActive;
+        case ClickableWindow::Pressed:
+            return kPressed;
+        default:
+            return kDefault;
+    }
+}
+
+}  // namespace
+
+UniButton::UniButton(const std::string& window_name, const math::Rect& window_rect)
+    : ClickableWindow(window_name, window_rect) {}
+
+UniButton::UniButton(const TiXmlElement* element) : ClickableWindow(element) {
+    Load(element);
+}
+
+void UniButton::Register() {
+    WindowFactory::Instance()->Register("unibutton", &CreateFromElement<UniButton>);
+}
+
+void UniButton::Load(const TiXmlElement* element) {
+    LoadChildren(element, false);
+    last_state = Default;
+    last_enabled = true;
+    for (const char* look : {kDefault, kActive, kPressed, kDisabled}) {
+        AddLook(*this, element, look, look == kDefault);
+    }
+}
+
+void UniButton::Update() {
+    bool show_state = false;
+    if (enabled != last_enabled) {
+        last_enabled = enabled;
+        if (!enabled) {
+            ShowOnlyLook(*this, kDisabled, {kDisabled, kActive, kPressed, kDefault});
+            return;
+        }
+        SetLookShown(*this, kDisabled, false);
+        show_state = true;
+    }
+    if (enabled && (state != last_state || show_state)) {
+        ShowOnlyLook(*this, LookOf(state), {kDefault, kActive, kPressed, kDisabled});
+        last_state = state;
+    }
+    children.UpdateAll();
+}
+
+}  // namespace gui

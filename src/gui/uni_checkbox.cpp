@@ -1,0 +1,48 @@
+#include "gui/uni_checkbox.h"
+
+#include "gui/looks.h"
+#include "gui/window_factory.h"
+
+namespace gui {
+
+namespace {
+
+constexpr const char* kDefault = "default";
+constexpr const char* kActive = "active";
+constexpr const char* kPressed = "pressed";
+constexpr const char* kCheckmark = "checkmark";
+
+}  // namespace
+
+UniCheckbox::UniCheckbox(const std::string& window_name, const math::Rect& window_rect)
+    : CheckableWindow(window_name, window_rect) {}
+
+UniCheckbox::UniCheckbox(const TiXmlElement* element) : CheckableWindow(element) {
+    Load(element);
+}
+
+void UniCheckbox::Register() {
+    WindowFactory::Instance()->Register("unicheckbox", &CreateFromElement<UniCheckbox>);
+}
+
+void UniCheckbox::Load(const TiXmlElement* element) {
+    shown_state = Default;
+    shown_checked = false;
+    for (const char* look : {kDefault, kActive, kPressed, kCheckmark}) {
+        AddLook(*this, element, look, look == kDefault);
+    }
+}
+
+void UniCheckbox::Update() {
+    if (state != shown_state) {
+        const char* look = state == Active ? kActive : state == Pressed ? kPressed : kDefault;
+        ShowOnlyLook(*this, look, {kDefault, kActive, kPressed});
+        shown_state = state;
+    }
+    if (checked != shown_checked) {
+        SetLookShown(*this, kCheckmark, checked);
+        shown_checked = checked;
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/ptr.h"
+#include "gui/clickable_window.h"
+#include "gui/focus_holder.h"
+#include "gui/root_window.h"
+#include "gui_fixture.h"
+#include "input/ikeyboard.h"
+#include "input/imouse.h"
+
+namespace guitest {
+
+// A mouse the test moves and presses by hand; SetPosition moves it at once.
+class HandMouse : public input::IMouse {
+public:
+    void Update() override {}
+    int32_t GetX() override { return x; }
+    int32_t GetY() override { return y; }
+    math::Vector2 GetPosition() override;
+    bool IsButtonDown(int32_t button) override { return buttons[button]; }
+    void SetPosition(int32_t to_x, int32_t to_y) override;
+
+    int32_t x = 0;
+    int32_t y = 0;
+    bool buttons[3] = {};
+    // Every SetPosition, as "x y".
+    std::vector<std::string> moved_to;
+};
+
+// A keyboard whose keys and typed text the test sets.
+class HandKeyboard : public input::IKeyboard {
+public:
+    void Update() override {}
+    bool IsKeyDown(int32_t virtual_key) override { return keys[virtual_key]; }
+    std::string GetTypedText() override;
+
+    bool keys[256] = {};
+    std::string typed;
+};
+
+// A clickable window that writes down every event it receives, as
+// "<name> <kind> [x y] [code]", into one list shared by all probes (tag
+// "event_probe"). With the attribute drags="true" it holds the mouse capture
+// from a press to the release, as a slider does. Its property "label" is a
+// text that scripts read and write.
+class EventProbe : public gui::ClickableWindow {
+public:
+    explicit EventProbe(const TiXmlElement* element);
+    static void Register();
+    void OnEvent(const gui::InputEvent& event) override;
+
+    static std::vector<std::string>& Events();
+
+    bool drags = false;
+    std::string label;
+    int32_t handled = 0;
+
+private:
+    core::Value GetLabel();
+    void SetLabel(const core::Value& value);
+};
+
+// An event probe that can hold the keyboard focus (tag "focus_probe"), as
+// the edit box does.
+class FocusProbe : public EventProbe, public gui::FocusHolder {
+public:
+    explicit FocusProbe(const TiXmlElement* element);
+    ~FocusProbe() override;
+    static void Register();
+};
+
+// The root window fed by the hand-held mouse and keyboard, the probes
+// registered, the script classes defined and "$log" emptied.
+class RootTest : public GuiTest {
+protected:
+    RootTest();
+    ~RootTest() override;
+
+    static gui::RootWindow& Root() { return *gui::RootWindow::Instance(); }
+    // One frame of the root window.
+    void Frame() { Root().Update(); }
+    // Each step changes the input, then a frame runs: "move X Y", "down B",
+    // "up B", "key K" (pressed), "unkey K" (released), "type TEXT", "frame".
+    void Play(const std::vector<std::string>& steps);
+    void Step(const std::string& step);
+    // What handlers appended to "$log", in order.
+    std::vector<std::string> ScriptLog();
+    // The events of the probe of that name.
+    std::vector<std::string> EventsOf(const std::string& name) const;
+    // The same without the moves, which come every frame.
+    std::vector<std::string> EventsButMoves(const std::string& name) const;
+    std::string Eval(const std::string& code);
+    // The class name of what the code raised, or "none".
+    std::string Raised(const std::string& code);
+    core::ptr<gui::Window> Find(const std::string& path) { return Root().FindChild(path); }
+
+    HandMouse* mouse_;
+    HandKeyboard* keyboard_;
+};
+
+}  // namespace guitest

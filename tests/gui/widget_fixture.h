@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ptr.h"
+#include "gui/root_window.h"
+#include "gui_fixture.h"
+#include "input/ikeyboard.h"
+#include "input/imouse.h"
+
+namespace guitest {
+
+// The recording device of the gui tests that also makes textures (one for
+// every stream it is asked to decode, none for a missing file) and vertex
+// buffers in memory, so widgets find their pictures and text meshes. A
+// drawn tile is written down with what it shows: "textured", "plain" (no
+// texture named) or "missing" (a texture that did not load).
+class WidgetRender : public GuiRender {
+public:
+    render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
+    void DrawTile(const math::Rect& rect, const render::Tile& tile) override;
+
+    // Every tile drawn since the last Drawn(), with its colour on the screen.
+    struct DrawnTile {
+        math::Rect rect;
+        math::Color colour;
+        const render::ITexture* texture;
+    };
+    std::vector<DrawnTile> tiles;
+    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
+};
+
+// The mouse and the keyboard as the test sets them, read by the root window.
+class TestMouse : public input::IMouse {
+public:
+    void Update() override {}
+    int32_t GetX() override { return x; }
+    int32_t GetY() override { return y; }
+    math::Vector2 GetPosition() override;
+    bool IsButtonDown(int32_t button) override;
+    void SetPosition(int32_t to_x, int32_t to_y) override;
+
+    int32_t x = 0;
+    int32_t y = 0;
+    bool buttons[3] = {};
+};
+
+class TestKeyboard : public input::IKeyboard {
+public:
+    void Update() override {}
+    bool IsKeyDown(int32_t virtual_key) override;
+    std::string GetTypedText() override;
+
+    bool keys[256] = {};
+    std::string typed;
+};
+
+// Widgets on screens loaded into the root window and played as a player
+// does: every input is a mouse or keyboard change that the root window sees
+// at its next frame. Textures are read from the temporary folder, fonts
+// from the game's data.
+class WidgetTest : public GuiTest {
+protected:
+    WidgetTest();
+    ~WidgetTest() override;
+
+    // Writes the screen file and loads it into the root window, clearing.
+    void Show(const std::string& body);
+    // Writes a file of any bytes that the device makes a texture of.
+    void Picture(const std::string& name);
+    // Draws the frame and names each tile drawn by its picture and its
+    // opacity on the screen ("gfx/ok.png 0.5"); a tile without a picture is
+    // "plain", one whose picture the texture registry no longer holds
+    // "another picture".
+    std::vector<std::string> Pictures();
+    // The window at the path below the root, as its class; fails when absent.
+    template <typename T>
+    T& Find(const std::string& path) {
+        core::ptr<gui::Window> found = gui::RootWindow::Instance()->FindChild(path);
+        T* window = dynamic_cast<T*>(found.get());
+        EXPECT_NE(window, nullptr) << path;
+        return *window;
+    }
+
+    // One frame of the root window: input, then the tree's update.
+    void Frame();
+    // The root window's drawing of the current frame, as recorded.
+    std::vector<std::string> Drawn();
+    void MoveTo(int32_t x, int32_t y);
+    void Press(int32_t button = 0);
+    void Release(int32_t button = 0);
+    // Move, press and release, a frame each.
+    void Click(int32_t x, int32_t y);
+    void KeyDown(int32_t key);
+    void KeyUp(int32_t key);
+    void Tap(int32_t key);
+    void Type(const std::string& text);
+
+    WidgetRender device_;
+    std::vector<std::string> pictures_;
+    TestMouse* mouse_;
+    TestKeyboard* keyboard_;
+};
+
+// The recorded calls that start with the prefix.
+std::vector<std::string> CallsStartingWith(const std::vector<std::string>& calls,
+                                           const std::string& prefix);
+
+}  // namespace guitest
