@@ -32,58 +32,79 @@ std::vector<std::string> InfoLines(const testsupport::LogCapture& log) {
     return lines;
 }
 
-TEST(RenderGLDepthStencilTest, TheWindowOpensWithTheBestBufferOfferedAndMasksOnlyWithAStencil) {
-    testsupport::XvfbDisplay display;  // 24-bit, so the best buffer goes unmentioned
-    ASSERT_TRUE(display.IsRunning()) << display.Error();
-    struct Case {
-        std::function<bool(DepthStencil)> offered;
-        std::vector<std::string> logged;
-        bool masked;
-    };
-    const Case cases[] = {
-        {[](DepthStencil) { return true; }, {}, true},
-        {[](DepthStencil f) { return f != DepthStencil::D24S8; },
-         {"Info: Set ZB format to D3DFMT_D15S1"},
-         true},
-        {[](DepthStencil f) { return f == DepthStencil::D24X4S4 || f == DepthStencil::None; },
-         {"Info: Set ZB format to D3DFMT_D24X4S4"},
-         true},
-        {[](DepthStencil f) { return f == DepthStencil::None; }, {"Info: Disable ZB"}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.logged.empty() ? "everything offered" : c.logged.front());
+struct Display {
+    const char* name;
+    std::function<bool(DepthStencil)> offered;
+    std::vector<std::string> logged;
+    bool masked;
+};
+
+// A 24-bit screen, so the best buffer goes unmentioned in the log.
+const Display kDisplays[] = {
+    {"OffersEverything", [](DepthStencil) { return true; }, {}, true},
+    {"OffersNo24With8",
+     [](DepthStencil f) { return f != DepthStencil::D24S8; },
+     {"Info: Set ZB format to D3DFMT_D15S1"},
+     true},
+    {"Offers24With4OrNone",
+     [](DepthStencil f) { return f == DepthStencil::D24X4S4 || f == DepthStencil::None; },
+     {"Info: Set ZB format to D3DFMT_D24X4S4"},
+     true},
+    {"OffersNone",
+     [](DepthStencil f) { return f == DepthStencil::None; },
+     {"Info: Disable ZB"},
+     false},
+};
+
+// One window a process, as every GL test: the driver is loaded once.
+class RenderGLDepthStencilTest : public ::testing::TestWithParam<Display> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         platform::Platform::Destroy();
-        auto* window = new rendertest::GlTestWindow(c.offered);
-        platform::Platform::Instance()->SetImplementation(window);
-        ASSERT_NE(window->GetWindow(), nullptr) << SDL_GetError();
-        {
-            testsupport::LogCapture log;
-            render::RenderGL device;
-            ASSERT_TRUE(device.Init(800, 600, 32, false));
-            rendertest::KeepGraphicsDriverLoaded();
-            EXPECT_EQ(c.logged, InfoLines(log));
-            device.SetOrtho(800.0f, 600.0f);
-            device.BeginScene();
-            device.Clear();
-            // A triangle's mask, then a square drawn through it.
-            device.ClearStencil();
-            device.EnableStencil();
-            device.BeginStencilWrite();
-            device.SetBlendMode(render::BlendMode::KeepTarget);
-            device.DrawTriangle({0, 0}, {100, 0}, {0, 100}, math::Color(1, 1, 1, 1));
-            device.BeginStencilTest();
-            device.SetBlendMode(render::BlendMode::Alpha);
-            device.FillRect(math::Rect(0, 0, 100, 100), math::Color(1, 0, 0, 1));
-            device.DisableStencil();
-            const rendertest::FramePixels frame(device);
-            EXPECT_TRUE(Near(frame.At(10, 10), kRed));
-            EXPECT_TRUE(Near(frame.At(90, 90), c.masked ? kBlack : kRed));
-            device.EndScene();
-        }
+        window_ = new rendertest::GlTestWindow(GetParam().offered);
+        platform::Platform::Instance()->SetImplementation(window_);  // owns it from here
+    }
+
+    void TearDown() override {
         platform::Platform::Destroy();
         SDL_Quit();
     }
+
+    testsupport::XvfbDisplay display_;
+    rendertest::GlTestWindow* window_ = nullptr;
+};
+
+TEST_P(RenderGLDepthStencilTest, TheWindowOpensWithTheBestBufferOfferedAndMasksOnlyWithAStencil) {
+    ASSERT_NE(window_->GetWindow(), nullptr) << SDL_GetError();
+    testsupport::LogCapture log;
+    render::RenderGL device;
+    ASSERT_TRUE(device.Init(800, 600, 32, false));
+    rendertest::KeepGraphicsDriverLoaded();
+    EXPECT_EQ(GetParam().logged, InfoLines(log));
+    device.SetOrtho(800.0f, 600.0f);
+    device.BeginScene();
+    device.Clear();
+    // A triangle's mask, then a square drawn through it.
+    device.ClearStencil();
+    device.EnableStencil();
+    device.BeginStencilWrite();
+    device.SetBlendMode(render::BlendMode::KeepTarget);
+    device.DrawTriangle({0, 0}, {100, 0}, {0, 100}, math::Color(1, 1, 1, 1));
+    device.BeginStencilTest();
+    device.SetBlendMode(render::BlendMode::Alpha);
+    device.FillRect(math::Rect(0, 0, 100, 100), math::Color(1, 0, 0, 1));
+    device.DisableStencil();
+    const rendertest::FramePixels frame(device);
+    EXPECT_TRUE(Near(frame.At(10, 10), kRed));
+    EXPECT_TRUE(Near(frame.At(90, 90), GetParam().masked ? kBlack : kRed));
+    device.EndScene();
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, RenderGLDepthStencilTest, ::testing::ValuesIn(kDisplays),
+                         [](const ::testing::TestParamInfo<Display>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
