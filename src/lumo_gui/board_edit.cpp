@@ -214,6 +214,17 @@ void BoardEdit::EndDrag() {
     }
 }
 
+math::Vector2 BoardEdit::LocalPoint(const InputEvent& event) const {
+    // The capture window gets the pointer less the root's capture origin:
+    // its own corner, or its parent's in the frame the capture began.
+    if (RootWindow::Exists() && RootWindow::Instance()->capture_window.get() == this) {
+        const math::Rect& origin = RootWindow::Instance()->capture_origin;
+        return math::Vector2(event.x + origin.left - screen_rect.left,
+                             event.y + origin.top - screen_rect.top);
+    }
+    return math::Vector2(event.x - rect.left, event.y - rect.top);
+}
+
 void BoardEdit::OnEvent(const InputEvent& event) {
     // Painting lasts only while a button is held: a release anywhere, also
     // off the grid, ends the drag.
@@ -221,8 +232,7 @@ void BoardEdit::OnEvent(const InputEvent& event) {
         EndDrag();
     }
     GridCell cell;
-    const math::Vector2 local(event.x - rect.left, event.y - rect.top);
-    if (!GridCellAt(local, CellWidth(), CellHeight(), static_cast<int32_t>(board_w),
+    if (!GridCellAt(LocalPoint(event), CellWidth(), CellHeight(), static_cast<int32_t>(board_w),
                     static_cast<int32_t>(board_h), &cell)) {
         return;
     }

@@ -87,6 +87,8 @@ private:
     void LoadLayers(const TiXmlElement* element);
     // Paints the cell with the character and stores the text.
     void Paint(game::Board<char>& board, int32_t x, int32_t y, char character);
+    // The event's point relative to the editor's top-left corner.
+    math::Vector2 LocalPoint(const InputEvent& event) const;
     // The brush, or false with a log line for one the text cannot carry.
     bool Brush(char* brush) const;
     void StartDrag(int32_t mode);
