@@ -94,6 +94,7 @@ constexpr int32_t kCell = 90;
 class JigsawTest : public guitest::WidgetTest {
 protected:
     JigsawTest() {
+        effects::EffectLayer::Destroy();
         Jigsaw::Register();
         math::Random::Instance()->Seed(11);
         Picture("pictures/sea.png");
