@@ -49,10 +49,14 @@ bench: deps $(BENCH)/build.ninja
 	cmake --build $(BENCH) -j $(JOBS)
 	@set -e; for b in $(BENCH)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Each target starts from its seeds and keeps what it finds, findings
+# included, below build/fuzz.
 fuzz: deps $(FUZZ)/build.ninja
-	cmake --build $(FUZZ) -j $(JOBS)
-	@set -e; for f in $(FUZZ)/fuzz/fuzz_*; do echo "== $$f"; mkdir -p $(FUZZ)/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$(basename $$f); done
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
+	@set -e; for f in $(FUZZ)/fuzz/fuzz_*; do n=$$(basename $$f); echo "== $$n"; \
+	  mkdir -p $(FUZZ)/corpus/$$n $(FUZZ)/findings; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ)/findings/$$n- \
+	    $(FUZZ)/corpus/$$n $(FUZZ)/seeds/$$n; done
 
 # Redraws the pictures and fonts, resynthesizes the sounds and rewrites the
 # level set, sprite, effect and tile-map files under data/; same bytes every run.

@@ -23,6 +23,26 @@ bool BreaksLines(const std::string& text) {
     return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Keys the reader would lose or change: it trims blanks from a key's ends,
+// skips an empty key and a line starting with "#", and splits at the first "=".
+bool FileCanHoldKey(const std::string& key) {
+    return !key.empty() && key[0] != '#' && !IsBlank(key.front()) && !IsBlank(key.back()) &&
+           key.find('=') == std::string::npos && !BreaksLines(key);
+}
+
+// The reader trims blanks from a value's ends and then drops one leading and
+// one trailing double quote, so a value with blanks at an end or a leading
+// quote is written inside quotes to read back as it was.
+std::string FileText(const std::string& value) {
+    const bool quoted =
+        !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || value.front() == '"');
+    return quoted ? "\"" + value + "\"" : value;
+}
+
 }  // namespace
 
 Config::Config() {
@@ -35,6 +55,7 @@ Config::~Config() {
 
 void Config::SetPath(const std::string& path) {
     ConfigPath() = path;
+    io::AtomicFile::RemoveStaleTemporaries(path);
 }
 
 void Config::Load() {
@@ -81,7 +102,7 @@ void Config::Save(const ptr<io::IStream>& stream) const {
         if (default_value != defaults_.end() && default_value->second.ToString() == text) {
             continue;
         }
-        std::string line = key + " = " + text + "\r\n";
+        std::string line = key + " = " + FileText(text) + "\r\n";
         stream->Write(line.data(), static_cast<uint32_t>(line.size()));
     }
 }
@@ -99,11 +120,11 @@ Value Config::Get(const std::string& key) const {
 }
 
 bool Config::Set(const std::string& key, const Value& value) {
-    if (BreaksLines(key) || key.find('=') != std::string::npos || BreaksLines(value.ToString())) {
+    if (!FileCanHoldKey(key) || BreaksLines(value.ToString())) {
         // The text itself stays out of the log, where it could break lines too.
         Log::Instance()->Printf(
-            "Config::Set refused a setting with a line break or a zero byte, "
-            "or with '=' in its key");
+            "Config::Set refused a setting the file cannot hold: a line break or a zero byte, "
+            "or a key that is empty, starts with '#', has blanks at an end or holds '='");
         return false;
     }
     values_[key] = value;

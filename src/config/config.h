@@ -19,7 +19,8 @@ public:
     ~Config();
 
     // The file that Load reads and every save writes; "config.cfg" in the
-    // working folder until replaced.
+    // working folder until replaced. Temporary files that killed saves of it
+    // left behind are removed.
     static void SetPath(const std::string& path);
 
     // A missing file changes nothing.
@@ -30,7 +31,9 @@ public:
     // defaults are also remembered as such.
     void Parse(const ptr<io::IStream>& stream, bool defaults);
     // One "key = value" line per setting that differs from its default, in
-    // byte order of the keys, each ending in CR LF.
+    // byte order of the keys, each ending in CR LF. A value with blanks at an
+    // end or a leading double quote is written in double quotes, which the
+    // reader takes off again.
     void Save(const ptr<io::IStream>& stream) const;
 
     // UNSET when neither the selected user nor the settings have the key.
@@ -38,8 +41,10 @@ public:
     // Stores the setting, writes the file and, when a user is selected, gives
     // the user the option too and writes the profiles. A key or value that
     // would break the file's lines (CR, LF or a zero byte, or "=" in the key)
-    // is refused with a log line, so a script cannot slip in other settings.
-    // False when refused or when a file could not be written.
+    // is refused with a log line, so a script cannot slip in other settings;
+    // so is a key the file cannot give back (empty, starting with "#", or
+    // with blanks at an end). False when refused or when a file could not be
+    // written.
     bool Set(const std::string& key, const Value& value);
 
 private:

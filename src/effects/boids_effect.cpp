@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/clock.h"
-#include "core/text_convert.h"
+#include "effects/effect_count.h"
 #include "effects/effect_factory.h"
 #include "math/matrix4.h"
 #include "math/random.h"
@@ -16,6 +16,9 @@
 namespace effects {
 
 namespace {
+
+// Every boid looks at every other one on each step.
+constexpr uint32_t kMaxBoids = 1000;
 
 void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
     if (const char* text = element->Attribute(name)) {
@@ -44,10 +47,7 @@ BoidsEffect::BoidsEffect(const TiXmlElement* element)
     if (const char* text = element->Attribute("filtering")) {
         filtering_ = ReadFiltering(text);
     }
-    uint32_t count = 5;
-    if (const char* text = element->Attribute("count")) {
-        count = core::ParseUInt(text);
-    }
+    const uint32_t count = ReadCount(*element, "count", 5, kMaxBoids);
     ReadFloat(element, "min_speed", rules_.min_speed);
     ReadFloat(element, "max_speed", rules_.max_speed);
     ReadFloat(element, "min_distance", rules_.min_distance);

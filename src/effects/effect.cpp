@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/clock.h"
-#include "core/log.h"
 #include "effects/effect_factory.h"
+#include "xml/xml_document.h"
 #include "xml/xml_document_cache.h"
 
 namespace effects {
@@ -37,9 +37,7 @@ core::ptr<Effect> Effect::FromFile(const std::string& name) {
     if (!document) {
         return effect;
     }
-    if (document->Error()) {
-        core::Log::Instance()->Write("Error loading effect: " + document->ValueStr() + " : " +
-                                     document->ErrorDesc());
+    if (io::LogXmlParseError("Error loading effect: ", *document)) {
         return effect;
     }
     effect->LoadChildren(document->FirstChildElement("effect"));

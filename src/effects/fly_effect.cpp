@@ -132,9 +132,11 @@ void FlyEffect::OnStart() {
         duration_ = 0;
     } else {
         const double duration = static_cast<double>(length_) * 1000.0 / speed_;
-        duration_ = duration >= std::numeric_limits<uint32_t>::max()
-                        ? std::numeric_limits<uint32_t>::max()
-                        : static_cast<uint32_t>(duration);
+        // Far-off or non-numeric points make the longest flight rather than
+        // an undefined conversion.
+        duration_ = duration < std::numeric_limits<uint32_t>::max()
+                        ? static_cast<uint32_t>(duration)
+                        : std::numeric_limits<uint32_t>::max();
     }
 }
 

@@ -7,9 +7,11 @@
 #include "core/clock.h"
 #include "core/text_convert.h"
 #include "effects/current_particle_system.h"
+#include "effects/effect_count.h"
 #include "effects/effect_factory.h"
 #include "effects/particle_system.h"
 #include "effects/transform_stack.h"
+#include "math/clamp.h"
 #include "math/random.h"
 #include "math/vector3.h"
 
@@ -19,6 +21,8 @@ namespace {
 
 // Degrees to radians with pi rounded to a float, as the data was authored against.
 constexpr float kRadiansPerDegree = 2.0f * 3.1415927f / 360.0f;
+// Particles per emission; the game's effects emit at most a few dozen.
+constexpr uint32_t kMaxEmitCount = 10000;
 
 // Sets the float from the attribute when the element has it.
 void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
@@ -45,9 +49,7 @@ ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : Effect(element),
     if (const TiXmlElement* acceleration = element->FirstChildElement("acceleration")) {
         ReadAcceleration(acceleration);
     }
-    if (const char* count = element->Attribute("count")) {
-        count_ = core::ParseUInt(count);
-    }
+    count_ = ReadCount(*element, "count", count_, kMaxEmitCount);
     ReadTiming(element);
     ReadEnergy(element);
 }
@@ -163,10 +165,10 @@ void ParticleEmitter::Emit(uint32_t n) {
         const double speed = random->Float(speed_min_, speed_max_);
         p.vx = static_cast<float>(std::cos(angle) * speed);
         p.vy = static_cast<float>(std::sin(angle) * speed);
-        p.ay = static_cast<float>(random->Int(static_cast<int>(acceleration_.top),
-                                              static_cast<int>(acceleration_.bottom)));
-        p.ax = static_cast<float>(random->Int(static_cast<int>(acceleration_.left),
-                                              static_cast<int>(acceleration_.right)));
+        p.ay = static_cast<float>(random->Int(math::ClampToInt32(acceleration_.top),
+                                              math::ClampToInt32(acceleration_.bottom)));
+        p.ax = static_cast<float>(random->Int(math::ClampToInt32(acceleration_.left),
+                                              math::ClampToInt32(acceleration_.right)));
         system->AddParticle(p);
     }
 }

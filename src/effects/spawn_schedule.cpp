@@ -3,10 +3,14 @@
 #include <tinyxml.h>
 
 #include "core/text_convert.h"
+#include "effects/effect_count.h"
 
 namespace effects {
 
 namespace {
+
+// Each copy is a whole effect tree of its own.
+constexpr uint32_t kMaxCopiesPerCycle = 1000;
 
 void ReadUInt(const TiXmlElement* element, const char* name, uint32_t& value) {
     if (const char* text = element->Attribute(name)) {
@@ -21,7 +25,7 @@ void SpawnSchedule::Read(const TiXmlElement* element) {
         loop = core::ParseBool(text);
     }
     ReadUInt(element, "period", period);
-    ReadUInt(element, "count", count);
+    count = ReadCount(*element, "count", count, kMaxCopiesPerCycle);
     ReadUInt(element, "cycles_count", cycles_count);
 }
 

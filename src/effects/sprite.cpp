@@ -2,7 +2,10 @@
 
 #include <tinyxml.h>
 
+#include <set>
+
 #include "core/clock.h"
+#include "core/log.h"
 #include "core/text_convert.h"
 #include "effects/sprite_state.h"
 #include "math/random.h"
@@ -11,15 +14,32 @@
 
 namespace game {
 
+namespace {
+
+// The sprite files being read: one that names itself through the sprite
+// effects of its states, directly or round a cycle of files, would be read
+// again without end.
+std::set<std::string>& FilesBeingRead() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
 Sprite::Sprite(const std::string& name) {
-    const core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(name);
-    if (!document || io::LogXmlParseError("Error loading sprite: ", *document)) {
+    if (!FilesBeingRead().insert(name).second) {
+        core::Log::Instance()->Printf("Sprite %s names itself; that copy of it stays empty",
+                                      name.c_str());
         return;
     }
-    if (const TiXmlElement* element = document->FirstChildElement("sprite")) {
-        Read(element);
-        static_cast<math::Rect&>(*this) = math::Rect(element);
+    const core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(name);
+    if (document && !io::LogXmlParseError("Error loading sprite: ", *document)) {
+        if (const TiXmlElement* element = document->FirstChildElement("sprite")) {
+            Read(element);
+            static_cast<math::Rect&>(*this) = math::Rect(element);
+        }
     }
+    FilesBeingRead().erase(name);
 }
 
 Sprite::Sprite(const TiXmlElement* element) : math::Rect(element) {

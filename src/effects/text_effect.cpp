@@ -5,6 +5,7 @@
 #include "core/text_convert.h"
 #include "effects/effect_factory.h"
 #include "i18n/localization.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
 #include "render/font_manager.h"
 #include "render/irender.h"
@@ -54,7 +55,7 @@ TextEffect::TextEffect(const TiXmlElement* element)
         text = core::Localization::Instance()->GetMessage(element->GetText());
     }
     if (!text.empty() && font_) {
-        mesh_ = font_->CreateText(text, static_cast<int32_t>(size), color_);
+        mesh_ = font_->CreateText(text, math::ClampToInt32(size), color_);
     }
 }
 

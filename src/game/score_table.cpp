@@ -1,5 +1,6 @@
 #include "game/score_table.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/log.h"
@@ -28,15 +29,41 @@ void ScoreTable::Read(const std::string& path) {
         core::Log::Instance()->Printf("Damaged score count %d in %s", count, path.c_str());
         count = count < 0 ? 0 : room;
     }
+    std::vector<core::ptr<ScoreEntry>> read;
     for (int32_t i = 0; i < count; ++i) {
         std::string name;
-        if (!io::ReadString(file, name)) {
-            return;
+        int32_t score = 0;
+        int32_t time = 0;
+        if (!io::ReadString(file, name) || !io::ReadInt(file, score) || !io::ReadInt(file, time)) {
+            core::Log::Instance()->Printf("Score entry %d of %s cut short; kept the %d before it",
+                                          i, path.c_str(), i);
+            break;
         }
-        const int32_t score = io::ReadInt(file);
-        const int32_t time = io::ReadInt(file);
-        Insert(core::ptr<ScoreEntry>(new ScoreEntry(name, score, time)));
+        read.push_back(core::ptr<ScoreEntry>(new ScoreEntry(name, score, time)));
     }
+    PlaceInReadingOrder(read);
+}
+
+// Gives the table Insert would build from the entries one by one, without a
+// search per entry: an entry is refused only when the table is full and no
+// entry placed before it scores lower, and the placed ones stand highest
+// first, equal scores in the order they came.
+void ScoreTable::PlaceInReadingOrder(const std::vector<core::ptr<ScoreEntry>>& read) {
+    std::vector<core::ptr<ScoreEntry>> placed;
+    int32_t lowest = 0;
+    for (const core::ptr<ScoreEntry>& entry : read) {
+        if (entry->score == 0 ||
+            (placed.size() >= capacity_ && (placed.empty() || entry->score <= lowest))) {
+            continue;
+        }
+        lowest = placed.empty() ? entry->score : std::min(lowest, entry->score);
+        placed.push_back(entry);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const core::ptr<ScoreEntry>& a, const core::ptr<ScoreEntry>& b) {
+                         return a->score > b->score;
+                     });
+    entries_ = std::move(placed);
 }
 
 bool ScoreTable::Insert(const core::ptr<ScoreEntry>& entry) {

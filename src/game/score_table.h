@@ -15,8 +15,10 @@ class ScoreTable {
 public:
     ScoreTable() = default;
 
-    // Replaces the entries with those of a high-score file. A file that does
-    // not open leaves them as they are; damage ends the reading with a log line.
+    // Replaces the entries with those of a high-score file, placed as Insert
+    // would place them one by one. A file that does not open leaves them as
+    // they are; damage ends the reading with a log line, keeping the entries
+    // read whole before it.
     void Read(const std::string& path);
     // Places the entry in front of the first lower score, or at the end while
     // the table holds fewer than its capacity. Placing in front drops nothing,
@@ -27,6 +29,9 @@ public:
     core::ptr<ScoreEntry> GetEntry(uint32_t index) const;
 
 private:
+    // The table that inserting the entries in this order would give, from an empty one.
+    void PlaceInReadingOrder(const std::vector<core::ptr<ScoreEntry>>& read);
+
     std::vector<core::ptr<ScoreEntry>> entries_;
     uint32_t capacity_ = 10;
 };

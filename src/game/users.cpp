@@ -1,6 +1,7 @@
 #include "game/users.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/log.h"
 #include "game/users_file.h"
@@ -9,6 +10,26 @@
 #include "io/file.h"
 
 namespace game {
+
+namespace {
+
+// Whether generation a holds changes that b lacks. Generations count on past
+// 0xFFFFFFFF by wrapping, so they compare as serial numbers: a is newer when
+// it lies less than half the range ahead of b. 0 is older than every other:
+// a list that has read nothing yet, or a file saved by none.
+bool IsNewer(uint32_t a, uint32_t b) {
+    if (a == 0 || b == 0) {
+        return b == 0 && a != 0;
+    }
+    return static_cast<int32_t>(a - b) > 0;
+}
+
+// 0 is what a missing file reads as, so a wrapping counter skips it.
+uint32_t After(uint32_t generation) {
+    return generation == std::numeric_limits<uint32_t>::max() ? 1 : generation + 1;
+}
+
+}  // namespace
 
 Users::Users(const std::string& path) : path_(path) {
     Sync();
@@ -21,16 +42,22 @@ Users::~Users() {
 void Users::SetPath(const std::string& path) {
     Users* users = Instance();
     users->path_ = path;
+    io::AtomicFile::RemoveStaleTemporaries(path);
+    io::AtomicFile::RemoveStaleTemporaries(path + kDamagedSuffix);
     users->Load();
 }
 
 uint32_t Users::GetGenerationOnDisk() const {
+    return ReadGenerationOnDisk().value_or(0);
+}
+
+std::optional<uint32_t> Users::ReadGenerationOnDisk() const {
     if (path_.empty()) {
-        return 0;
+        return std::nullopt;
     }
     core::ptr<io::IStream> file(new io::File(path_, io::File::kRead));
     if (!file->IsOpen()) {
-        return 0;
+        return std::nullopt;
     }
     file->Seek(0);
     uint32_t generation = static_cast<uint32_t>(io::ReadInt(file));
@@ -40,22 +67,24 @@ uint32_t Users::GetGenerationOnDisk() const {
 }
 
 bool Users::Sync() {
-    uint32_t on_disk = GetGenerationOnDisk();
-    if (on_disk == generation_) {
+    const std::optional<uint32_t> on_disk = ReadGenerationOnDisk();
+    if (on_disk.value_or(0) == generation_) {
         return true;
     }
     bool saved = true;
-    if (on_disk < generation_) {
-        saved = Save();
-    } else {
+    if (on_disk && IsNewer(*on_disk, generation_)) {
         Load();
+    } else {
+        saved = Save();
     }
     listeners_.NotifyAll();
     return saved;
 }
 
 bool Users::MarkChanged() {
-    generation_ = std::max(generation_, GetGenerationOnDisk()) + 1;
+    const std::optional<uint32_t> on_disk = ReadGenerationOnDisk();
+    const bool disk_newer = on_disk && IsNewer(*on_disk, generation_);
+    generation_ = After(disk_newer ? *on_disk : generation_);
     return Sync();
 }
 
@@ -158,16 +187,20 @@ bool Users::Save() {
 // The damaged file is overwritten by the next change; the copy keeps what
 // the profiles held for whoever wants to rescue them.
 void Users::KeepDamagedCopy() const {
-    std::string copy_path = path_ + ".damaged";
-    core::Log::Instance()->Printf("Users::Load %s is damaged; kept what could be read, copy in %s",
-                                  path_.c_str(), copy_path.c_str());
+    const std::string copy_path = path_ + kDamagedSuffix;
+    core::Log* log = core::Log::Instance();
+    log->Printf("Users::Load %s is damaged; kept what could be read", path_.c_str());
     core::ptr<io::IStream> source(new io::File(path_, io::File::kRead));
     std::string bytes(static_cast<size_t>(std::max(source->GetSize(), 0)), '\0');
     source->Seek(0);
-    bytes.resize(static_cast<size_t>(source->Read(bytes.data(), bytes.size())));
+    bytes.resize(static_cast<size_t>(std::max(source->Read(bytes.data(), bytes.size()), 0)));
     io::AtomicFile copy(copy_path);
     copy.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    copy.Commit();
+    if (copy.Commit()) {
+        log->Printf("Users::Load copied the damaged file to %s", copy_path.c_str());
+    } else {
+        log->Printf("Users::Load could not copy the damaged file to %s", copy_path.c_str());
+    }
 }
 
 // A reload or a deletion can take away the selected profile; a stale handle

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ public:
     bool Sync();
     // Call after changing a user. The change is written with a generation
     // above both the one in memory and the one on disk, so no newer file can
-    // make it be dropped. False when the write failed.
+    // make it be dropped. Generations wrap past 0xFFFFFFFF to 1 and compare
+    // as serial numbers, so counting on never stops the saves. False when
+    // the write failed.
     bool MarkChanged();
 
     // Logs the count on every call.
@@ -61,6 +64,10 @@ public:
     core::ObserverList& GetListeners() { return listeners_; }
 
 private:
+    static constexpr const char* kDamagedSuffix = ".damaged";
+
+    // Nothing when there is no path or no readable file.
+    std::optional<uint32_t> ReadGenerationOnDisk() const;
     void Load();
     bool Save();
     void KeepDamagedCopy() const;

@@ -31,7 +31,12 @@ UsersFile ReadUsersFile(const core::ptr<io::IStream>& stream) {
         }
         content.users.push_back(user);
     }
-    if (stream->Tell() < stream->GetSize() && !io::ReadString(stream, content.selected_name)) {
+    // Only a list without users may end here; every other file names its
+    // selection, and a length cut short would read as an empty name.
+    const int64_t left = int64_t{stream->GetSize()} - stream->Tell();
+    if (left == 0) {
+        content.damaged = !content.users.empty();
+    } else if (left < 4 || !io::ReadString(stream, content.selected_name)) {
         content.damaged = true;
     }
     return content;

@@ -17,8 +17,9 @@ struct UsersFile {
     uint32_t generation = 0;
     std::vector<core::ptr<User>> users;
     std::string selected_name;
-    // A header, count or length ran past the end of the data: users holds
-    // the records read intact before the damage.
+    // A header, count or length ran past the end of the data, or the
+    // selected name is missing from a list of users: users holds the records
+    // read intact before the damage.
     bool damaged = false;
 };
 

@@ -1,14 +1,21 @@
 #include "io/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <set>
 #include <vector>
 
 #include "core/log.h"
+#include "io/scramble.h"
 
 namespace io {
 
@@ -32,6 +39,50 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A temporary file is named after its target: ".tmp." and six letters or
+// digits follow the target's name.
+constexpr char kTemporaryInfix[] = ".tmp.";
+constexpr size_t kTemporaryLetters = 6;
+
+bool IsTemporaryOf(const std::string& entry, const std::string& target_name) {
+    const std::string prefix = target_name + kTemporaryInfix;
+    return entry.size() == prefix.size() + kTemporaryLetters &&
+           entry.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Letters that differ from call to call and from process to process.
+std::string TemporaryLetters() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static uint64_t state = [] {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return uint64_t(static_cast<uint32_t>(getpid())) << 32 ^
+               uint64_t(static_cast<uint64_t>(now.tv_nsec)) ^
+               uint64_t(static_cast<uint64_t>(now.tv_sec)) << 20;
+    }();
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    uint64_t bits = state >> 16;
+    std::string letters;
+    for (size_t i = 0; i < kTemporaryLetters; ++i) {
+        letters.push_back(kLetters[bits % (sizeof kLetters - 1)]);
+        bits /= sizeof kLetters - 1;
+    }
+    return letters;
+}
+
+// The temporary files this process is writing, which are never stale.
+std::set<std::string>& OpenTemporaries() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
 // Makes the rename itself survive a power cut. The new file is already in
 // place when this fails, so a failure here is not a failed save.
 void SyncFolder(const std::string& path) {
@@ -51,15 +102,26 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
         core::Log::Instance()->Printf("AtomicFile: no file name given");
         return;
     }
-    std::vector<char> name(path.begin(), path.end());
-    const char kSuffix[] = ".tmp.XXXXXX";
-    name.insert(name.end(), kSuffix, kSuffix + sizeof(kSuffix));
-    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(path);
+    // Created as a plain new file would be, so the umask applies.
+    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+        temporary_path_ = path + kTemporaryInfix + TemporaryLetters();
+        descriptor_ =
+            ::open(temporary_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor_ < 0 && errno != EEXIST) {
+            break;
+        }
+    }
     if (descriptor_ < 0) {
+        temporary_path_.clear();
         Fail("cannot create a temporary file for");
         return;
     }
-    temporary_path_ = name.data();
+    OpenTemporaries().insert(temporary_path_);
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        ::fchmod(descriptor_, target.st_mode & 07777);
+    }
 }
 
 AtomicFile::~AtomicFile() {
@@ -90,6 +152,13 @@ int32_t AtomicFile::Tell() {
 void AtomicFile::Write(const void* data, uint32_t count) {
     if (descriptor_ < 0 || failed_) {
         return;
+    }
+    std::vector<uint8_t> scrambled;
+    if (scrambled_) {
+        const auto* plain = static_cast<const uint8_t*>(data);
+        scrambled.assign(plain, plain + count);
+        Scramble(scrambled.data(), scrambled.size(), key_);
+        data = scrambled.data();
     }
     const char* bytes = static_cast<const char*>(data);
     size_t left = count;
@@ -133,9 +202,40 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
+    OpenTemporaries().erase(temporary_path_);
     temporary_path_.clear();
     SyncFolder(path_);
     return true;
+}
+
+void AtomicFile::SetXorKey(uint8_t key) {
+    scrambled_ = true;
+    key_ = key;
+}
+
+void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
+    const std::string folder_path = FolderOf(path);
+    const std::string target_name = NameOf(path);
+    DIR* folder = ::opendir(folder_path.c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        // Named as this process names its own, so that those it is writing are kept.
+        const std::string file = path + name.substr(std::min(name.size(), target_name.size()));
+        if (IsTemporaryOf(name, target_name) && OpenTemporaries().count(file) == 0) {
+            stale.push_back(file);
+        }
+    }
+    ::closedir(folder);
+    for (const std::string& file : stale) {
+        if (::unlink(file.c_str()) == 0) {
+            core::Log::Instance()->Printf(
+                "AtomicFile: removed %s, left by a save that did not finish", file.c_str());
+        }
+    }
 }
 
 void AtomicFile::SetWriteCall(WriteCall call) {
@@ -155,6 +255,7 @@ void AtomicFile::Discard() {
     }
     if (!temporary_path_.empty()) {
         ::unlink(temporary_path_.c_str());
+        OpenTemporaries().erase(temporary_path_);
         temporary_path_.clear();
     }
 }

@@ -13,15 +13,18 @@ namespace io {
 // temporary file next to the target, and Commit flushes it to the disk and
 // renames it over the target. A crash or a full disk at any moment therefore
 // leaves either the old file or the new one, never a torn mix. A file that is
-// not committed is thrown away and the target stays as it was.
+// not committed is thrown away and the target stays as it was. The new file
+// keeps the permissions of the one it replaces; a first one gets those of a
+// plain new file.
 class AtomicFile : public IStream {
 public:
     // The call that puts bytes into the temporary file, with the contract of
     // POSIX write. Tests replace it to run out of room part-way through.
     using WriteCall = std::function<ssize_t(int descriptor, const void* data, size_t count)>;
 
-    // Creates the temporary file; when that fails the stream is closed, the
-    // reason is logged and Commit reports the failure.
+    // Creates the temporary file, after removing those that earlier saves of
+    // the same target left behind when they were killed; when that fails the
+    // stream is closed, the reason is logged and Commit reports the failure.
     explicit AtomicFile(const std::string& path);
     ~AtomicFile() override;
     AtomicFile(const AtomicFile&) = delete;
@@ -38,6 +41,8 @@ public:
     // A failed write is remembered: every later write is skipped and Commit fails.
     void Write(const void* data, uint32_t count) override;
     std::string GetName() override { return path_; }
+    // Scrambles every later byte written.
+    void SetXorKey(uint8_t key) override;
 
     // Puts the written bytes in place of the target. False, with a log line,
     // when anything went wrong on the way; the target is then untouched.
@@ -45,6 +50,10 @@ public:
 
     // nullptr restores the real system call.
     static void SetWriteCall(WriteCall call);
+
+    // Removes the temporary files of the target that no save of this process
+    // is writing: those a killed save left behind. Each removal is logged.
+    static void RemoveStaleTemporaries(const std::string& path);
 
 private:
     void Fail(const char* step);
@@ -54,6 +63,8 @@ private:
     std::string temporary_path_;
     int descriptor_ = -1;
     bool failed_ = false;
+    bool scrambled_ = false;
+    uint8_t key_ = 0;
 };
 
 }  // namespace io

@@ -8,10 +8,11 @@ namespace io {
 
 namespace {
 
-uint32_t ReadWord(const core::ptr<IStream>& stream) {
+uint32_t ReadWord(const core::ptr<IStream>& stream, bool* whole = nullptr) {
     uint8_t bytes[4] = {0, 0, 0, 0};
-    if (stream) {
-        stream->Read(bytes, sizeof bytes);
+    const int32_t delivered = stream ? stream->Read(bytes, sizeof bytes) : 0;
+    if (whole != nullptr) {
+        *whole = delivered == static_cast<int32_t>(sizeof bytes);
     }
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
            uint32_t{bytes[3]} << 24;
@@ -30,6 +31,12 @@ void WriteWord(const core::ptr<IStream>& stream, uint32_t word) {
 
 int32_t ReadInt(const core::ptr<IStream>& stream) {
     return static_cast<int32_t>(ReadWord(stream));
+}
+
+bool ReadInt(const core::ptr<IStream>& stream, int32_t& value) {
+    bool whole = false;
+    value = static_cast<int32_t>(ReadWord(stream, &whole));
+    return whole;
 }
 
 float ReadFloat(const core::ptr<IStream>& stream) {

@@ -14,6 +14,8 @@ namespace io {
 // as 0 and takes no writes.
 
 int32_t ReadInt(const core::ptr<IStream>& stream);
+// The same into value; false when the stream ended before the four bytes.
+bool ReadInt(const core::ptr<IStream>& stream, int32_t& value);
 float ReadFloat(const core::ptr<IStream>& stream);
 bool ReadBool(const core::ptr<IStream>& stream);
 

@@ -45,7 +45,30 @@ std::optional<int64_t> ReadInRange(const TiXmlElement& element, const char* name
     return number;
 }
 
+bool IsNegative(const char* text) {
+    while (std::isspace(static_cast<unsigned char>(*text))) {
+        ++text;
+    }
+    return *text == '-';
+}
+
 }  // namespace
+
+std::optional<uint32_t> ReadClampedUInt32Attribute(const TiXmlElement& element, const char* name,
+                                                   bool& clamped) {
+    clamped = false;
+    const char* text = element.Attribute(name);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    constexpr uint32_t kMax = std::numeric_limits<uint32_t>::max();
+    const std::optional<int64_t> number = LeadingNumber(text);
+    if (number && *number >= 0 && *number <= kMax) {
+        return static_cast<uint32_t>(*number);
+    }
+    clamped = true;
+    return (number ? *number < 0 : IsNegative(text)) ? 0 : kMax;
+}
 
 void ReadUInt32Attribute(const TiXmlElement& element, const char* name, uint32_t& field) {
     if (auto number = ReadInRange(element, name, std::numeric_limits<uint32_t>::max())) {

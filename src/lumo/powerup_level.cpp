@@ -2,7 +2,11 @@
 
 #include <tinyxml.h>
 
-#include "core/text_convert.h"
+#include <limits>
+#include <optional>
+
+#include "core/log.h"
+#include "lumo/level_numbers.h"
 
 namespace lumo {
 
@@ -13,8 +17,16 @@ constexpr uint32_t kDefaultFillingTime = 1000;
 }  // namespace
 
 PowerupLevel::PowerupLevel(const TiXmlElement& element) : options_(&element) {
-    if (const char* text = element.Attribute("price")) {
-        price_ = core::ParseUInt(text);
+    bool clamped = false;
+    if (std::optional<uint32_t> price = ReadClampedUInt32Attribute(element, "price", clamped)) {
+        // A price that does not fit must not turn into a small one: the level
+        // costs the most there is, which no player can pay.
+        price_ = clamped ? std::numeric_limits<uint32_t>::max() : *price;
+        if (clamped) {
+            core::Log::Instance()->Printf(
+                "PowerupTable: price=\"%s\" out of range, the level cannot be bought",
+                element.Attribute("price"));
+        }
     }
     const TiXmlElement* times = element.FirstChildElement("filling_time");
     if (times == nullptr) {
@@ -23,8 +35,13 @@ PowerupLevel::PowerupLevel(const TiXmlElement& element) : options_(&element) {
     for (const TiXmlElement* time = times->FirstChildElement("level"); time != nullptr;
          time = time->NextSiblingElement("level")) {
         // A time without its attribute would charge instantly; skip it instead.
-        if (const char* text = time->Attribute("time")) {
-            filling_times_.push_back(core::ParseUInt(text));
+        if (std::optional<uint32_t> ms = ReadClampedUInt32Attribute(*time, "time", clamped)) {
+            filling_times_.push_back(*ms);
+            if (clamped) {
+                core::Log::Instance()->Printf(
+                    "PowerupTable: filling time=\"%s\" out of range, clamped to %u",
+                    time->Attribute("time"), *ms);
+            }
         }
     }
 }

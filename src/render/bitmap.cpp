@@ -17,7 +17,7 @@ Bitmap::Bitmap(int32_t width, int32_t height)
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), 0),
       loaded_(true) {}
 
-Bitmap::Bitmap(const core::ptr<io::IStream>& stream) {
+Bitmap::Bitmap(const core::ptr<io::IStream>& stream, int32_t max_side) {
     if (!stream || !stream->IsOpen()) {
         return;
     }
@@ -26,6 +26,9 @@ Bitmap::Bitmap(const core::ptr<io::IStream>& stream) {
     bytes.resize(static_cast<size_t>(std::max(stream->Read(bytes.data(), bytes.size()), 0)));
     if (!IsPngOrJpeg(bytes)) {
         std::printf("not png or jpg image\n");
+        return;
+    }
+    if (!ImageFits(bytes, max_side, stream->GetName())) {
         return;
     }
     DecodedImage image;

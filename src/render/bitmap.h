@@ -22,8 +22,10 @@ public:
     // width x height texels, all 0, loaded.
     Bitmap(int32_t width, int32_t height);
     // Decodes a PNG or JPEG stream; stays unloaded when the stream is empty,
-    // closed or not a decodable image (the reason goes to standard output).
-    explicit Bitmap(const core::ptr<io::IStream>& stream);
+    // closed or not a decodable image (the reason goes to standard output),
+    // or when the image is wider or taller than max_side (logged, and found
+    // before decoding).
+    Bitmap(const core::ptr<io::IStream>& stream, int32_t max_side);
 
     int32_t GetWidth() const { return width_; }
     int32_t GetHeight() const { return height_; }

@@ -68,7 +68,7 @@ void FontBMF::Read(const std::string& text, const std::string& stream_name) {
     const uint32_t start = core::GetSystemTime();
 
     TiXmlDocument document("font");
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    io::ParseXmlDocument(document, text);
     if (io::LogXmlParseError("Error loading font: ", document)) {
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/log.h"
+
 // Only the two formats the game ships; every other decoder stays out.
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -25,6 +27,21 @@ bool IsPngOrJpeg(const std::vector<uint8_t>& bytes) {
     static const char kPng[] = {'\x89', 'P', 'N', 'G'};
     static const char kJfif[] = {'J', 'F', 'I', 'F', '\0'};
     return HasBytesAt(bytes, 0, kPng, sizeof(kPng)) || HasBytesAt(bytes, 6, kJfif, sizeof(kJfif));
+}
+
+bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                              &channels) == 0 ||
+        (width <= max_side && height <= max_side)) {
+        return true;
+    }
+    core::Log::Instance()->Printf(
+        "Image %s is %d x %d texels, more than the %d x %d that fit; not loaded", name.c_str(),
+        width, height, max_side, max_side);
+    return false;
 }
 
 bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error) {

@@ -17,6 +17,12 @@ struct DecodedImage {
 // is neither.
 bool IsPngOrJpeg(const std::vector<uint8_t>& bytes);
 
+// Whether the image declares at most max_side texels on each side, read from
+// its header alone. A larger one is logged under the name and refused before
+// anything is decoded; a header that cannot be read passes, for the decoder
+// to report.
+bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name);
+
 // Decodes PNG or JPEG bytes. On failure returns false and says why in error.
 bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error);
 

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
-#include "core/log.h"
 #include "core/text_convert.h"
 #include "core/value.h"
 #include "io/stream.h"
 #include "render/time_attribute.h"
+#include "xml/xml_document.h"
 
 namespace render {
 
@@ -30,16 +29,11 @@ KeyframeAnimation::KeyframeAnimation(const core::ptr<io::IStream>& stream) {
         return;
     }
     const int32_t size = std::max(stream->GetSize(), 0);
-    // One byte more than the content so the parser always finds an end.
-    std::vector<char> text(static_cast<size_t>(size) + 1, '\0');
-    if (size > 0) {
-        stream->Read(text.data(), static_cast<uint32_t>(size));
-    }
+    std::string text(static_cast<size_t>(size), '\0');
+    text.resize(static_cast<size_t>(std::max(stream->Read(text.data(), text.size()), 0)));
     TiXmlDocument document("animation");
-    document.Parse(text.data(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document.Error()) {
-        core::Log::Instance()->Write("Error loading animation: " + document.ValueStr() + " : " +
-                                     document.ErrorDesc());
+    io::ParseXmlDocument(document, text);
+    if (io::LogXmlParseError("Error loading animation: ", document)) {
         return;
     }
     if (const TiXmlElement* animation = document.FirstChildElement("animation")) {

@@ -89,7 +89,8 @@ ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>& stream) {
     if (!stream) {
         return nullptr;
     }
-    const Bitmap bitmap(stream);
+    // The bitmap's border takes a texel on each side of the page.
+    const Bitmap bitmap(stream, static_cast<int32_t>(kPageSize) - 2);
     if (!bitmap.IsLoaded()) {
         core::Log::Instance()->Printf("not texture file");
         return nullptr;
@@ -128,9 +129,15 @@ ITexture* RenderGL::LoadStandaloneTexture(const core::ptr<io::IStream>& stream) 
         return nullptr;
     }
     core::Log* log = core::Log::Instance();
+    const std::vector<uint8_t> bytes = ReadWhole(*stream);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (!ImageFits(bytes, largest, stream->GetName())) {
+        return nullptr;
+    }
     DecodedImage image;
     std::string error;
-    if (!DecodeImage(ReadWhole(*stream), &image, &error)) {
+    if (!DecodeImage(bytes, &image, &error)) {
         log->Printf("Error: can't decode image: %s", error.c_str());
         return nullptr;
     }

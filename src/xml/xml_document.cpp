@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/strings.h"
 #include "io/loader.h"
+#include "xml/xml_bounds.h"
 
 namespace io {
 
@@ -20,11 +21,27 @@ core::ptr<TiXmlDocument> LoadXmlDocument(const std::string& name) {
     if (size > 0) {
         stream->Read(bytes.data(), static_cast<uint32_t>(size));
     }
-    const std::string text = core::RemoveAll(bytes.data(), "\r");
-
     core::ptr<TiXmlDocument> document(new TiXmlDocument(name));
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    ParseXmlDocument(*document, core::RemoveAll(bytes.data(), "\r"));
     return document;
+}
+
+void ParseXmlDocument(TiXmlDocument& document, const std::string& text) {
+    std::string padded(text.c_str());
+    padded.append(kXmlEndPadding, '\0');
+    const XmlBounds bounds = MeasureXml(padded.c_str());
+    if (bounds.excess.empty()) {
+        document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        return;
+    }
+    core::Log::Instance()->Printf("XML %s refused: %s (line %d)", document.Value(),
+                                  bounds.excess.c_str(), bounds.line);
+    document.Clear();
+    document.ClearError();
+    const bool deep = bounds.depth > kMaxXmlDepth;
+    document.SetError(
+        deep ? TiXmlBase::TIXML_ERROR_PARSING_ELEMENT : TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES,
+        nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
 }
 
 bool LogXmlParseError(const std::string& prefix, const TiXmlDocument& document) {

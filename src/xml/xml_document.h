@@ -14,6 +14,13 @@ namespace io {
 // the caller to report.
 core::ptr<TiXmlDocument> LoadXmlDocument(const std::string& name);
 
+// Parses the text (up to its first zero byte) into the document, which every
+// reader of XML does through here. A text nested deeper or with more
+// attributes on an element than the limits of xml_bounds.h is not parsed: it
+// is logged and left as the document's parse error, which each reader reports
+// in its own words.
+void ParseXmlDocument(TiXmlDocument& document, const std::string& text);
+
 // Logs a document's parse failure as one line: the prefix, the document's
 // name, " : " and the parser's error text. Returns whether there was one.
 bool LogXmlParseError(const std::string& prefix, const TiXmlDocument& document);

@@ -100,6 +100,10 @@ TEST_F(ConfigTest, SettingsThatWouldBreakTheFileAreRefused) {
         {"= in the key", "fullscreen = 1\nname", "x"},
         {"bare = in the key", "a=b", "1"},
         {"zero byte in the value", "name", std::string("x\0y", 3)},
+        {"empty key", "", "1"},
+        {"key starting with #", "#volume", "1"},
+        {"blank before the key", " volume", "1"},
+        {"tab after the key", "volume\t", "1"},
     };
     Config().Set("name", core::Value("kept"));
     for (const Case& c : cases) {
@@ -111,6 +115,39 @@ TEST_F(ConfigTest, SettingsThatWouldBreakTheFileAreRefused) {
         EXPECT_EQ(Config().Get(c.key).ToString(), c.key == "name" ? "kept" : "");
         EXPECT_EQ(OnDisk(), "name = kept\r\n");
     }
+}
+
+// What Set stores comes back from the file after a restart, whatever blanks
+// and quotes it has at its ends.
+TEST_F(ConfigTest, ValuesReadBackExactlyAfterARestart) {
+    const std::vector<std::string> values = {
+        "plain",
+        " leading",
+        "trailing ",
+        "\tboth\t",
+        "\"quoted\"",
+        "\"open",
+        "close\"",
+        "\"",
+        "\"\"",
+        "  ",
+        "",
+        "a = b",
+        "# not a comment",
+        "in \"the\" middle",
+        "' single '",
+    };
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < values.size(); ++i) {
+        keys.push_back("key" + std::to_string(i));
+        ASSERT_TRUE(Config().Set(keys.back(), core::Value(values[i]))) << values[i];
+    }
+    core::Config::Destroy();
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(Config().Get(keys[i]).ToString(), values[i]) << "[" << values[i] << "]";
+    }
+    EXPECT_NE(OnDisk().find("key1 = \" leading\"\r\n"), std::string::npos) << OnDisk();
+    EXPECT_NE(OnDisk().find("key0 = plain\r\n"), std::string::npos) << OnDisk();
 }
 
 TEST_F(ConfigTest, AKillDuringASaveLeavesTheOldOrTheNewFile) {

@@ -217,6 +217,27 @@ TEST_F(SpriteTest, BrokenFilesGiveEmptySprites) {
     EXPECT_EQ(broken, 1);
 }
 
+// A file that names itself through a state's sprite effect, directly or round
+// a cycle, is read once more at most: the copy inside stays empty.
+TEST_F(SpriteTest, FilesNamingThemselvesAreReadOnceWithALogLine) {
+    const auto naming = [](const std::string& file) {
+        return "<sprite><animation name='a' default='1'><under_effect><sprite filename='" + file +
+               "'/></under_effect></animation></sprite>";
+    };
+    dir_.Write("sprites/self.xml", naming("sprites/self.xml"));
+    dir_.Write("sprites/ping.xml", naming("sprites/pong.xml"));
+    dir_.Write("sprites/pong.xml", naming("sprites/ping.xml"));
+    for (const char* name : {"sprites/self.xml", "sprites/ping.xml"}) {
+        testsupport::LogCapture log;
+        Sprite sprite{std::string(name)};
+        EXPECT_EQ(sprite.GetStates().size(), 1u) << name;
+        const std::string line =
+            "Sprite " + std::string(name) + " names itself; that copy of it stays empty";
+        EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), line), 1) << name;
+        Draw(sprite);
+    }
+}
+
 // A state's effects: an image under the frame and a click over it.
 class SpriteEffectsTest : public SpriteTest {
 protected:

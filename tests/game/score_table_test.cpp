@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,24 @@ TEST(ScoreTableRead, FilesGiveTheirEntriesHighestFirst) {
          {6, 5},
          true},
         {"last entry cut short", Entries({5, 9}).Cut(6).Bytes(), {5}, true},
+        {"cut inside the last score",
+         ScoreFile()
+             .Int(2)
+             .Entry(std::string(40, 'a'), 5)
+             .Entry(std::string(40, 'b'), 9)
+             .Cut(6)
+             .Bytes(),
+         {5},
+         true},
+        {"cut inside the last time",
+         ScoreFile()
+             .Int(2)
+             .Entry(std::string(40, 'a'), 5)
+             .Entry(std::string(40, 'b'), 9)
+             .Cut(2)
+             .Bytes(),
+         {5},
+         true},
         {"name longer than the file",
          ScoreFile().Int(2).Entry("a", 5).Int(5000).Int(7).Int(8).Bytes(),
          {5},
@@ -112,6 +131,30 @@ TEST(ScoreTableRead, FilesGiveTheirEntriesHighestFirst) {
         table.Read(dir.File("t.sc"));
         EXPECT_EQ(ReadBack(table).scores, c.scores) << c.what;
         EXPECT_EQ(!log.Lines().empty(), c.logs) << c.what;
+    }
+}
+
+// Reading places the entries all at once; the table must be the one that
+// inserting them one by one gives, capacity, ties and signed order included.
+TEST(ScoreTableRead, ReadingGivesTheTableOfInsertingOneByOne) {
+    std::mt19937 random(27);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int32_t> scores(random() % 40);
+        for (int32_t& score : scores) {
+            // Few distinct values, so ties and zeros are common; some negative.
+            score = static_cast<int32_t>(random() % 12) - 2;
+        }
+        game::ScoreTable inserted;
+        for (size_t i = 0; i < scores.size(); ++i) {
+            inserted.Insert(core::ptr<game::ScoreEntry>(
+                new game::ScoreEntry("p" + std::to_string(i), scores[i], 1000)));
+        }
+        testsupport::TempDir dir;
+        dir.Write("t.sc", Entries(scores).Bytes());
+        game::ScoreTable read;
+        read.Read(dir.File("t.sc"));
+        EXPECT_EQ(ReadBack(read).names, ReadBack(inserted).names)
+            << ::testing::PrintToString(scores);
     }
 }
 

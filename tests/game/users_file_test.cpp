@@ -87,6 +87,12 @@ TEST(UsersFileTest, DamageKeepsTheRecordsReadIntactBeforeIt) {
         {"value cut short", header_one + Str("ann") + Int(1) + Str("level") + Int(10) + "12", {}},
         {"second record cut short", Int(4) + Int(2) + Bare("ann") + Str("bob"), {"ann"}},
         {"selected name length past the end", header_one + Bare("ann") + Int(99) + "ann", {"ann"}},
+        {"cut before the selected name",
+         Int(4) + Int(2) + Bare("ann") + Bare("bob"),
+         {"ann", "bob"}},
+        {"cut inside the selected name's length",
+         header_one + Bare("ann") + Int(0).substr(0, 2),
+         {"ann"}},
         {"garbage", std::string("\x05\x00\x00\x00\xff\xff\x00\x00\xde\xad\xbe\xef\x01", 13), {}},
     };
     for (const Case& c : cases) {

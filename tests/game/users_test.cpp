@@ -185,6 +185,34 @@ TEST_F(UsersTest, AnOptionChangeIsSavedWhateverGenerationTheFileHolds) {
     EXPECT_EQ(reread.GetSelected()->GetOptions().Get("tokens").ToString(), "40");
 }
 
+// The counter wraps past 0xFFFFFFFF; a wrapped file must still count as the
+// newer one, for the list that wrote it and for every other list.
+TEST_F(UsersTest, ChangesAreSavedAsTheGenerationWrapsAndReadBackByEveryList) {
+    dir_.Write("users.dat", Int(0xFFFFFFFE) + Int(1) + Bare("ann") + Str("ann"));
+    game::Users users(Path());
+    game::Users other(Path());
+    std::vector<uint32_t> generations;
+    const std::vector<std::string> added = {"bob", "cid", "dan"};
+    for (const std::string& name : added) {
+        users.Add(MakeUser(name));
+        generations.push_back(users.GetGenerationOnDisk());
+    }
+    users.GetSelected()->GetOptions().Set("level", core::Value("7"));
+    EXPECT_TRUE(users.MarkChanged());
+    EXPECT_EQ(generations, (std::vector<uint32_t>{1, 3, 5}));
+    EXPECT_EQ(users.GetGenerationOnDisk(), 6u);
+
+    other.Sync();
+    game::Users reread(Path());
+    for (const game::Users* list : {&other, &reread}) {
+        EXPECT_EQ(list->GetNames(), (std::list<std::string>{"ann", "bob", "cid", "dan"}));
+        EXPECT_EQ(list->GetSelected()->GetOptions().Get("level").ToString(), "7");
+    }
+    // And the other way: a change of the list that was behind is saved too.
+    other.Delete("ann");
+    EXPECT_EQ(game::Users(Path()).GetNames(), (std::list<std::string>{"bob", "cid", "dan"}));
+}
+
 TEST_F(UsersTest, AFailedSaveIsReportedAndRetriedByTheNextChange) {
     testsupport::LogCapture log;
     game::Users users(dir_.File("missing/users.dat"));
@@ -237,6 +265,10 @@ TEST_F(UsersTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed) {
          "ann"},
         {"option count past the end", Int(5) + Int(1) + Str("ann") + Int(1 << 28), {}, "(none)"},
         {"garbage after the header", Int(5) + Int(3) + "\xff\xff\xff\xff\x01\x02", {}, "(none)"},
+        {"cut before the selected name",
+         Int(5) + Int(2) + Bare("ann") + Bare("bob"),
+         {"ann", "bob"},
+         "ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,12 +278,45 @@ TEST_F(UsersTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed) {
         EXPECT_EQ(users.GetNames(), c.names);
         EXPECT_EQ(SelectedName(users), c.selected);
         EXPECT_EQ(CountLines(log, "Users::Load " + Path() + " is damaged"), 1u);
+        EXPECT_EQ(CountLines(log, "Users::Load copied the damaged file to " + Path() + ".damaged"),
+                  1u);
         EXPECT_EQ(dir_.Read("users.dat.damaged"), c.bytes);
 
         users.Add(MakeUser("new"));
         EXPECT_EQ(game::Users(Path()).GetNames().back(), "new")
             << "the next change repairs the file";
     }
+}
+
+// On a full disk the copy of a damaged file fails; the log says so rather
+// than claiming the copy.
+TEST_F(UsersTest, ACopyOfADamagedFileThatCannotBeWrittenIsLoggedAsSuch) {
+    dir_.Write("users.dat", Int(5) + Int(2) + Bare("ann"));
+    testsupport::LogCapture log;
+    {
+        testsupport::DiskBudget disk(0);
+        game::Users users(Path());
+        EXPECT_EQ(users.GetNames(), (std::list<std::string>{"ann"}));
+    }
+    EXPECT_EQ(
+        CountLines(log, "Users::Load could not copy the damaged file to " + Path() + ".damaged"),
+        1u);
+    EXPECT_EQ(CountLines(log, "Users::Load copied"), 0u);
+}
+
+// A save killed before its rename leaves its temporary file; the game's
+// start-up and every later save remove those of the profiles.
+TEST_F(UsersTest, TemporariesOfKilledSavesAreRemovedAtStartUp) {
+    dir_.Write("users.dat", Int(2) + Int(1) + Bare("ann") + Str("ann"));
+    dir_.Write("users.dat.tmp.Zq81xP", std::string(44, 'x'));
+    dir_.Write("users.dat.damaged.tmp.Zq81xP", "x");
+    testsupport::LogCapture log;
+    game::Users::SetPath(Path());
+    EXPECT_EQ(dir_.Read("users.dat.tmp.Zq81xP"), "");
+    EXPECT_EQ(dir_.Read("users.dat.damaged.tmp.Zq81xP"), "");
+    EXPECT_EQ(CountLines(log, "AtomicFile: removed "), 2u);
+    EXPECT_EQ(game::Users::Instance()->GetNames(), (std::list<std::string>{"ann"}));
+    game::Users::Destroy();
 }
 
 }  // namespace

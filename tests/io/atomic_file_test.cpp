@@ -2,7 +2,10 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,60 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeReplacedAreReportedAsFailures) {
         EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
     }
     EXPECT_EQ(dir_.Read("folder/inside"), "x");
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+    dir_.Write("save.dat", "old");
+    chmod(Target().c_str(), 0640);
+    ASSERT_TRUE(Save("new"));
+    EXPECT_EQ(ModeOf(Target()), 0640u);
+
+    const mode_t previous = umask(027);
+    std::remove(Target().c_str());
+    const bool saved = Save("first");
+    umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ModeOf(Target()), 0640u);
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save of the same file removes it, and never one still being written.
+TEST_F(AtomicFileTest, TemporariesLeftByKilledSavesGoAtTheNextSave) {
+    dir_.Write("save.dat.tmp.k1LLed", std::string(1000, 'x'));
+    dir_.Write("save.dat.tmp.Ab3dE9", "also left behind");
+    dir_.Write("save.dat.tmp.short", "not one of ours");
+    dir_.Write("other.dat.tmp.Ab3dE9", "another file's");
+    testsupport::LogCapture log;
+    io::AtomicFile writing(Target());
+    writing.Write("a", 1);
+    EXPECT_TRUE(Save("b"));
+    EXPECT_TRUE(writing.Commit());
+    EXPECT_EQ(dir_.Read("save.dat"), "a");
+    std::vector<std::string> names = FolderNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"other.dat.tmp.Ab3dE9", "save.dat", "save.dat.tmp.short"}));
+    std::vector<std::string> lines = log.Lines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"AtomicFile: removed " + Target() +
+                                            ".tmp.Ab3dE9, left by a save that did not finish",
+                                        "AtomicFile: removed " + Target() +
+                                            ".tmp.k1LLed, left by a save that did not finish"}));
+}
+
+TEST_F(AtomicFileTest, AScrambledFileHoldsEveryByteUnderTheKey) {
+    io::AtomicFile file(Target());
+    file.SetXorKey(0x5A);
+    file.Write("\x00\x5A\xFF", 3);
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(dir_.Read("save.dat"), std::string("\x5A\x00\xA5", 3));
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive_bytes.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/pak_file_source.h"
 #include "pak/pak_commands.h"
+#include "support/disk_budget.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
@@ -122,6 +129,80 @@ TEST_F(PakToolTest, PackingRefusesNamesTheGameCouldNotLoad) {
     EXPECT_FALSE(Pack("missing", "data.pak"));
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(std::filesystem::exists("data.pak"));
+}
+
+// The names in the folder, without subfolders: what a failed pack left beside the archive.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file of that size taking almost no room; false where the file system
+// cannot leave its content out.
+bool MakeSparse(const std::string& path, off_t size) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    struct stat status {};
+    const bool sparse = descriptor >= 0 && ftruncate(descriptor, size) == 0 &&
+                        fstat(descriptor, &status) == 0 && status.st_blocks * 512 < size / 2;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return sparse;
+}
+
+// Sizes and offsets are signed 32-bit in the format: what does not fit is
+// refused before anything is read, and the archive already there stays.
+TEST_F(PakToolTest, FilesAndArchivesPastTwoGibibytesAreRefusedAndTheOldArchiveStays) {
+    constexpr off_t kGiB = off_t{1} << 30;
+    struct Case {
+        std::vector<std::pair<std::string, off_t>> files;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{{"data/huge.bin", 2 * kGiB}},
+         "pak: data/huge.bin is 2147483648 bytes; an archive holds files of at most 2147483647\n"},
+        {{{"data/huge.bin", 4 * kGiB + 10}},
+         "pak: data/huge.bin is 4294967306 bytes; an archive holds files of at most 2147483647\n"},
+        {{{"data/half1.bin", kGiB}, {"data/half2.bin", kGiB}},
+         "pak: the archive would pass 2147483647 bytes at data/half2.bin; pack fewer files\n"},
+    };
+    ASSERT_TRUE(Pack("data", "data.pak"));
+    const std::string packed = dir_.Read("data.pak");
+    for (const Case& c : cases) {
+        for (const auto& [name, size] : c.files) {
+            if (!MakeSparse(name, size)) {
+                GTEST_SKIP() << "the file system here keeps no sparse files";
+            }
+        }
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(Pack("data", "data.pak"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message);
+        EXPECT_EQ(dir_.Read("data.pak"), packed) << c.message;
+        for (const auto& [name, size] : c.files) {
+            std::filesystem::remove(name);
+        }
+    }
+    EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"data", "data.pak"}));
+}
+
+TEST_F(PakToolTest, AnArchiveThatCannotBeWrittenWholeLeavesTheOldOneAndNoTemporary) {
+    ASSERT_TRUE(Pack("data", "data.pak"));
+    const std::string packed = dir_.Read("data.pak");
+    dir_.Write("data/gui/game.xml", "<changed/>");
+    testsupport::LogCapture log;
+    ::testing::internal::CaptureStderr();
+    {
+        testsupport::DiskBudget disk(1000);
+        EXPECT_FALSE(Pack("data", "data.pak"));
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "pak: data.pak not written\n");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(dir_.Read("data.pak"), packed);
+    EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"data", "data.pak"}));
 }
 
 TEST_F(PakToolTest, ExtractWritesEveryEntryAndNothingOutsideTheDestination) {

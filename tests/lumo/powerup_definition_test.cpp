@@ -22,9 +22,9 @@ core::ptr<lumo::PowerupDefinition> Kind(const std::string& name) {
 
 TEST(PowerupDefinitionTest, ReadsNamesInByteOrderAndKeepsTheLastKindOfAName) {
     lumotest::LoadPowerupKinds();
-    const std::vector<std::string> expected = {
-        "", "recolor", "remove_block", "remove_col", "remove_color", "remove_rb", "remove_row",
-        "rnd_bombs"};
+    const std::vector<std::string> expected = {"",           "recolor",      "remove_block",
+                                               "remove_col", "remove_color", "remove_rb",
+                                               "remove_row", "rnd_bombs"};
     EXPECT_EQ(lumo::PowerupTable::Instance()->GetNames(), expected);
     EXPECT_EQ(Kind("recolor")->GetLevelCount(), 2u);
     EXPECT_EQ(Kind("")->GetLevelPrice(0), 1u);
@@ -60,6 +60,44 @@ TEST(PowerupDefinitionTest, ReadsPricesAndOptionsPerLevel) {
     }
     EXPECT_EQ(Kind("remove_row")->GetLevelOptions(2, "halfwidth").ToString(), "1");
     EXPECT_EQ(Kind("remove_row")->GetLevelOptions(1, "halfwidth").type, core::Value::UNSET);
+}
+
+// A price read as 0 would make a level free and a wrapped one would let it be
+// bought cheaply: out of range, the level costs the most there is. Times out
+// of range take the nearest end. Every level stays, so level numbers and owned
+// power-ups keep their meaning; numbers in range read as before.
+TEST(PowerupDefinitionTest, PricesAndTimesOutOfRangeAreLoggedAndNeverMadeSmall) {
+    constexpr uint32_t kMost = 4294967295u;
+    struct Case {
+        const char* price;
+        const char* time;
+        uint32_t read_price;
+        uint32_t read_time;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"12abc", "5000ms", 12, 5000, 0},
+        {"abc", "abc", 0, 0, 0},
+        {"4294967295", "4294967295", kMost, kMost, 0},
+        {"-1", "-5", kMost, 0, 2},
+        {"99999999999999", "99999999999999", kMost, kMost, 2},
+        {"-99999999999999999999999", "99999999999999999999999", kMost, kMost, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " / " + c.time);
+        TiXmlDocument document;
+        document.Parse(("<powerup name='p'><level price='" + std::string(c.price) +
+                        "'><filling_time><level time='" + c.time +
+                        "'/></filling_time></level><level price='7'/></powerup>")
+                           .c_str());
+        testsupport::LogCapture log;
+        const lumo::PowerupDefinition kind(*document.RootElement());
+        EXPECT_EQ(kind.GetLevelCount(), 2u);
+        EXPECT_EQ(kind.GetLevelPrice(0), c.read_price);
+        EXPECT_EQ(kind.GetFillingTime(0, 0), c.read_time);
+        EXPECT_EQ(kind.GetLevelPrice(1), 7u);
+        EXPECT_EQ(log.Lines().size(), c.lines);
+    }
 }
 
 TEST(PowerupDefinitionTest, FillingTimesFollowTheBoughtLevel) {

@@ -8,6 +8,7 @@
 #include "io/memory_stream.h"
 #include "render/bitmap.h"
 #include "render/power_of_two.h"
+#include "support/log_capture.h"
 
 // Decoding image files into bordered bitmaps, and the bitmap operations.
 namespace {
@@ -20,7 +21,7 @@ core::ptr<io::IStream> StreamOf(const std::string& bytes) {
 
 TEST(BitmapTest, ADecodedImageSitsInsideATransparentBorder) {
     const std::string png = rendertest::PngBytes(2, 1, {0xFF102030u, 0x80405060u});
-    const Bitmap bitmap(StreamOf(png));
+    const Bitmap bitmap(StreamOf(png), 1022);
     ASSERT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.GetWidth(), 4);
     EXPECT_EQ(bitmap.GetHeight(), 3);
@@ -32,7 +33,7 @@ TEST(BitmapTest, ADecodedImageSitsInsideATransparentBorder) {
 
 TEST(BitmapTest, JpegWithJfifMarkerDecodes) {
     const std::vector<uint32_t> grey(8 * 8, 0xFF808080u);
-    const Bitmap bitmap(StreamOf(rendertest::JpegBytes(8, 8, grey)));
+    const Bitmap bitmap(StreamOf(rendertest::JpegBytes(8, 8, grey)), 1022);
     ASSERT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.GetWidth(), 10);
     const uint32_t centre = bitmap.GetPixel(5, 5);
@@ -59,7 +60,7 @@ TEST(BitmapTest, OtherOrBrokenDataIsRefusedWithALine) {
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
-        const Bitmap bitmap(StreamOf(c.bytes));
+        const Bitmap bitmap(StreamOf(c.bytes), 1022);
         const std::string output = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(bitmap.IsLoaded());
         EXPECT_TRUE(bitmap.GetPixels().empty());
@@ -67,9 +68,44 @@ TEST(BitmapTest, OtherOrBrokenDataIsRefusedWithALine) {
     }
 }
 
+// The header's size is read first: a small file may declare an image of
+// gigabytes, which the game could not use anyway.
+TEST(BitmapTest, ImagesLargerThanTheLimitAreRefusedBeforeDecodingWithALogLine) {
+    std::string huge = rendertest::PngBytes(1, 1, {0xFFFFFFFFu});
+    // Width and height of the header, big-endian; the decoder reads no checksum.
+    huge.replace(16, 8, std::string("\0\0\x3e\x80\0\0\x3e\x80", 8));
+    struct Case {
+        std::string bytes;
+        bool loaded;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {rendertest::PngBytes(1022, 1, std::vector<uint32_t>(1022, 0)), true, ""},
+        {rendertest::PngBytes(1023, 1, std::vector<uint32_t>(1023, 0)), false,
+         "Image big.png is 1023 x 1 texels, more than the 1022 x 1022 that fit; not loaded"},
+        {rendertest::PngBytes(1, 1023, std::vector<uint32_t>(1023, 0)), false,
+         "Image big.png is 1 x 1023 texels, more than the 1022 x 1022 that fit; not loaded"},
+        {huge, false,
+         "Image big.png is 16000 x 16000 texels, more than the 1022 x 1022 that fit; not loaded"},
+        {rendertest::JpegBytes(1030, 8, std::vector<uint32_t>(1030 * 8, 0xFF000000u)), false,
+         "Image big.png is 1030 x 8 texels, more than the 1022 x 1022 that fit; not loaded"},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        testing::internal::CaptureStdout();
+        auto* stream = new io::MemoryStream(c.bytes.data(), c.bytes.size());
+        stream->SetName("big.png");
+        const Bitmap bitmap(core::ptr<io::IStream>(stream), 1022);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(bitmap.IsLoaded(), c.loaded) << c.logged;
+        EXPECT_EQ(log.Lines(),
+                  c.loaded ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
+    }
+}
+
 TEST(BitmapTest, AnEmptyHandleDecodesNothingSilently) {
     testing::internal::CaptureStdout();
-    const Bitmap bitmap{core::ptr<io::IStream>()};
+    const Bitmap bitmap{core::ptr<io::IStream>(), 1022};
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(bitmap.IsLoaded());
 }

@@ -164,6 +164,30 @@ TEST_F(RenderGLTexturesTest, StandaloneLoadPadsToAPowerOfTwoSquare) {
     EXPECT_EQ(device_->LoadStandaloneTexture(core::ptr<io::IStream>()), nullptr);
 }
 
+// Each kind of texture refuses, before decoding, what it could not hold.
+TEST_F(RenderGLTexturesTest, ImagesTooLargeForTheirTextureAreRefusedWithALogLine) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    testsupport::LogCapture log;
+    EXPECT_EQ(device_->LoadTexture(
+                  Stream(rendertest::PngBytes(1023, 2, Pattern(1023, 2, 1)), "wide.png")),
+              nullptr);
+    EXPECT_EQ(device_->LoadStandaloneTexture(Stream(
+                  rendertest::PngBytes(largest + 1, 1, Pattern(largest + 1, 1, 1)), "huge.png")),
+              nullptr);
+    const std::string side = std::to_string(largest);
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<std::string>{
+            "Image wide.png is 1023 x 2 texels, more than the 1022 x 1022 that fit; not loaded",
+            "not texture file",
+            "Image huge.png is " + std::to_string(largest + 1) + " x 1 texels, more than the " +
+                side + " x " + side + " that fit; not loaded"}));
+    // The widest image a page holds still loads.
+    EXPECT_TRUE(LoadPng(1022, 1, Pattern(1022, 1, 2)));
+}
+
 TEST_F(RenderGLTexturesTest, SixteenBitLoadsStillShowTheImage) {
     device_->SetTextureBytesPerPixel(2);
     for (const char* name : {"a.jpg", ".jpg", "a.JPG", "a.png"}) {

@@ -64,7 +64,7 @@ void AddSprites(SheetLayout& layout) {
         const game::Sprite sprite(file);
         for (const auto& [name, state] : sprite.GetStates()) {
             const uint32_t length = std::max<uint32_t>(state->GetLength(), 1);
-            layout.Cell(Stem(file) + " " + name, [&](const math::Rect& area) {
+            layout.Cell(Stem(file) + " " + name, [&, &state = state](const math::Rect& area) {
                 for (int i = 0; i < kSpriteFrames; ++i) {
                     const float left = area.left + 4 + i * (kSpriteSide + 6);
                     state->Draw(math::Rect(left, area.top + 4, left + kSpriteSide,

@@ -7,6 +7,16 @@
 
 namespace {
 
+// The log carries the tool's errors, so it goes where errors go.
+class ErrorWriter : public core::Log::Writer {
+public:
+    void WriteString(const std::string& text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    void Write(const char* text) override { WriteString(text != nullptr ? text : ""); }
+};
+
 int Usage() {
     std::fputs(
         "usage: pak pack FOLDER [ARCHIVE]       pack every file below FOLDER\n"
@@ -21,8 +31,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A damaged archive is reported through the log.
-    core::Log::Instance()->SetWriter(std::make_unique<core::Log::ConsoleWriter>());
+    // A damaged archive or a failed write is reported through the log.
+    core::Log::Instance()->SetWriter(std::make_unique<ErrorWriter>());
     if (argc < 2) {
         return Usage();
     }
