@@ -11,6 +11,7 @@
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
+#include "lumo_gui/board_edit.h"
 
 namespace gui {
 
@@ -27,6 +28,7 @@ void RegisterWindowTypes() {
     UniCheckbox::Register();
     ClickableWindow::Register();
     EditBox::Register();
+    BoardEdit::Register();
 }
 
 }  // namespace gui
