@@ -39,9 +39,15 @@ std::string Saying(const std::string& text) {
            "')\"/></handlers></gui>";
 }
 
-// A working folder with the shipped data, the stand-in screens and the play
-// screen's preload list.
-void MakeGameFolder(const testsupport::TempDir& dir) {
+// A private X server, and a working folder with the shipped data, the
+// stand-in screens and the play screen's preload list.
+struct GameDisplay {
+    GameDisplay();
+    testsupport::XvfbDisplay display;
+    testsupport::TempDir dir;
+};
+
+GameDisplay::GameDisplay() {
     const fs::path data = fs::path(QUILL_SOURCE_DIR) / "data";
     fs::create_directories(dir.File("data"));
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -86,13 +92,11 @@ private:
 };
 
 void ColdStartToFirstFrame(benchmark::State& state) {
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning()) {
-        state.SkipWithError(display.Error().c_str());
+    const GameDisplay game_display;
+    if (!game_display.display.IsRunning()) {
+        state.SkipWithError(game_display.display.Error().c_str());
         return;
     }
-    testsupport::TempDir dir;
-    MakeGameFolder(dir);
     for (auto _ : state) {
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0) {
@@ -103,7 +107,7 @@ void ColdStartToFirstFrame(benchmark::State& state) {
         const pid_t child = fork();
         if (child == 0) {
             // A fresh process: nothing of the game exists yet.
-            testsupport::WorkingFolder folder(dir.Path());
+            testsupport::WorkingFolder folder(game_display.dir.Path());
             Game game;
             game.App().Step();
             const double elapsed = Milliseconds() - start;
@@ -130,14 +134,12 @@ BENCHMARK(ColdStartToFirstFrame)
     ->Unit(benchmark::kMillisecond);
 
 void SwitchFromTheMainMenuToThePlayScreen(benchmark::State& state) {
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning()) {
-        state.SkipWithError(display.Error().c_str());
+    const GameDisplay game_display;
+    if (!game_display.display.IsRunning()) {
+        state.SkipWithError(game_display.display.Error().c_str());
         return;
     }
-    testsupport::TempDir dir;
-    MakeGameFolder(dir);
-    testsupport::WorkingFolder folder(dir.Path());
+    testsupport::WorkingFolder folder(game_display.dir.Path());
     Game game;
     for (auto _ : state) {
         state.PauseTiming();
