@@ -64,7 +64,7 @@ fuzz: deps $(FUZZ)/build.ninja
 # level set, sprite, effect and tile-map files under data/; same bytes every run.
 content: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target art sfx fonts levels content_xml
-	./$(RELEASE)/art data
+	./$(RELEASE)/art data qm.png
 	./$(RELEASE)/sfx data
 	./$(RELEASE)/fonts data
 	./$(RELEASE)/levels data

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "app/script_globals.h"
+#include "app/velk_app.h"
 #include "core/log.h"
 #include "platform/command_line.h"
 #include "platform/os/single_instance.h"
@@ -9,8 +9,8 @@
 #include "platform/user_data_folder.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "script/ruby_sanitizer_options.h"
 #include "script/stack_base.h"
-#include "shell_application.h"
 
 int main(int argc, char** argv) {
     QUILL_SCRIPT_INIT_STACK();
@@ -25,7 +25,6 @@ int main(int argc, char** argv) {
     }
 
     core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
-    app::RegisterGlobalFunctions();
 
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     render::RenderGL device;
     render::Render::Instance()->SetImplementation(&device);
 
-    ShellApplication application;
+    VelkApp application;
     platform::Platform::Instance()->Run(&application);
     render::Render::Instance()->SetImplementation(nullptr);
     return 0;

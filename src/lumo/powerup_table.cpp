@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "core/log.h"
 #include "lumo/powerup_definition_script.h"
 #include "xml/xml_document.h"
 #include "xml/xml_document_cache.h"
@@ -14,11 +15,16 @@ PowerupTable::PowerupTable() {
 
 void PowerupTable::Load(const std::string& name) {
     core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(name);
-    if (!document || io::LogXmlParseError("Error loading powerup table: ", *document)) {
+    if (!document) {
+        core::Log::Instance()->Printf("PowerupTable: %s not found, no power-ups", name.c_str());
+        return;
+    }
+    if (io::LogXmlParseError("Error loading powerup table: ", *document)) {
         return;
     }
     const TiXmlElement* root = document->FirstChildElement("powerups");
     if (root == nullptr) {
+        core::Log::Instance()->Printf("PowerupTable: %s holds no powerups", name.c_str());
         return;
     }
     for (const TiXmlElement* element = root->FirstChildElement("powerup"); element != nullptr;

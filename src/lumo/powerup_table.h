@@ -18,7 +18,7 @@ public:
     PowerupTable();
 
     // Adds the file's kinds; a kind read again replaces the earlier one. A
-    // missing file adds nothing; a damaged one is logged and adds nothing.
+    // missing or damaged file is logged and adds nothing.
     void Load(const std::string& name);
 
     // Empty when no kind has exactly that name.

@@ -59,7 +59,11 @@ void RunLoop::Handle(const InputEvent& event, uint32_t now) {
             }
             break;
         case InputEvent::kActivate:
+            // The player came back: the quiet spell starts again from here,
+            // or the idle rule would take the activation back at once.
+            last_input_time_ = now;
             active_ = true;
+            idle_ = false;
             application_->OnActivate();
             break;
         case InputEvent::kDeactivate:
@@ -73,6 +77,12 @@ void RunLoop::Handle(const InputEvent& event, uint32_t now) {
 void RunLoop::StampInput(uint32_t time) {
     last_input_time_ = time;
     active_ = true;
+    // A player back from a quiet spell gets the frame rate and the sound back
+    // at once; the window never lost the focus, so no activation would come.
+    if (idle_) {
+        idle_ = false;
+        application_->OnActivate();
+    }
 }
 
 void RunLoop::Deactivate() {
@@ -80,6 +90,7 @@ void RunLoop::Deactivate() {
         application_->OnDeactivate();
     }
     active_ = false;
+    idle_ = false;
 }
 
 void RunLoop::ApplyIdleRule(uint32_t now) {
@@ -87,8 +98,9 @@ void RunLoop::ApplyIdleRule(uint32_t now) {
     // unsigned difference would then look like an age of almost 2^32 ms.
     const uint32_t idle = now - last_input_time_;
     const bool stamped_later = static_cast<int32_t>(last_input_time_ - now) > 0;
-    if (!stamped_later && idle >= kIdleTimeout) {
+    if (!stamped_later && idle >= kIdleTimeout && active_) {
         Deactivate();
+        idle_ = true;
     }
 }
 

@@ -20,7 +20,8 @@ public:
 
 // Drives an application: one waiting event per pass, the idle rule, one step
 // per pass. Records keys, buttons and typed characters in the input state and
-// decides when the application is active.
+// decides when the application is active: 50000 ms without a key, character
+// or mouse button deactivate it, and the next one activates it again.
 class RunLoop {
 public:
     static constexpr uint32_t kIdleTimeout = 50000;
@@ -45,6 +46,8 @@ private:
     Application* application_ = nullptr;
     uint32_t last_input_time_ = 0;
     bool active_ = true;
+    // Deactivated by the idle rule rather than by losing the focus.
+    bool idle_ = false;
 };
 
 }  // namespace platform

@@ -1,14 +1,11 @@
 #include "render/texture_manager.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "core/log.h"
-#include "core/strings.h"
 #include "core/text_convert.h"
 #include "i18n/localization.h"
 #include "io/file.h"
 #include "io/loader.h"
+#include "io/name_list.h"
 #include "render/render.h"
 
 namespace render {
@@ -25,15 +22,8 @@ core::ptr<ITexture> TextureManager::Load(const std::string& name) {
 }
 
 void TextureManager::LoadExceptions() {
-    const core::ptr<io::IStream> stream = io::Loader::Instance()->Load("data/txexceptions");
-    if (!stream) {
-        return;
-    }
-    std::vector<char> bytes(static_cast<size_t>(std::max(stream->GetSize(), 0)));
-    bytes.resize(static_cast<size_t>(std::max(stream->Read(bytes.data(), bytes.size()), 0)));
-    // The text ends at its first zero byte.
-    const std::string text(bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0'));
-    for (const std::string& name : core::SplitString(text, "\r\n")) {
+    for (const std::string& name :
+         io::ReadNameList(io::Loader::Instance()->Load("data/txexceptions"))) {
         AddException(name);
     }
 }

@@ -19,8 +19,8 @@ public:
     // through the resource loader onto the installed device. Empty when the
     // file is missing or no image.
     core::ptr<ITexture> Load(const std::string& name) override;
-    // Adds every line of "data/txexceptions" (lines end in CR LF) to the
-    // exception set; nothing when the file is missing.
+    // Adds every name of the list "data/txexceptions" to the exception set;
+    // nothing when the file is missing.
     void LoadExceptions();
     // Writes "txstat.txt" in the working folder: every kept texture's name,
     // size and bytes, then the total.

@@ -132,4 +132,14 @@ void SetGlobalBody(const std::string& name, GlobalBody body) {
     core::Log::Instance()->Printf("SetGlobalBody: no global function '%s'", name.c_str());
 }
 
+std::vector<std::string> GlobalFunctionsWithoutBody() {
+    std::vector<std::string> missing;
+    for (size_t slot = 0; slot < kCount; ++slot) {
+        if (Bodies()[slot] == nullptr) {
+            missing.push_back(kDeclarations[slot].name);
+        }
+    }
+    return missing;
+}
+
 }  // namespace script

@@ -27,4 +27,7 @@ void DefineGlobalFunctions();
 // yet" and gives nil. An unknown name is logged and changes nothing.
 void SetGlobalBody(const std::string& name, GlobalBody body);
 
+// The names of the functions that have no body yet, in definition order.
+std::vector<std::string> GlobalFunctionsWithoutBody();
+
 }  // namespace script

@@ -11,67 +11,10 @@
 #include "core/functor_factory.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "recording_sound.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-// The bytes of a loaded sound, so the record shows which file played.
-struct FakeSound : audio::ISample, audio::IStream {
-    explicit FakeSound(std::string from) : bytes(std::move(from)) {}
-    std::string bytes;
-};
-
-std::string BytesOf(const core::ptr<io::IStream>& stream) {
-    if (!stream) {
-        return "<none>";
-    }
-    std::string bytes(static_cast<size_t>(stream->GetSize()), '\0');
-    stream->Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return bytes;
-}
-
-// Records what reaches the device, one line per call.
-class RecordingDevice : public audio::IDevice {
-public:
-    explicit RecordingDevice(std::vector<std::string>& calls) : calls_(calls) {}
-
-    void SetVolume(float) override {}
-    float GetVolume() override { return 0; }
-    void SetSampleVolume(float) override {}
-    float GetSampleVolume() override { return 0; }
-    void SetStreamVolume(float) override {}
-    float GetStreamVolume() override { return 0; }
-    void SetMusicVolume(float) override {}
-    float GetMusicVolume() override { return 0; }
-    void Update() override {}
-    core::ptr<audio::ISample> LoadSample(const core::ptr<io::IStream>& bytes) override {
-        return core::ptr<audio::ISample>(new FakeSound(BytesOf(bytes)));
-    }
-    core::ptr<audio::IStream> LoadStream(const core::ptr<io::IStream>& bytes) override {
-        return core::ptr<audio::IStream>(new FakeSound(BytesOf(bytes)));
-    }
-    core::ptr<audio::IMusic> LoadMusic(const core::ptr<io::IStream>&) override { return {}; }
-    int32_t PlaySample(const core::ptr<audio::ISample>& sample, float volume,
-                       bool toggle_loop) override {
-        calls_.push_back("sample " + dynamic_cast<FakeSound&>(*sample).bytes + " " +
-                         std::to_string(volume) + (toggle_loop ? " loop" : ""));
-        return 7;
-    }
-    void StopChannel(int32_t) override {}
-    void SetChannelVolume(int32_t, float) override {}
-    bool PlayStream(const core::ptr<audio::IStream>& stream, bool toggle_loop) override {
-        calls_.push_back("stream " + dynamic_cast<FakeSound&>(*stream).bytes +
-                         (toggle_loop ? " loop" : ""));
-        return true;
-    }
-    void StopStream(const core::ptr<audio::IStream>&) override {}
-    bool PlayMusic(const core::ptr<audio::IMusic>&, bool) override { return false; }
-    void StopMusic(const core::ptr<audio::IMusic>&) override {}
-    void Pause(bool paused) override { calls_.push_back(paused ? "pause" : "resume"); }
-
-private:
-    std::vector<std::string>& calls_;
-};
 
 // Sound files in a temporary folder, read through the loader as the game
 // reads them, and a fresh front end and sample cache for each test.
@@ -97,7 +40,7 @@ protected:
 };
 
 TEST_F(SoundGlobalsTest, SamplesPlayOnceEachAtTheirOwnOrTheGivenVolume) {
-    audio::Device::Instance()->SetImplementation(new RecordingDevice(calls_));
+    audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     dir_.Write("sfx/click.wav", "CLICK");
     struct Case {
         const char* code;
@@ -121,7 +64,7 @@ TEST_F(SoundGlobalsTest, SamplesPlayOnceEachAtTheirOwnOrTheGivenVolume) {
 }
 
 TEST_F(SoundGlobalsTest, AMissingSampleIsLoggedAndPlaysNothingAudible) {
-    audio::Device::Instance()->SetImplementation(new RecordingDevice(calls_));
+    audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     EXPECT_EQ(Inspect("sound_play('gone.wav')"), "nil");
     EXPECT_EQ(calls_, (std::vector<std::string>{"sample <none> -1.000000"}));
     EXPECT_EQ(log_.Lines(),
@@ -130,7 +73,7 @@ TEST_F(SoundGlobalsTest, AMissingSampleIsLoggedAndPlaysNothingAudible) {
 }
 
 TEST_F(SoundGlobalsTest, TheCurrentTrackIsNotRestarted) {
-    audio::Device::Instance()->SetImplementation(new RecordingDevice(calls_));
+    audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     dir_.Write("music/a.ogg", "A");
     dir_.Write("music/b.ogg", "B");
     Eval("music_play('music/a.ogg')");
@@ -142,14 +85,14 @@ TEST_F(SoundGlobalsTest, TheCurrentTrackIsNotRestarted) {
 }
 
 TEST_F(SoundGlobalsTest, MutePausesAllOutputAndUnmuteResumesIt) {
-    audio::Device::Instance()->SetImplementation(new RecordingDevice(calls_));
+    audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     EXPECT_EQ(Inspect("snd_mute"), "nil");
     EXPECT_EQ(Inspect("snd_unmute"), "nil");
     EXPECT_EQ(calls_, (std::vector<std::string>{"pause", "resume"}));
 }
 
 TEST_F(SoundGlobalsTest, NonTextNamesAreTheScriptsTypeError) {
-    audio::Device::Instance()->SetImplementation(new RecordingDevice(calls_));
+    audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     const char* const calls[] = {"sound_play(nil)", "sound_play_v(:click, 1.0)", "music_play(1)",
                                  "music_play_nl(nil)"};
     for (const char* code : calls) {

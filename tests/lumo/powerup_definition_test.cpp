@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,11 +158,13 @@ TEST(PowerupDefinitionTest, ADamagedOrMissingFileLeavesTheTableAsItWas) {
     table->Load("other_root.xml");
     table->Load("absent_powerups.xml");
     EXPECT_EQ(table->GetNames(), before);
-    const auto error =
-        std::find_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
-            return line.rfind("Error loading powerup table: broken_powerups.xml : ", 0) == 0;
-        });
-    EXPECT_NE(error, log.Lines().end());
+    std::vector<std::string> reported;
+    std::copy_if(log.Lines().begin(), log.Lines().end(), std::back_inserter(reported),
+                 [](const std::string& line) { return line.rfind("LOAD: ", 0) != 0; });
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_EQ(reported[0].rfind("Error loading powerup table: broken_powerups.xml : ", 0), 0u);
+    EXPECT_EQ(reported[1], "PowerupTable: other_root.xml holds no powerups");
+    EXPECT_EQ(reported[2], "PowerupTable: absent_powerups.xml not found, no power-ups");
 }
 
 }  // namespace

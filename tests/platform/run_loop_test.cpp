@@ -86,20 +86,54 @@ protected:
     QueuedEvents events;
 };
 
-TEST_F(RunLoopTest, IdleDeactivatesOncePerQuietSpellAndInputDoesNotActivate) {
+// Every kind of input brings the player back from a quiet spell.
+class RunLoopIdleTest : public RunLoopTest, public testing::WithParamInterface<InputEvent::Kind> {};
+
+TEST_P(RunLoopIdleTest, IdleDeactivatesOncePerQuietSpellAndTheNextInputActivates) {
     application.after_step = [this](int pass) {
         ticks.Advance(10000);
         if (pass == 8) {
-            events.queue.push_back({InputEvent::kKeyDown, 65});
+            events.queue.push_back({GetParam(), GetParam() == InputEvent::kCharacter ? 'a' : 0});
         }
     };
     Run(15);
-    // Quiet since pass 1: 50000 ms at pass 6. The key of pass 9 makes the
-    // loop active again without the hook; quiet again by pass 14.
-    const std::vector<std::string> expected = {"StartUp", "OnDeactivate 6", "OnDeactivate 14",
-                                               "ShutDown"};
+    // Quiet since pass 1: 50000 ms at pass 6. The input of pass 9 activates
+    // again; quiet again by pass 14.
+    const std::vector<std::string> expected = {"StartUp", "OnDeactivate 6", "OnActivate 9",
+                                               "OnDeactivate 14", "ShutDown"};
     EXPECT_EQ(application.Notices(), expected);
     EXPECT_FALSE(loop.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RunLoopIdleTest,
+                         testing::Values(InputEvent::kKeyDown, InputEvent::kKeyUp,
+                                         InputEvent::kCharacter, InputEvent::kButtonDown,
+                                         InputEvent::kButtonUp));
+
+TEST_F(RunLoopTest, InputAfterTheFocusWentActivatesOnlyThroughTheSystem) {
+    events.queue = {{InputEvent::kDeactivate, 0},
+                    {InputEvent::kButtonDown, 0},
+                    {InputEvent::kKeyDown, 65},
+                    {InputEvent::kActivate, 0},
+                    {InputEvent::kKeyDown, 66}};
+    Run(5);
+    const std::vector<std::string> expected = {"StartUp", "OnDeactivate 1", "OnActivate 4",
+                                               "ShutDown"};
+    EXPECT_EQ(application.Notices(), expected);
+}
+
+TEST_F(RunLoopTest, AnActivationAfterAQuietSpellStartsANewOne) {
+    application.after_step = [this](int pass) {
+        ticks.Advance(10000);
+        if (pass == 6) {
+            events.queue = {{InputEvent::kActivate, 0}, {InputEvent::kKeyDown, 65}};
+        }
+    };
+    Run(13);
+    // The key of pass 8 finds the game active already; quiet from then on.
+    const std::vector<std::string> expected = {"StartUp", "OnDeactivate 6", "OnActivate 7",
+                                               "OnDeactivate 13", "ShutDown"};
+    EXPECT_EQ(application.Notices(), expected);
 }
 
 TEST_F(RunLoopTest, KeyStampedAfterThePassReadTheTimeIsNotIdle) {

@@ -126,18 +126,18 @@ TEST_F(TextureManagerTest, ExceptionsAreLoadedAtEveryRequestAndNeverKept) {
               (std::vector<std::string>{"data/gfx/a.png", "data/gfx/a.png", "data/gfx/c.big"}));
 }
 
-TEST_F(TextureManagerTest, ExceptionLinesSplitAtCrLfOnlyAndEndAtAZeroByte) {
-    const char text[] =
-        "data/gfx/c.big\r\n\r\ndata/gfx/a.png\ndata/gfx/b.png\0\r\ndata/gfx/a.png\r\n";
+TEST_F(TextureManagerTest, ExceptionLinesEndAtEitherLineEndAndTheTextAtAZeroByte) {
+    const char text[] = "data/gfx/c.big\r\n\r\ndata/gfx/a.png\n\0\r\ndata/gfx/b.png\r\n";
     dir_.Write("data/txexceptions", std::string(text, sizeof(text) - 1));
     Registry()->LoadExceptions();
     for (int i = 0; i < 2; ++i) {
-        Registry()->Get("data/gfx/c.big");  // an exception
-        Registry()->Get("data/gfx/a.png");  // a bare line end joins it to the next line,
-        Registry()->Get("data/gfx/b.png");  // and the text stops at the zero byte
+        Registry()->Get("data/gfx/c.big");  // CR LF
+        Registry()->Get("data/gfx/a.png");  // a bare LF, as written on other systems
+        Registry()->Get("data/gfx/b.png");  // past the zero byte: kept
     }
-    EXPECT_EQ(device_.loaded, (std::vector<std::string>{"data/gfx/c.big", "data/gfx/a.png",
-                                                        "data/gfx/b.png", "data/gfx/c.big"}));
+    EXPECT_EQ(device_.loaded,
+              (std::vector<std::string>{"data/gfx/c.big", "data/gfx/a.png", "data/gfx/b.png",
+                                        "data/gfx/c.big", "data/gfx/a.png"}));
 }
 
 TEST_F(TextureManagerTest, AMissingExceptionFileKeepsEverything) {

@@ -112,16 +112,19 @@ TEST_F(GlobalFunctionsTest, WrongArgumentCountIsTheScriptsArgumentError) {
 }
 
 TEST_F(GlobalFunctionsTest, FunctionsWithoutTheirSubsystemSaySoAndGiveNil) {
+    std::vector<std::string> without_body;
     for (const Declared& function : kDeclared) {
         if (kHeldByScriptLibrary.count(function.name) != 0) {
             continue;
         }
+        without_body.push_back(function.name);
         SCOPED_TRACE(function.name);
         const size_t before = log_.Lines().size();
         EXPECT_TRUE(IsNil(engine_->Eval(CallWithNils(function))));
         ASSERT_EQ(log_.Lines().size(), before + 1);
         EXPECT_EQ(log_.Lines().back(), function.name + ": not available yet");
     }
+    EXPECT_EQ(script::GlobalFunctionsWithoutBody(), without_body);
 }
 
 TEST_F(GlobalFunctionsTest, LogWritesStringsWholeAndIgnoresOtherValues) {

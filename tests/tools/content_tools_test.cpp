@@ -73,14 +73,24 @@ TEST_P(ContentToolTest, RefusesAFolderItCannotWrite) {
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ContentToolTest,
-                         ::testing::Values(ContentTool{QUILL_ART_TOOL, "gfx/mouse/cursor1.png"},
-                                           ContentTool{QUILL_SFX_TOOL, "music/calm_loop.ogg"},
-                                           ContentTool{QUILL_FONTS_TOOL, "fonts/sans_20.xml"},
-                                           ContentTool{QUILL_LEVELS_TOOL, "levels.xml"},
-                                           ContentTool{QUILL_CONTENT_XML_TOOL, "effects/score.xml"}),
-                         [](const auto& info) {
-                             return fs::path(info.param.program).filename().string();
-                         });
+TEST(ArtToolTest, DrawsTheCommittedWindowIcon) {
+    testsupport::TempDir dir;
+    const std::string command = std::string("\"") + QUILL_ART_TOOL + "\" \"" + dir.File("data") +
+                                "\" \"" + dir.File("qm.png") + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const char* source = std::getenv("QUILL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(ReadBytes(fs::path(source) / "qm.png") == ReadBytes(dir.File("qm.png")))
+        << "qm.png differs from a fresh run; run `make content`";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ContentToolTest,
+    ::testing::Values(ContentTool{QUILL_ART_TOOL, "gfx/mouse/cursor1.png"},
+                      ContentTool{QUILL_SFX_TOOL, "music/calm_loop.ogg"},
+                      ContentTool{QUILL_FONTS_TOOL, "fonts/sans_20.xml"},
+                      ContentTool{QUILL_LEVELS_TOOL, "levels.xml"},
+                      ContentTool{QUILL_CONTENT_XML_TOOL, "effects/score.xml"}),
+    [](const auto& info) { return fs::path(info.param.program).filename().string(); });
 
 }  // namespace

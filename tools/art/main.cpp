@@ -1,4 +1,5 @@
-// Draws every picture the game shows into the given data folder.
+// Draws every picture the game shows into the given data folder, and the
+// window's icon into the file named after it, when one is.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,8 +14,8 @@
 #include "art/widget_art.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: art <data folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: art <data folder> [icon file]\n");
         return 2;
     }
     const std::string out = argv[1];
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     ok &= art::WriteTitleImages(out);
     ok &= art::WriteMapImages(out);
     ok &= art::WritePowerupImages(out);
+    if (argc == 3) {
+        ok &= art::WriteIcon(argv[2]);
+    }
     if (!ok) {
         std::fprintf(stderr, "art: some pictures could not be written under %s\n", out.c_str());
         return 1;

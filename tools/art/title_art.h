@@ -5,8 +5,10 @@
 namespace art {
 
 // Under <out>/gfx/gui/: the "Quillmere" logo lettered from the system's
-// DejaVu Sans Bold, the splash picture and the main menu's background; and
-// the window icon <out>/gfx/qm.png.
+// DejaVu Sans Bold, the splash picture and the main menu's background.
 bool WriteTitleImages(const std::string& out);
+
+// The window icon, a teal ball with a cream Q, into the given file.
+bool WriteIcon(const std::string& path);
 
 }  // namespace art

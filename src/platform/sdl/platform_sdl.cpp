@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include "core/log.h"
+#include "io/file.h"
+#include "io/whole_stream.h"
 #include "platform/application.h"
 #include "platform/os/single_instance.h"
 #include "platform/os/system_info.h"
 #include "platform/os/time.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/user_data_folder.h"
+#include "render/image_decoder.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 
@@ -239,7 +242,19 @@ void PlatformSDL::SetIcon(const std::string& icon_path) {
     if (window_ == nullptr) {
         return;
     }
-    SDL_Surface* icon = SDL_LoadBMP(icon_path.c_str());
+    const std::string bytes =
+        io::ReadWholeStream(core::ptr<io::IStream>(new io::File(icon_path, io::File::kRead)));
+    render::DecodedImage image;
+    std::string error = "no such file";
+    if (bytes.empty() ||
+        !render::DecodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), &image, &error)) {
+        core::Log::Instance()->Printf("Can't load the icon %s: %s", icon_path.c_str(),
+                                      error.c_str());
+        return;
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);

@@ -40,7 +40,8 @@ public:
     void Close() override;
     void Run(Application* application) override;
     std::string GetUserFolder(int32_t kind, const std::string& name) override;
-    // Reads a BMP file; anything else leaves the window without an icon.
+    // Reads a PNG or JPEG file; anything else is logged and leaves the
+    // window without an icon.
     void SetIcon(const std::string& icon_path) override;
     void SetTitle(const std::string& title) override;
     void ShowCursor(bool show) override;

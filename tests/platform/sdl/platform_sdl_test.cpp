@@ -9,11 +9,14 @@
 
 #include "platform/application.h"
 #include "platform/platform.h"
+#include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "support/log_capture.h"
 #include "support/recording_render.h"
+#include "support/temp_dir.h"
 #include "support/xvfb_display.h"
+#include "x_window_icon.h"
 
 namespace {
 
@@ -89,6 +92,31 @@ TEST_F(PlatformSdlTest, FullScreenAndBackRestoresTheWindowWhereItWas) {
     EXPECT_EQ(y, 60);
     EXPECT_EQ(std::count(device_.calls.begin(), device_.calls.end(), "SetFullscreen 1"), 1);
     EXPECT_EQ(std::count(device_.calls.begin(), device_.calls.end(), "SetFullscreen 0"), 1);
+}
+
+TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
+    testsupport::TempDir dir;
+    dir.Write("qm.png", rendertest::PngBytes(2, 1, {0xFF102030u, 0x80FFFFFFu}));
+    dir.Write("broken.png", "not an image");
+    OpenWindow();
+
+    platform_->SetIcon(dir.File("qm.png"));
+    const std::vector<unsigned long> icon = platformtest::GetXWindowIcon(platform_->GetWindow());
+    ASSERT_EQ(icon.size(), 4u);
+    EXPECT_EQ(icon[0], 2u);
+    EXPECT_EQ(icon[1], 1u);
+    EXPECT_EQ(icon[2], 0xFF102030u);
+    EXPECT_EQ(icon[3], 0x80FFFFFFu);
+
+    for (const char* name : {"broken.png", "missing.png"}) {
+        const size_t before = log_.Lines().size();
+        platform_->SetIcon(dir.File(name));
+        ASSERT_EQ(log_.Lines().size(), before + 1) << name;
+        EXPECT_EQ(log_.Lines().back().rfind("Can't load the icon " + dir.File(name) + ": ", 0), 0u);
+    }
+    EXPECT_EQ(log_.Lines().back(),
+              "Can't load the icon " + dir.File("missing.png") + ": no such file");
+    EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()), icon);
 }
 
 class SmallDesktopTest : public PlatformSdlTest {

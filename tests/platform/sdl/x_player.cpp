@@ -1,0 +1,103 @@
+#include "x_player.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace platformtest {
+
+namespace {
+
+Display* Connection(void* display) {
+    return static_cast<Display*>(display);
+}
+
+// The top-level window with the title among the children of parent.
+Window Search(Display* display, Window parent, const std::string& title) {
+    Window root = 0;
+    Window parent_of = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, parent, &root, &parent_of, &children, &count) == 0) {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes{};
+        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+            if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable) {
+                found = children[i];
+            }
+            XFree(name);
+        }
+        if (found == 0) {
+            found = Search(display, children[i], title);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
+XPlayer::XPlayer() : display_(XOpenDisplay(nullptr)) {}
+
+XPlayer::~XPlayer() {
+    if (display_ != nullptr) {
+        XCloseDisplay(Connection(display_));
+    }
+}
+
+bool XPlayer::FindWindow(const std::string& title) {
+    Display* display = Connection(display_);
+    window_ = Search(display, DefaultRootWindow(display), title);
+    return window_ != 0;
+}
+
+void XPlayer::MoveTo(int x, int y) {
+    Display* display = Connection(display_);
+    int screen_x = 0;
+    int screen_y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &screen_x, &screen_y,
+                          &child);
+    // Through the server's test device, as a real mouse moves.
+    XTestFakeMotionEvent(display, DefaultScreen(display), screen_x, screen_y, CurrentTime);
+    XSync(display, False);
+}
+
+void XPlayer::Press(bool down) {
+    Display* display = Connection(display_);
+    XTestFakeButtonEvent(display, Button1, down ? True : False, CurrentTime);
+    XSync(display, False);
+}
+
+uint32_t XPlayer::PixelAt(int x, int y) {
+    Display* display = Connection(display_);
+    XImage* image = XGetImage(display, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 0xFFFFFFFFu;
+    }
+    const uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+    XDestroyImage(image);
+    return pixel;
+}
+
+void XPlayer::Close() {
+    Display* display = Connection(display_);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window_, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+}  // namespace platformtest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platformtest {
+
+// A player at the X server named by DISPLAY, as another program sees the
+// game: finds its window by title, moves the pointer, clicks, reads what the
+// screen shows and closes the window from its title bar.
+class XPlayer {
+public:
+    XPlayer();
+    ~XPlayer();
+    XPlayer(const XPlayer&) = delete;
+    XPlayer& operator=(const XPlayer&) = delete;
+
+    bool IsConnected() const { return display_ != nullptr; }
+    // Looks for a mapped top-level window with that title; false when none.
+    bool FindWindow(const std::string& title);
+    // Window coordinates, relative to its client area's top-left corner.
+    void MoveTo(int x, int y);
+    // The left button.
+    void Press(bool down);
+    // The screen's pixel at window coordinates, as 0xRRGGBB.
+    uint32_t PixelAt(int x, int y);
+    // Asks the window to close, as its close button does.
+    void Close();
+
+private:
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+};
+
+}  // namespace platformtest
