@@ -45,9 +45,11 @@ test-asan: deps $(ASAN)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure
 
+# Each benchmark runs inside the build folder, so nothing it writes lands in
+# the working tree.
 bench: deps $(BENCH)/build.ninja
 	cmake --build $(BENCH) -j $(JOBS)
-	@set -e; for b in $(BENCH)/bench/bench_*; do echo "== $$b"; $$b; done
+	@set -e; for b in $(BENCH)/bench/bench_*; do echo "== $$b"; (cd $(BENCH) && ./bench/$$(basename $$b)); done
 
 # Each target starts from its seeds and keeps what it finds, findings
 # included, below build/fuzz.

@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "config/config.h"
 #include "core/clock.h"
 #include "core/ptr.h"
+#include "io/file_system_source.h"
+#include "io/loader.h"
 #include "lumo/board.h"
 #include "lumo/level.h"
 #include "math/random.h"
 #include "support/scripted_ticks.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -59,7 +63,23 @@ private:
     testsupport::ScriptedTicks ticks_{now_};
 };
 
+// The game's effect files come from the repository; the settings, which are
+// written back when the process ends, go to a folder of their own.
+void UseGameDataAndPrivateSettings() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    static testsupport::TempDir settings;
+    core::Config::SetPath(settings.File("config.cfg"));
+    io::Loader::Instance()->ClearSources();
+    io::Loader::Instance()->AddSource(
+        core::ptr<io::Loader::Source>(new io::FileSystemSource(QUILL_SOURCE_DIR "/")));
+    done = true;
+}
+
 std::unique_ptr<lumo::Board> NewBoard(bool one_colour) {
+    UseGameDataAndPrivateSettings();
     auto board = std::make_unique<lumo::Board>(kWidth, kHeight);
     board->cell_width = 10.0f;
     board->cell_height = 10.0f;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "audio/sample_cache.h"
+#include "config/config.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
 #include "lumo/board.h"
@@ -23,6 +24,7 @@
 #include "render/vertex_buffer_gl.h"
 #include "support/fake_texture_render.h"
 #include "support/scripted_ticks.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ core::ptr<lumo::Level> CarvedLevel() {
 }
 
 void LevelViewFrame(benchmark::State& state) {
+    // The board's settings are written back when the process ends: into a
+    // folder of their own, not into the source folder this runs in.
+    static testsupport::TempDir settings;
+    core::Config::SetPath(settings.File("config.cfg"));
     if (chdir(QUILL_SOURCE_DIR) != 0) {
         state.SkipWithError("no source folder");
         return;

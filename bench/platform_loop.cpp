@@ -1,5 +1,5 @@
-// The real run loop on a private X server: the entry's application showing
-// empty frames for three seconds under its active and its inactive frame-rate
+// The real run loop on a private X server: an application showing empty
+// frames for three seconds under the game's active and inactive frame-rate
 // limit. Reports the rate it kept, whether that is within 3% of the limit,
 // and the process CPU time one empty frame costs.
 #include <benchmark/benchmark.h>
@@ -11,11 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/application.h"
+#include "platform/frame_counter.h"
 #include "platform/platform.h"
 #include "platform/sdl/platform_sdl.h"
 #include "render/render.h"
 #include "render/render_gl.h"
-#include "shell_application.h"
 #include "support/xvfb_display.h"
 
 namespace {
@@ -29,21 +30,27 @@ double Seconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The entry's application held at one of its two limits whatever the window's
-// focus does, and stopped once it has shown frames for the run time. Frames
-// are timed from the end of the first step, so that opening the window and
-// the first frame's set-up stay out of the figures.
-class TimedShell : public ShellApplication {
+// Opens the window and shows empty frames held at one of the game's two
+// limits whatever the window's focus does, and stops once it has shown frames
+// for the run time. Frames are timed from the end of the first step, so that
+// opening the window and the first frame's set-up stay out of the figures.
+class TimedFrames : public platform::Application {
 public:
-    explicit TimedShell(bool active) : active_(active) {}
+    explicit TimedFrames(bool active) : active_(active) {}
 
     void StartUp() override {
-        ShellApplication::StartUp();
+        GetPlatform()->Init(800, 600, 32, false, "Quillmere");
         HoldLimit();
     }
 
     void Step() override {
-        ShellApplication::Step();
+        render::IRender* device = render::Render::Instance()->GetImplementation();
+        device->BeginScene();
+        if (device->IsInScene()) {
+            device->Clear();
+            device->EndScene();
+        }
+        frame_counter_.Tick();
         const double now = Seconds(CLOCK_MONOTONIC);
         if (frames_ < 0) {
             start_ = now;
@@ -66,15 +73,10 @@ public:
     double CpuSeconds() const { return cpu_end_ - cpu_start_; }
 
 private:
-    void HoldLimit() {
-        if (active_) {
-            ShellApplication::OnActivate();
-        } else {
-            ShellApplication::OnDeactivate();
-        }
-    }
+    void HoldLimit() { frame_counter_.SetMinInterval(active_ ? 1000 / 100 : 1000 / 15); }
 
     bool active_;
+    platform::FrameCounter frame_counter_;
     int64_t frames_ = -1;
     double start_ = 0.0;
     double end_ = 0.0;
@@ -97,7 +99,7 @@ void EmptyFramesAtTheLimit(benchmark::State& state) {
         render::Render::Instance()->SetImplementation(device.get());
         platform::Platform::Instance()->SetImplementation(new platform::PlatformSDL);
         // Made after the platform: an application keeps the one installed then.
-        TimedShell application(active);
+        TimedFrames application(active);
         platform::Platform::Instance()->Run(&application);
         // The device goes before the window it draws on.
         render::Render::Instance()->SetImplementation(nullptr);

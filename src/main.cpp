@@ -9,6 +9,7 @@
 #include "platform/user_data_folder.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "script/ruby_sanitizer_options.h"
 #include "script/stack_base.h"
 
 int main(int argc, char** argv) {

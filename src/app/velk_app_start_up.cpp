@@ -31,6 +31,7 @@
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
+#include "lumo_gui/jigsaw.h"
 #include "lumo_gui/register_window_types.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
@@ -121,9 +122,8 @@ void VelkApp::RegisterTypesAndScripts() {
     script::Engine::Instance()->SetImplementation(script::EngineRuby::Start());
     app::RegisterGlobalFunctions();
     gui::RegisterGlobalFunctions();
-    // The game's own window types register here, after the library's: the
-    // play screen's board window "uw_board", the jigsaw "jigsaw_board" and
-    // the level preview "level_preview".
+    // The game's own window types come after the library's.
+    lumo::Jigsaw::Register();
 }
 
 void VelkApp::DressWindow() {

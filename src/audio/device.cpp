@@ -1,5 +1,7 @@
 #include "audio/device.h"
 
+#include <utility>
+
 #include "audio/set_volume_functor.h"
 #include "core/functor_factory.h"
 #include "core/log.h"
@@ -18,6 +20,12 @@ Device::~Device() {
 }
 
 void Device::SetImplementation(IDevice* implementation) {
+    if (implementation == implementation_.get()) {
+        return;
+    }
+    if (implementation_) {
+        replaced_.push_back(std::move(implementation_));
+    }
     implementation_.reset(implementation);
 }
 

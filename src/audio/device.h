@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/idevice.h"
 #include "core/singleton.h"
@@ -16,7 +17,9 @@ class Device : public IDevice, public core::Singleton<Device> {
 public:
     ~Device() override;
 
-    // Takes ownership; a later call replaces (and deletes) the previous one.
+    // Takes ownership. A later call makes another the one every call goes
+    // to; the previous one stays alive, unused, until the front end goes,
+    // since sounds it made may still be held and played.
     void SetImplementation(IDevice* implementation);
 
     // Plays the named file (opened by that exact name) as the music track.
@@ -54,6 +57,7 @@ private:
     Device();
 
     std::unique_ptr<IDevice> implementation_;
+    std::vector<std::unique_ptr<IDevice>> replaced_;
     core::ptr<IStream> current_stream_;
     std::string current_track_;
 };

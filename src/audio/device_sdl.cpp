@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "audio/mixer_output.h"
 #include "audio/mixer_volume.h"
 #include "audio/music_sdl.h"
 #include "audio/sample_sdl.h"
@@ -12,24 +13,8 @@ namespace audio {
 
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
 constexpr int kMixerChannels = 32;
 constexpr int kPlaybacksPerSample = 10;
-
-bool OpenOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
-    }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_MOD);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
 
 // The mixer marks a paused channel with the tick count of that moment and
 // takes a mark of 0 for "not paused", so a pause in SDL's first millisecond
@@ -47,8 +32,8 @@ DeviceSDL::DeviceSDL()
     : master_volume_(kMixerMaxVolume),
       sample_volume_(kMixerMaxVolume),
       stream_volume_(kMixerMaxVolume) {
-    open_ = OpenOutput();
-    if (!open_) {
+    output_ = MixerOutput::Share();
+    if (!output_) {
         core::Log::Instance()->Printf("Error: Can't initialize SDL_mixer device. Using no-sound");
         return;
     }
@@ -57,14 +42,11 @@ DeviceSDL::DeviceSDL()
 }
 
 DeviceSDL::~DeviceSDL() {
-    if (!open_) {
-        return;
+    // The output closes once the sounds made on it are gone too.
+    if (output_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void DeviceSDL::SetVolume(float volume) {
@@ -107,15 +89,15 @@ void DeviceSDL::Update() {
 }
 
 core::ptr<ISample> DeviceSDL::LoadSample(const core::ptr<io::IStream>& bytes) {
-    return core::ptr<ISample>(new SampleSDL(open_ ? bytes : nullptr));
+    return core::ptr<ISample>(new SampleSDL(bytes, output_));
 }
 
 core::ptr<IStream> DeviceSDL::LoadStream(const core::ptr<io::IStream>& bytes) {
-    return core::ptr<IStream>(new StreamSDL(open_ ? bytes : nullptr));
+    return core::ptr<IStream>(new StreamSDL(bytes, output_));
 }
 
 core::ptr<IMusic> DeviceSDL::LoadMusic(const core::ptr<io::IStream>& bytes) {
-    return core::ptr<IMusic>(new MusicSDL(open_ ? bytes : nullptr));
+    return core::ptr<IMusic>(new MusicSDL(bytes, output_));
 }
 
 int32_t DeviceSDL::PlaySample(const core::ptr<ISample>& sample, float volume, bool toggle_loop) {
@@ -198,7 +180,7 @@ void DeviceSDL::StopMusic(const core::ptr<IMusic>& music) {
 
 void DeviceSDL::Pause(bool paused) {
     paused_ = paused;
-    if (!open_) {
+    if (!output_) {
         return;
     }
     if (paused) {
@@ -274,7 +256,7 @@ void DeviceSDL::ApplyChannelVolume(int channel) {
 }
 
 void DeviceSDL::ApplyAllVolumes() {
-    if (!open_) {
+    if (!output_) {
         return;
     }
     for (const auto& [id, channel] : channels_) {

@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "audio/idevice.h"
+#include "audio/mixer_output.h"
 
 namespace audio {
 
 // The sound service over the SDL mixer. Samples play on mixer channels, up to
 // ten playbacks of one sample at once; streams and modules share the mixer's
 // one music slot. When no output device opens, every call still works and
-// plays nothing.
+// plays nothing. The sounds it makes keep the mixer's output open after the
+// device itself is gone.
 class DeviceSDL : public IDevice {
 public:
     DeviceSDL();
@@ -22,7 +25,7 @@ public:
     DeviceSDL& operator=(const DeviceSDL&) = delete;
 
     // False when the device runs without sound.
-    bool HasOutput() const { return open_; }
+    bool HasOutput() const { return static_cast<bool>(output_); }
 
     void SetVolume(float volume) override;
     float GetVolume() override;
@@ -74,7 +77,8 @@ private:
     bool StartMusic(Mix_Music* music, int loops);
     void HaltMusic(Mix_Music* music);
 
-    bool open_ = false;
+    // Empty when no output opened.
+    std::shared_ptr<MixerOutput> output_;
     bool paused_ = false;
     int master_volume_ = 0;
     int sample_volume_ = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
+
 #include "audio/stream_sdl.h"
 
 namespace audio {
@@ -11,8 +13,10 @@ namespace audio {
 // whether a player still reads them after loading is its own affair.
 class MusicSDL : public IMusic {
 public:
-    // An empty handle or unreadable bytes leave the module without a player.
-    explicit MusicSDL(const core::ptr<io::IStream>& bytes) : module_(bytes) {}
+    // Without an output, an empty handle or unreadable bytes leave the
+    // module without a player. The module keeps its share of the output.
+    MusicSDL(const core::ptr<io::IStream>& bytes, const std::shared_ptr<MixerOutput>& output)
+        : module_(bytes, output) {}
 
     Mix_Music* Player() const { return module_.Decoder(); }
 

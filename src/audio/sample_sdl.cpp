@@ -5,8 +5,10 @@
 
 namespace audio {
 
-SampleSDL::SampleSDL(const core::ptr<io::IStream>& bytes) {
-    if (!bytes) {
+SampleSDL::SampleSDL(const core::ptr<io::IStream>& bytes,
+                     const std::shared_ptr<MixerOutput>& output)
+    : output_(output) {
+    if (!output_ || !bytes) {
         return;
     }
     // The chunk keeps its own decoded copy, so the file's bytes go right away.

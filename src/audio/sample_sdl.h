@@ -2,15 +2,19 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
+
 #include "audio/idevice.h"
+#include "audio/mixer_output.h"
 
 namespace audio {
 
 // A sound decoded whole into the mixer's format.
 class SampleSDL : public ISample {
 public:
-    // An empty handle or undecodable bytes leave the sample without a chunk.
-    explicit SampleSDL(const core::ptr<io::IStream>& bytes);
+    // Without an output, an empty handle or undecodable bytes leave the
+    // sample without a chunk. The sample keeps its share of the output.
+    SampleSDL(const core::ptr<io::IStream>& bytes, const std::shared_ptr<MixerOutput>& output);
     ~SampleSDL() override;
     SampleSDL(const SampleSDL&) = delete;
     SampleSDL& operator=(const SampleSDL&) = delete;
@@ -18,6 +22,8 @@ public:
     Mix_Chunk* Chunk() const { return chunk_; }
 
 private:
+    // Declared first, so it is let go after the chunk is freed.
+    std::shared_ptr<MixerOutput> output_;
     Mix_Chunk* chunk_ = nullptr;
 };
 

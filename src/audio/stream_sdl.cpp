@@ -5,8 +5,10 @@
 
 namespace audio {
 
-StreamSDL::StreamSDL(const core::ptr<io::IStream>& bytes) {
-    if (!bytes) {
+StreamSDL::StreamSDL(const core::ptr<io::IStream>& bytes,
+                     const std::shared_ptr<MixerOutput>& output)
+    : output_(output) {
+    if (!output_ || !bytes) {
         return;
     }
     buffer_ = ReadSoundBytes(bytes);

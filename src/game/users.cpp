@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/log.h"
+#include "game/user_functors.h"
 #include "game/users_file.h"
 #include "io/atomic_file.h"
 #include "io/binary.h"
@@ -32,6 +33,7 @@ uint32_t After(uint32_t generation) {
 }  // namespace
 
 Users::Users(const std::string& path) : path_(path) {
+    RegisterUserFunctors();
     Sync();
 }
 
@@ -61,8 +63,8 @@ std::optional<uint32_t> Users::ReadGenerationOnDisk() const {
     }
     file->Seek(0);
     uint32_t generation = static_cast<uint32_t>(io::ReadInt(file));
-    core::Log::Instance()->Printf("Users::GetGenerationOnDisk generation %u %s", generation,
-                                  path_.c_str());
+    core::Log::Instance()->Printf("Users::GetGenerationOnDisk generation %i %s",
+                                  static_cast<int32_t>(generation), path_.c_str());
     return generation;
 }
 
@@ -150,8 +152,9 @@ void Users::Load() {
         return;
     }
     UsersFile content = ReadUsersFile(file);
-    core::Log::Instance()->Printf("Users::Load %i users to load, generation %u",
-                                  static_cast<int>(content.users.size()), content.generation);
+    core::Log::Instance()->Printf("Users::Load %i users to load, generation %i",
+                                  static_cast<int>(content.users.size()),
+                                  static_cast<int32_t>(content.generation));
     if (content.damaged) {
         KeepDamagedCopy();
     }

@@ -22,6 +22,8 @@ class Users : public core::Singleton<Users> {
 public:
     // A list of its own on the file at path (read when it holds a newer
     // generation). The game uses the process-wide list, made without a path.
+    // Registers the functors "add_user", "del_user" and "sel_user", which act
+    // on the process-wide list.
     explicit Users(const std::string& path = "");
     // Brings the file up to date one last time.
     ~Users();

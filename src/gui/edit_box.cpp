@@ -7,7 +7,7 @@
 #include "gui/root_window.h"
 #include "gui/window_factory.h"
 #include "math/matrix4.h"
-#include "platform/virtual_key.h"
+#include "platform/virtual_keys.h"
 #include "render/irender.h"
 #include "render/text_mesh.h"
 

@@ -13,7 +13,7 @@ std::vector<std::string> ParseNameList(const std::string& text) {
     while (start < end) {
         std::string::size_type line_end = std::min(text.find('\n', start), end);
         std::string::size_type name_end = line_end;
-        if (name_end > start && text[name_end - 1] == '\r') {
+        while (name_end > start && text[name_end - 1] == '\r') {
             --name_end;
         }
         if (name_end > start) {

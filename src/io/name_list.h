@@ -9,9 +9,9 @@
 namespace io {
 
 // A list of resource names, one per line, as the preload lists and the
-// texture exception list hold them. A line ends at a line feed; a carriage
-// return before it is dropped and empty lines are skipped, so a list written
-// on any system reads alike. The text ends at its first zero byte.
+// texture exception list hold them. A line ends at a line feed; carriage
+// returns before it are dropped and empty lines are skipped, so a list
+// written on any system reads alike. The text ends at its first zero byte.
 std::vector<std::string> ParseNameList(const std::string& text);
 
 // The names of the whole stream, read from its start.

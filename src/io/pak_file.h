@@ -28,7 +28,9 @@ public:
     PakFile(const PakFile&) = delete;
     PakFile& operator=(const PakFile&) = delete;
 
-    // Reads the table of an archive, replacing any table held before. A
+    // Reads the table of an archive, replacing any table held before: the
+    // entries of an earlier archive lie in that archive's stream, after that
+    // archive's table, so added to this one they would open the wrong bytes. A
     // damaged table is logged and leaves the archive empty; false then, and for
     // an empty handle. With preload, every entry's bytes are also read into
     // memory as that entry's source.
@@ -44,6 +46,10 @@ public:
     void RemoveEntry(const std::string& name);
     // Builder: measures every entry's file again and lays the entries out back to back.
     void UpdateOffsets();
+    // Builder: forgets every entry and its source.
+    void Clear();
+    // Builder: the entries' names and sizes, without offsets or sources.
+    std::vector<Entry> CopyTable() const;
     // Builder: writes the whole archive, printing its progress on standard
     // output. False when the destination is not open or an entry's file no
     // longer has the size measured for the table.

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "io/binary.h"
 #include "io/file.h"
@@ -49,6 +51,23 @@ void PakFile::UpdateOffsets() {
         end += entry.size;
         entry.source.reset();
     }
+}
+
+void PakFile::Clear() {
+    entries_.clear();
+    first_by_name_.clear();
+}
+
+std::vector<PakFile::Entry> PakFile::CopyTable() const {
+    std::vector<Entry> copy;
+    copy.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        Entry bare;
+        bare.name = entry.name;
+        bare.size = entry.size;
+        copy.push_back(std::move(bare));
+    }
+    return copy;
 }
 
 bool PakFile::Write(const core::ptr<IStream>& destination) {

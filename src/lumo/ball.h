@@ -37,6 +37,8 @@ public:
     virtual void Draw();
     virtual void SetHighlighted(bool highlight);
     virtual void SetMouseOver(bool over);
+    // No kind of ball reserves its cell; no rule asks yet.
+    virtual bool QueryReserved() const { return false; }
     // What the ball does to the board when it is clicked.
     virtual void Activate(Board& board);
     // What it does when a removal takes it off the board.

@@ -10,6 +10,9 @@ namespace lumo {
 
 namespace {
 
+// The colour-removing ball whose colour is drawn from the level's colours.
+constexpr int32_t kRandomColourRemoverKind = 16;
+
 // Map letters of preplaced balls and the kinds they make.
 int32_t KindOfLetter(char letter) {
     if (letter >= '1' && letter <= '8') {
@@ -27,7 +30,7 @@ int32_t KindOfLetter(char letter) {
         case 'e':
             return 12;
         case 'f':
-            return 16;
+            return kRandomColourRemoverKind;
         case 'g':
             return 23;
         case 'h':
@@ -155,13 +158,8 @@ void BallFactory::RebuildEmptyLists() {
 core::ptr<Ball> BallFactory::Create(int32_t kind) {
     RebuildEmptyLists();
     const BallType& type = types[kind];
-    int32_t value = kind;
-    if (kind == 16) {
-        if (colour_list.empty()) {
-            return core::ptr<Ball>();
-        }
-        value = 22 + PickFrom(colour_list);
-    }
+    // The copy draws its time shift before a random colour is drawn, so a
+    // seeded game draws in the same order on every run.
     core::ptr<game::Sprite> sprite;
     if (type.sprite) {
         sprite = type.sprite->Clone();
@@ -170,7 +168,13 @@ core::ptr<Ball> BallFactory::Create(int32_t kind) {
         }
         sprite->HideEffects(hide_effects);
     }
-    return core::ptr<Ball>(MakeOfKind(value, sprite, cell_size));
+    if (kind == kRandomColourRemoverKind) {
+        if (colour_list.empty()) {
+            return core::ptr<Ball>();
+        }
+        return core::ptr<Ball>(new RemoveColor(sprite, cell_size, PickFrom(colour_list)));
+    }
+    return core::ptr<Ball>(MakeOfKind(kind, sprite, cell_size));
 }
 
 core::ptr<Ball> BallFactory::CreateFromLetter(char letter) {

@@ -25,6 +25,7 @@ uint32_t Now() {
 Board::Board(uint32_t board_width, uint32_t board_height)
     : balls(static_cast<int32_t>(board_width), static_cast<int32_t>(board_height)),
       cells(balls.width, balls.height),
+      refill_reserved(balls.width, balls.height),
       fall_reserved(balls.width, balls.height),
       marks(balls.width, balls.height),
       landed(balls.width, balls.height) {

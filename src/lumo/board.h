@@ -4,7 +4,6 @@
 #include <deque>
 #include <list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/ptr.h"
@@ -61,6 +60,9 @@ public:
     void CompleteMove(int32_t x, int32_t y);
     void CompleteMoves();
     void PlaceBall(int32_t x, int32_t y, const core::ptr<Ball>& ball);
+    // The factory's ball of a map letter; nothing for a letter outside the map's table.
+    void PlaceBallFromLetter(int32_t x, int32_t y, char letter);
+    void GenerateBalls();
     // Puts a ball into a cell as its resting place, whatever stood there.
     void SetBallAt(int32_t x, int32_t y, const core::ptr<Ball>& ball);
 
@@ -125,6 +127,8 @@ public:
     float mouse_x = 0.0f;
     float mouse_y = 0.0f;
     game::Board<BoardCell> cells;
+    // Kept for the refill's own bookkeeping; the refill needs none today.
+    game::Board<bool> refill_reserved;
     game::Board<bool> fall_reserved;
     BallFactory factory;
     uint32_t step_period = 50;
@@ -139,6 +143,10 @@ public:
     uint32_t marked_locked_count = 0;
     uint32_t min_group = 3;
     float fall_progress = 0.0f;
+    // How far a ball moving one cell has come in the current fall step or
+    // reshuffle, in pixels; 0 right after a fall step.
+    float fall_offset_x = 0.0f;
+    float fall_offset_y = 0.0f;
     bool simulating = false;
     uint32_t plates_total = 0;
     uint32_t plates_left = 0;
@@ -219,6 +227,8 @@ private:
     void FallStepFrame(uint32_t now);
     void SlideBalls(uint32_t now);
     void ReshuffleFrame(uint32_t now);
+    void SetFallProgress(float progress);
+    void SlideTowardsTarget(Ball& ball) const;
     void BonusCountStep(uint32_t now);
     void LoadLevelTypes();
     void PlacePreplacedBalls(const std::vector<std::string>& layers);

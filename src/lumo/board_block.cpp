@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "lumo/board.h"
 #include "lumo/board_square.h"
 
@@ -41,19 +39,16 @@ void Board::RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chai
         return;
     }
     block_chain = new_chain ? 0 : block_chain + 1;
-    running_blocks_.emplace_back(x, y);
-    square.ForEachCell([this](int32_t bx, int32_t by) {
+    // A block ball met here sets off its own block, even one whose block is
+    // already under way; the chain still ends, since a ball's own block
+    // leaves a placeholder in its cell and a placeholder fires nothing.
+    square.ForEachCell([this, x, y](int32_t bx, int32_t by) {
         if (!balls.At(bx, by)) {
             return;
         }
-        // A block ball whose own block is under way is not set off again:
-        // two block balls would otherwise start each other forever.
-        const bool running = std::find(running_blocks_.begin(), running_blocks_.end(),
-                                       std::make_pair(bx, by)) != running_blocks_.end();
-        RemoveBall(bx, by, running);
+        RemoveBall(bx, by, bx == x && by == y);
         acted = true;
     });
-    running_blocks_.pop_back();
     PlayEffectAt(x, y, BlockEffect(half_width));
     PlayEffectAt(x, y, BlockSound(half_width));
 }

@@ -239,4 +239,29 @@ void Board::PlaceBall(int32_t x, int32_t y, const core::ptr<Ball>& ball) {
     }
 }
 
+void Board::PlaceBallFromLetter(int32_t x, int32_t y, char letter) {
+    PlaceBall(x, y, factory.CreateFromLetter(letter));
+}
+
+// Fills every free cell below the top row at once, each new ball starting
+// to fall where it can; the play itself fills the board through emitters.
+void Board::GenerateBalls() {
+    for (int32_t y = balls.height - 1; y >= 1; --y) {
+        for (int32_t x = 0; x < balls.width; ++x) {
+            if (!cells.At(x, y).exists || fall_reserved.At(x, y) || balls.At(x, y)) {
+                continue;
+            }
+            core::ptr<Ball> ball = factory.CreateRandom();
+            if (!ball) {
+                continue;
+            }
+            if (ball->kind > kLastColourKind) {
+                appeared_balls.push_back(ball);
+            }
+            SetBallAt(x, y, ball);
+            FallStep(x, y, 0, 1);
+        }
+    }
+}
+
 }  // namespace lumo

@@ -187,7 +187,8 @@ void Board::LoadLevelTypes() {
     }
     for (const SpecialType& type : kSpecialTypes) {
         const LevelBonus bonus = level->GetBonus(type.bonus);
-        // A negative chance or delay in the level file means none.
+        // A negative chance or delay in the level file keeps the kind out of
+        // the random draws: no weight, or a threshold the counter never reaches.
         const int32_t prob = bonus.GetProb();
         const int32_t delay = bonus.GetDelay();
         if (prob < 0 || delay < 0) {
@@ -195,7 +196,7 @@ void Board::LoadLevelTypes() {
         }
         factory.RegisterType(type.kind, NewSprite(type.sprite),
                              prob > 0 ? static_cast<uint32_t>(prob) : 0,
-                             delay > 0 ? static_cast<uint32_t>(delay) : 0);
+                             static_cast<uint32_t>(delay));
     }
 }
 

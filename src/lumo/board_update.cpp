@@ -43,15 +43,25 @@ void Board::Update() {
     }
 }
 
+void Board::SetFallProgress(float progress) {
+    fall_progress = progress;
+    fall_offset_x = cell_width * progress;
+    fall_offset_y = cell_height * progress;
+}
+
+// The board's cell size counts, as the level view sets it: a ball's own
+// cell size is whatever its factory was given.
+void Board::SlideTowardsTarget(Ball& ball) const {
+    ball.offset_x = static_cast<float>(ball.target_x - ball.x) * fall_offset_x;
+    ball.offset_y = static_cast<float>(ball.target_y - ball.y) * fall_offset_y;
+}
+
 void Board::ReshuffleFrame(uint32_t now) {
     const uint32_t elapsed = now - reshuffle_start;
     if (elapsed < reshuffle_duration) {
-        fall_progress = static_cast<float>(elapsed) / static_cast<float>(reshuffle_duration);
+        SetFallProgress(static_cast<float>(elapsed) / static_cast<float>(reshuffle_duration));
         for (const core::ptr<Ball>& ball : reshuffle_balls) {
-            ball->offset_x =
-                static_cast<float>(ball->target_x - ball->x) * ball->cell_width * fall_progress;
-            ball->offset_y =
-                static_cast<float>(ball->target_y - ball->y) * ball->cell_height * fall_progress;
+            SlideTowardsTarget(*ball);
         }
         return;
     }
@@ -82,6 +92,8 @@ void Board::FallStepFrame(uint32_t now) {
         }
         Refill();
     }
+    fall_offset_x = 0.0f;
+    fall_offset_y = 0.0f;
     for (int32_t x = 0; x < balls.width; ++x) {
         for (int32_t y = 0; y < balls.height; ++y) {
             if (const core::ptr<Ball>& ball = balls.At(x, y)) {
@@ -99,9 +111,9 @@ void Board::FallStepFrame(uint32_t now) {
 }
 
 void Board::SlideBalls(uint32_t now) {
-    fall_progress = step_period == 0 ? 1.0f
+    SetFallProgress(step_period == 0 ? 1.0f
                                      : static_cast<float>(now - last_step_time) /
-                                           static_cast<float>(step_period);
+                                           static_cast<float>(step_period));
     falling = false;
     for (int32_t x = 0; x < balls.width; ++x) {
         for (int32_t y = 0; y < balls.height; ++y) {
@@ -109,10 +121,7 @@ void Board::SlideBalls(uint32_t now) {
             if (!ball) {
                 continue;
             }
-            ball->offset_x =
-                static_cast<float>(ball->target_x - ball->x) * cell_width * fall_progress;
-            ball->offset_y =
-                static_cast<float>(ball->target_y - ball->y) * cell_height * fall_progress;
+            SlideTowardsTarget(*ball);
             if (ball->target_y != ball->y) {
                 falling = true;
             }

@@ -19,6 +19,7 @@
 #include "gui/text.h"
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
+#include "lumo_gui/board_edit.h"
 #include "lumo_gui/powerup_button.h"
 #include "lumo_gui/user_list_box.h"
 
@@ -44,6 +45,7 @@ void RegisterWindowTypes() {
     ImageBox::Register();
     Number::Register();
     TextBox::Register();
+    BoardEdit::Register();
     SpinBox::Register();
     ProgressButton::Register();
     PowerupButton::Register();

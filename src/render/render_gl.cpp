@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "core/log.h"
 #include "math/plane.h"
@@ -90,15 +91,31 @@ RenderGL::~RenderGL() {
     }
 }
 
-void RenderGL::SetWindowAttributes() {
+void RenderGL::SetWindowAttributes(DepthStencil depth_stencil) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    const DepthStencilBits bits = BitsOf(depth_stencil);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+}
+
+SDL_Window* RenderGL::CreateWindow(const std::string& title, int width, int height, uint32_t flags,
+                                   DepthStencil* chosen) {
+    SDL_Window* window = nullptr;
+    const std::optional<DepthStencil> format = ChooseDepthStencil([&](DepthStencil candidate) {
+        SetWindowAttributes(candidate);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, flags | SDL_WINDOW_OPENGL);
+        return window != nullptr;
+    });
+    if (format) {
+        *chosen = *format;
+    }
+    return window;
 }
 
 void RenderGL::SetWindowMinimized(bool minimized) {
@@ -119,6 +136,8 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
     auto* surface =
         dynamic_cast<IWindowSurface*>(platform::Platform::Instance()->GetImplementation());
     window_ = surface == nullptr ? nullptr : surface->GetWindow();
+    const DepthStencil depth_stencil =
+        surface == nullptr ? DepthStencil::D24S8 : surface->GetDepthStencil();
 
     int display = window_ == nullptr ? 0 : SDL_GetWindowDisplayIndex(window_);
     display = display < 0 ? 0 : display;
@@ -139,6 +158,12 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
         log->Printf("Can't find appropriate full screen video mode");
         fullscreen_format = modes.empty() ? desktop.format : modes.back().format;
     }
+    // A 16-bit mode says which buffer it got; a deeper one only when it
+    // could not get the best.
+    const uint32_t mode_format = fullscreen ? fullscreen_format : desktop.format;
+    if (FormatRank(mode_format) <= 3 || depth_stencil != DepthStencil::D24S8) {
+        log->Printf("%s", DepthStencilLogLine(depth_stencil));
+    }
 
     context_ = window_ == nullptr ? nullptr : SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
@@ -153,8 +178,9 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
 
     int stencil_bits = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil_bits);
-    if (stencil_bits == 0) {
-        log->Printf("Info: Disable ZB");
+    has_stencil_ = HasStencil(depth_stencil) && stencil_bits > 0;
+    if (HasStencil(depth_stencil) && !has_stencil_) {
+        log->Printf("%s", DepthStencilLogLine(DepthStencil::None));
     }
 
     fullscreen_ = fullscreen;

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/base_texture_gl.h"
+#include "render/depth_stencil.h"
 #include "render/draw_batch.h"
 #include "render/modulation.h"
 #include "render/render.h"
@@ -27,9 +29,15 @@ public:
     RenderGL& operator=(const RenderGL&) = delete;
 
     // Asks SDL for the context the device needs (version, double buffering,
-    // depth and stencil). Call before the window is created: X11 fixes the
-    // window's pixel format when the window is made.
-    static void SetWindowAttributes();
+    // the depth-stencil buffer). Call before the window is created: X11 fixes
+    // the window's pixel format when the window is made.
+    static void SetWindowAttributes(DepthStencil depth_stencil);
+    // Makes the window for the device (SDL_WINDOW_OPENGL is added to the
+    // flags) with the best depth-stencil buffer the display offers, trying
+    // 24-bit depth with 8 stencil bits first and none at all last; `chosen`
+    // tells which. Null when not even a window without one can be made.
+    static SDL_Window* CreateWindow(const std::string& title, int width, int height, uint32_t flags,
+                                    DepthStencil* chosen);
 
     // The platform reports the window being minimized or restored.
     void SetWindowMinimized(bool minimized);
@@ -160,6 +168,8 @@ private:
     bool fullscreen_ = false;
     bool minimized_ = false;
     bool lost_ = false;
+    // Without one, drawing that needs the stencil draws without its mask.
+    bool has_stencil_ = false;
     std::vector<std::unique_ptr<BaseTextureGL>> pages_;
     SDL_Cursor* cursor_ = nullptr;
     BlendMode blend_mode_ = BlendMode::Alpha;

@@ -153,7 +153,7 @@ void RenderGL::ApplyFilter() {
 }
 
 void RenderGL::EnableStencil() {
-    if (context_ == nullptr) {
+    if (context_ == nullptr || !has_stencil_) {
         return;
     }
     FlushDraws();
@@ -162,7 +162,7 @@ void RenderGL::EnableStencil() {
 }
 
 void RenderGL::DisableStencil() {
-    if (context_ == nullptr) {
+    if (context_ == nullptr || !has_stencil_) {
         return;
     }
     FlushDraws();
@@ -170,7 +170,7 @@ void RenderGL::DisableStencil() {
 }
 
 void RenderGL::ClearStencil() {
-    if (context_ == nullptr) {
+    if (context_ == nullptr || !has_stencil_) {
         return;
     }
     FlushDraws();
@@ -179,7 +179,7 @@ void RenderGL::ClearStencil() {
 }
 
 void RenderGL::BeginStencilWrite() {
-    if (context_ == nullptr) {
+    if (context_ == nullptr || !has_stencil_) {
         return;
     }
     FlushDraws();
@@ -189,7 +189,7 @@ void RenderGL::BeginStencilWrite() {
 }
 
 void RenderGL::BeginStencilTest() {
-    if (context_ == nullptr) {
+    if (context_ == nullptr || !has_stencil_) {
         return;
     }
     FlushDraws();

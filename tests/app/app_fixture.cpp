@@ -203,13 +203,7 @@ void AppTest::UseHandMouse() {
 }
 
 std::vector<std::string> AppTest::Reported() const {
-    std::vector<std::string> reported;
-    for (const std::string& line : log_.Lines()) {
-        if (!testsupport::IsLoaderProgressLine(line)) {
-            reported.push_back(line);
-        }
-    }
-    return reported;
+    return testsupport::WithoutLoaderProgress(log_.Lines());
 }
 
 }  // namespace apptest

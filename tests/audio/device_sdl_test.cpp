@@ -1,4 +1,5 @@
 #include "audio/device_sdl.h"
+#include "audio/device.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,34 @@ TEST(DeviceSDLVolumes, SettersStoreWholeMixerSteps) {
         device.SetMusicVolume(c.given / 2);
         EXPECT_FLOAT_EQ(device.GetStreamVolume(), device.GetMusicVolume());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Sounds may be held by caches and effects that go after the front end, or
+// after their device was replaced: they keep the mixer open until they are
+// freed, whichever order things go in.
+TEST(DeviceSDLOutputShares, SoundsKeepTheMixerOpenAfterTheirDeviceIsGone) {
+    DiskOutput output;
+    audio::Device* front = audio::Device::Instance();
+    front->SetImplementation(new audio::DeviceSDL());
+    core::ptr<audio::ISample> sample = front->LoadSample(SquareWav(300));
+    core::ptr<audio::IStream> stream =
+        front->LoadStream(Bytes(testsupport::MakeOggTone(kRate, kRate, 0.5f, 440.0f)));
+    core::ptr<audio::IMusic> music = front->LoadMusic(Bytes(testsupport::MakeModule()));
+    front->PlaySample(sample, 1.0f, true);
+    EXPECT_TRUE(front->PlayStream(stream, true));
+    front->SetImplementation(new audio::DeviceSDL());
+    EXPECT_GE(front->PlaySample(sample, 1.0f, false), 0) << "the new device plays it";
+    audio::Device::Destroy();
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "held sounds keep the output";
+    sample.reset();
+    music.reset();
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    stream.reset();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "closed with the last sound";
 }
 
 }  // namespace

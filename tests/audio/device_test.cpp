@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/sample_cache.h"
@@ -29,7 +30,13 @@ std::string NameOf(const core::ptr<audio::IStream>& stream) {
 // Records what the front end asks of it; leaves IsChannelPlaying alone.
 class RecordingDevice : public audio::IDevice {
 public:
-    explicit RecordingDevice(std::vector<std::string>& calls) : calls_(calls) {}
+    explicit RecordingDevice(std::vector<std::string>& calls, std::string name = "")
+        : calls_(calls), name_(std::move(name)) {}
+    ~RecordingDevice() override {
+        if (!name_.empty()) {
+            calls_.push_back("deleted " + name_);
+        }
+    }
 
     void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
     float GetVolume() override { return 0.75f; }
@@ -62,8 +69,11 @@ public:
     void Pause(bool) override {}
 
 private:
-    void Record(const std::string& call) { calls_.push_back(call); }
+    void Record(const std::string& call) {
+        calls_.push_back(name_.empty() ? call : name_ + ": " + call);
+    }
     std::vector<std::string>& calls_;
+    std::string name_;
 };
 
 class AudioFrontEnd : public ::testing::Test {
@@ -144,6 +154,20 @@ TEST_F(AudioFrontEnd, TracksRestartOnlyWhenTheNameChanges) {
     EXPECT_EQ(
         std::count(log.Lines().begin(), log.Lines().end(), "Error: Can't open music missing.ogg"),
         1);
+}
+
+TEST_F(AudioFrontEnd, AReplacedImplementationStaysAliveUntilTheFrontEndGoes) {
+    audio::Device* device = audio::Device::Instance();
+    auto* first = new RecordingDevice(calls_, "first");
+    device->SetImplementation(first);
+    device->SetImplementation(first);  // the same one again changes nothing
+    device->SetImplementation(new RecordingDevice(calls_, "second"));
+    device->SetVolume(0.5f);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"second: SetVolume 0.500000"}));
+    audio::Device::Destroy();
+    EXPECT_EQ(calls_.size(), 3u);
+    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "deleted first"), calls_.end());
+    EXPECT_NE(std::find(calls_.begin(), calls_.end(), "deleted second"), calls_.end());
 }
 
 TEST_F(AudioFrontEnd, SetVolumeFunctorTakesTheSharedValue) {

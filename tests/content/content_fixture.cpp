@@ -94,13 +94,7 @@ std::vector<std::string> ContentTest::FilesIn(const std::string& folder) {
 }
 
 std::vector<std::string> ContentTest::UnexpectedLogLines() const {
-    std::vector<std::string> lines;
-    for (const std::string& line : log_.Lines()) {
-        if (!testsupport::IsLoaderProgressLine(line)) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
+    return testsupport::WithoutLoaderProgress(log_.Lines());
 }
 
 std::vector<std::string> ContentTest::MissingLoads() const {

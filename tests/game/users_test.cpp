@@ -139,6 +139,15 @@ TEST_F(UsersTest, GetNamesLogsTheCountEvenWhenEmpty) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"Users::GetNames 0 names"});
 }
 
+TEST_F(UsersTest, LogLinesPrintTheGenerationAsASignedNumber) {
+    dir_.Write("users.dat", Int(0xFFFFFFFE) + Int(1) + Bare("ann") + Str("ann"));
+    testsupport::LogCapture log;
+    game::Users users(Path());
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Users::GetGenerationOnDisk generation -2 " + Path(),
+                                        "Users::Load 1 users to load, generation -2"}));
+}
+
 TEST_F(UsersTest, ListenersHearOfSavesAndLoads) {
     game::Users users(Path());
     CountingObserver listener;

@@ -5,7 +5,7 @@
 #include "script/engine.h"
 #include "script/engine_ruby.h"
 #include "script/stack_base.h"
-#include "support/ruby_sanitizer_options.h"
+#include "script/ruby_sanitizer_options.h"
 
 // Handlers run through the script front end with the interpreter behind it,
 // as in the game.

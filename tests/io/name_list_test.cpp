@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only a carriage return right before the line feed is a line end.
         ListCase{"inner_cr_and_blanks", "a\rb.png\n c.png \n", {"a\rb.png", " c.png "}},
         ListCase{"cr_without_lf_at_the_end", "a.png\r", {"a.png"}},
-        ListCase{"lone_cr_line", "\r", {}},
+        ListCase{"lone_cr_line", "\r", {}}, ListCase{"doubled_cr", "a.png\r\r\n\r\r", {"a.png"}},
         ListCase{
             "zero_byte_ends_the_text", std::string("a.png\nb.p\0ng\nc.png", 19), {"a.png", "b.p"}},
         ListCase{"short_names", "ab\n.xml\nx\n", {"ab", ".xml", "x"}}),

@@ -38,21 +38,34 @@ protected:
         return core::ptr<io::IStream>(new io::File(dir_.File("data.pak"), io::File::kRead));
     }
 
+    // Files "a" and "bc" of kTwoEntries, added in that order to a builder
+    // that reads them from the test's folder while `here` lives.
+    void AddTwoEntries(io::PakFile& builder) {
+        dir_.Write("a", "xyz");
+        dir_.Write("bc", "12345");
+        builder.AddEntry("a");
+        builder.AddEntry("bc");
+    }
+
+    // The builder's archive as "out.pak" in the working folder; its progress
+    // lines stay off the test's output.
+    static bool WriteOut(io::PakFile& builder) {
+        ::testing::internal::CaptureStdout();
+        const bool written =
+            builder.Write(core::ptr<io::IStream>(new io::File("out.pak", io::File::kWrite)));
+        ::testing::internal::GetCapturedStdout();
+        return written;
+    }
+
     testsupport::TempDir dir_;
 };
 
 TEST_F(PakFileTest, BuilderWritesTheLayoutTheReaderReads) {
-    dir_.Write("a", "xyz");
-    dir_.Write("bc", "12345");
     {
         testsupport::WorkingFolder here(dir_.Path());
         io::PakFile builder;
-        builder.AddEntry("a");
-        builder.AddEntry("bc");
-        ::testing::internal::CaptureStdout();
-        EXPECT_TRUE(
-            builder.Write(core::ptr<io::IStream>(new io::File("out.pak", io::File::kWrite))));
-        ::testing::internal::GetCapturedStdout();
+        AddTwoEntries(builder);
+        EXPECT_TRUE(WriteOut(builder));
     }
     EXPECT_EQ(dir_.Read("out.pak"), Scrambled(Plain(kTwoEntries)));
 
@@ -81,6 +94,38 @@ TEST_F(PakFileTest, RemovingAnEntryLaysTheRestOutAgain) {
     ASSERT_EQ(builder.GetEntries().size(), 2u);
     EXPECT_EQ(builder.GetEntries()[0].offset, 0);
     EXPECT_EQ(builder.GetEntries()[1].offset, 5);
+}
+
+TEST_F(PakFileTest, TheBuilderCopiesItsTableWithoutSourcesAndEmptiesIt) {
+    testsupport::WorkingFolder here(dir_.Path());
+    io::PakFile builder;
+    AddTwoEntries(builder);
+    const std::vector<io::PakFile::Entry> copy = builder.CopyTable();
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[1].name, "bc");
+    EXPECT_EQ(copy[1].size, 5);
+    EXPECT_EQ(copy[1].offset, 0) << "names and sizes only";
+    EXPECT_FALSE(copy[0].source);
+
+    builder.Clear();
+    EXPECT_TRUE(builder.GetEntries().empty());
+    builder.AddEntry("bc");
+    EXPECT_EQ(builder.GetEntries()[0].offset, 0) << "laid out afresh after the old table";
+    EXPECT_TRUE(WriteOut(builder));
+    EXPECT_EQ(dir_.Read("out.pak"), Scrambled(Plain({{"bc", "12345"}})));
+}
+
+TEST_F(PakFileTest, OpeningASecondArchiveReplacesTheFirstsTable) {
+    io::PakFile pak;
+    ASSERT_TRUE(pak.Open(Archive(Scrambled(Plain({{"first", "AAAA"}}))), false));
+    dir_.Write("other.pak", Scrambled(Plain({{"second", "BBBBBBBB"}, {"third", "CC"}})));
+    ASSERT_TRUE(pak.Open(
+        core::ptr<io::IStream>(new io::File(dir_.File("other.pak"), io::File::kRead)), false));
+    // Kept beside the new table, "first" would read four bytes of the second
+    // archive at its own offset.
+    EXPECT_FALSE(pak.OpenEntry("first"));
+    EXPECT_EQ(pak.GetEntries().size(), 2u);
+    EXPECT_EQ(Read(pak.OpenEntry("third"), 2), "CC");
 }
 
 TEST_F(PakFileTest, WriteRefusesADestinationThatIsNotOpen) {

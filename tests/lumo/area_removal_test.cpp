@@ -150,9 +150,12 @@ TEST_F(AreaRemovalTest, BlockSoundsTellHowLongTheChainOfBlocksWas) {
         {"12121/21b12/12121", 2, {"b_remove_block_snd@2,1"}},
         // The second block ball lies after the clicked one in the block's order...
         {"12121/2bb12/12121", 1, {"b_remove_block_chain_snd@2,1", "b_remove_block_chain_snd@1,1"}},
-        // ... or before it: the clicked ball, whose block is under way, is
-        // not set off again.
-        {"12121/2bb12/12121", 2, {"b_remove_block_chain_snd@1,1", "b_remove_block_chain_snd@2,1"}},
+        // ... or before it: the second block meets the clicked ball, whose
+        // own block has not reached its cell yet, and sets it off again.
+        {"12121/2bb12/12121",
+         2,
+         {"b_remove_block_chain2_snd@2,1", "b_remove_block_chain2_snd@1,1",
+          "b_remove_block_chain2_snd@2,1"}},
         {"12121/2bbb2/12121",
          1,
          {"b_remove_block_chain2_snd@3,1", "b_remove_block_chain2_snd@2,1",
@@ -171,6 +174,47 @@ TEST_F(AreaRemovalTest, BlockSoundsTellHowLongTheChainOfBlocksWas) {
         EXPECT_EQ(c.sounds, sounds);
         EXPECT_EQ(std::string::npos, Rows(*board).find('S')) << "every block ball went";
     }
+}
+
+TEST_F(AreaRemovalTest, BlockBallsSetOffEachOtherUntilEveryCellTheyMeetHoldsAPlaceholder) {
+    // Block balls at (0,0) and (1,1); the click sets off the block at (1,1).
+    // Blocks sweep column by column, each column from the top.
+    //  A: block at (1,1), a new chain. Its first cell, (0,0), holds a block ball:
+    //    B: block at (0,0), chain 1, over (0..1, 0..1): (0,0) itself (its ball
+    //       goes without acting again), (0,1), (1,0): 3 removals; then (1,1),
+    //       where the clicked ball still stands, as A has not reached it:
+    //      C: block at (1,1) again, chain 2, over all nine cells, placeholders
+    //         included, its own ball going without acting again: 9 removals.
+    //    Back in B, the ball of (1,1) leaves its placeholder: 1. B: 3 + 9 + 1 = 13.
+    //  Back in A, (0,0) leaves its placeholder: 1; then A's other eight cells,
+    //  every one a placeholder by now: 8. In all 13 + 1 + 8 = 22 removals, 220
+    //  points; the sounds come as the blocks end, C first, all after chain 2.
+    auto board = Play(3, 3, Full("b21/2b2/121"));
+    Click(*board, 1, 1);
+    EXPECT_EQ(220u, board->score);
+    EXPECT_EQ("ggg/ggg/ggg", Rows(*board));
+    EXPECT_EQ(0u, board->plates_left) << "one plate a cell, however often it was hit";
+    std::vector<std::string> sounds;
+    for (const std::string& effect : NewEffects(*board)) {
+        if (effect.find("_snd@") != std::string::npos) {
+            sounds.push_back(effect);
+        }
+    }
+    EXPECT_EQ(
+        (std::vector<std::string>{"b_remove_block_chain2_snd@1,1", "b_remove_block_chain2_snd@0,0",
+                                  "b_remove_block_chain2_snd@1,1"}),
+        sounds);
+
+    // A board of nothing but block balls ends too: a block reaches its own
+    // cell before it can be met again, and a placeholder sets off nothing.
+    std::string rows;
+    for (int32_t y = 0; y < 16; ++y) {
+        rows += (y == 0 ? "" : "/") + std::string(22, 'b');
+    }
+    auto blocks = Play(22, 16, Full(rows));
+    Click(*blocks, 21, 15);
+    EXPECT_EQ(std::string::npos, Rows(*blocks).find('S'));
+    EXPECT_EQ(0u, blocks->plates_left);
 }
 
 TEST_F(AreaRemovalTest, ABlockBallTakenByARayContinuesTheLastChainAndPreviewsLeaveItAlone) {
@@ -248,7 +292,20 @@ TEST_F(AreaRemovalTest, AReshuffleSortsTheFreeColourBallsOfItsSquareByColour) {
     EXPECT_TRUE(board->acted);
     EXPECT_TRUE(board->reshuffling);
     EXPECT_EQ(4u, board->reshuffle_balls.size()) << "the locked ball and the token stay";
-    RunUntil(*board, last_ + 490);
+    // Halfway, each ball has come half a cell of the board towards its
+    // target, whatever cell size the ball itself was made with.
+    for (const core::ptr<lumo::Ball>& ball : board->reshuffle_balls) {
+        ball->cell_width = 0.0f;
+        ball->cell_height = 0.0f;
+    }
+    RunUntil(*board, last_ + 250);
+    const lumo::Ball& one = *board->balls.At(1, 0);  // colour 1, on its way to (0, 0)
+    EXPECT_FLOAT_EQ(-0.5f * kCell, one.offset_x);
+    EXPECT_FLOAT_EQ(0.0f, one.offset_y);
+    const lumo::Ball& two = *board->balls.At(1, 1);  // colour 2, to (1, 0)
+    EXPECT_FLOAT_EQ(0.0f, two.offset_x);
+    EXPECT_FLOAT_EQ(-0.5f * kCell, two.offset_y);
+    RunUntil(*board, last_ + 240);
     EXPECT_TRUE(board->reshuffling) << "the animation lasts 500 ms";
     RunUntil(*board, last_ + 10);
     EXPECT_FALSE(board->reshuffling);

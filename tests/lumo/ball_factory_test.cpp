@@ -1,8 +1,10 @@
 #include <map>
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include "config/config.h"
+#include "effects/sprite.h"
 #include "lumo/ball_factory.h"
 #include "lumo/ball_kinds.h"
 #include "math/random.h"
@@ -68,6 +70,7 @@ TEST_F(BallFactoryTest, LettersMakeTheirKindsAndOtherCharactersNothing) {
         ASSERT_TRUE(ball) << c.letter;
         EXPECT_EQ(c.kind, ball->kind) << c.letter;
         EXPECT_EQ(c.name, ball->GetName()) << c.letter;
+        EXPECT_FALSE(ball->QueryReserved()) << c.letter;
     }
     for (char letter : {'0', '9', 'u', 'z', 'A', '#', '\0'}) {
         EXPECT_FALSE(factory_.CreateFromLetter(letter)) << static_cast<int>(letter);
@@ -87,6 +90,29 @@ TEST_F(BallFactoryTest, ARandomColourRemoverTakesOnlyTheLevelsColours) {
     EXPECT_EQ(2u, colours.size());
     EXPECT_GT(colours[2], 0);
     EXPECT_GT(colours[5], 0);
+}
+
+TEST_F(BallFactoryTest, ARandomColourRemoverDrawsItsSpritesShiftBeforeItsColour) {
+    TiXmlDocument document;
+    document.Parse(
+        "<sprite w='4' h='4' max_shift='1000'>"
+        "<animation name='default' default='true'><frame length='100'/></animation>"
+        "</sprite>");
+    factory_.RegisterType(2, core::ptr<game::Sprite>(), 100, 0);
+    factory_.RegisterType(5, core::ptr<game::Sprite>(), 100, 0);
+    factory_.RegisterType(16, core::ptr<game::Sprite>(new game::Sprite(document.RootElement())), 0,
+                          0);
+    factory_.RebuildColourList();
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        math::Random* random = math::Random::Instance();
+        random->Seed(seed);
+        const int32_t shift = random->Int(0, 1000);
+        const int32_t colour = factory_.colour_list[static_cast<size_t>(random->Int(0, 199))];
+        random->Seed(seed);
+        core::ptr<lumo::Ball> ball = factory_.Create(16);
+        EXPECT_EQ(shift, ball->sprite->GetTimeShift()) << "seed " << seed;
+        EXPECT_EQ(colour, ball->kind) << "seed " << seed;
+    }
 }
 
 TEST_F(BallFactoryTest, WithoutAnythingToPickNoBallIsMade) {

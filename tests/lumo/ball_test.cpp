@@ -1,8 +1,11 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include "core/ptr.h"
+#include "effects/sprite.h"
+#include "effects/sprite_state.h"
 #include "lumo/ball.h"
 #include "lumo/ball_kinds.h"
 
@@ -81,6 +84,53 @@ TEST(BallTest, HighlightAndMouseOverFlagsChangeOnlyOnADifference) {
     EXPECT_TRUE(ball->highlighted);
 }
 
+// A sprite with the plain states and those of a colour ball of colour 3.
+core::ptr<game::Sprite> StateSprite() {
+    std::string states;
+    for (const char* name : {"default", "over", "mouse_over", "default_3", "over_3"}) {
+        states += std::string("<animation name='") + name + "'" +
+                  (std::string(name) == "default" ? " default='true'" : "") +
+                  "><frame length='100'/></animation>";
+    }
+    TiXmlDocument document;
+    document.Parse(("<sprite w='4' h='4'>" + states + "</sprite>").c_str());
+    return core::ptr<game::Sprite>(new game::Sprite(document.RootElement()));
+}
+
+TEST(BallTest, SpriteStatesFollowHighlightAndMouseOverAndAColourBallShowsItsColour) {
+    core::ptr<lumo::Ball> plain(new lumo::Ball(StateSprite(), kCellSize, 3));
+    core::ptr<lumo::Ball> colour(new lumo::RemoveColor(StateSprite(), kCellSize, 3));
+    auto state = [](const core::ptr<lumo::Ball>& ball) {
+        return ball->sprite->GetCurrent()->GetName();
+    };
+    EXPECT_EQ("default", state(plain));
+    EXPECT_EQ("default_3", state(colour)) << "built in its colour";
+    struct Step {
+        const char* action;
+        const char* plain_state;
+        const char* colour_state;
+    };
+    // Highlights use the coloured states; mouse-over keeps the plain names.
+    const Step steps[] = {
+        {"highlight", "over", "over_3"},
+        {"mouse over", "mouse_over", "mouse_over"},
+        {"mouse away", "over", "over"},
+        {"highlight off", "default", "default_3"},
+    };
+    for (const Step& step : steps) {
+        for (const core::ptr<lumo::Ball>& ball : {plain, colour}) {
+            const std::string action = step.action;
+            if (action == "highlight" || action == "highlight off") {
+                ball->SetHighlighted(action == "highlight");
+            } else {
+                ball->SetMouseOver(action == "mouse over");
+            }
+        }
+        EXPECT_EQ(step.plain_state, state(plain)) << step.action;
+        EXPECT_EQ(step.colour_state, state(colour)) << step.action;
+    }
+}
+
 TEST(BallTest, ACloneOfASpecialBallIsAPlainBallOfTheSameKind) {
     core::ptr<lumo::Ball> special(new lumo::RemoveRow(core::ptr<game::Sprite>(), kCellSize, 12));
     special->MoveTo(3, 1);
@@ -99,6 +149,10 @@ TEST(BallTest, AGhostLivesForItsLifetimeInclusive) {
     EXPECT_TRUE(ghost.IsAlive(1000));
     EXPECT_TRUE(ghost.IsAlive(1200));
     EXPECT_FALSE(ghost.IsAlive(1201));
+    // Neither the placeholder nor a token (the factory's kinds are checked
+    // with their letters) reserves its cell.
+    EXPECT_FALSE(ghost.QueryReserved());
+    EXPECT_FALSE(lumo::Token(core::ptr<game::Sprite>(), kCellSize, 5).QueryReserved());
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <sstream>
 
+#include <tinyxml.h>
+
+#include "effects/effect.h"
 #include "effects/sprite.h"
 #include "effects/sprite_state.h"
+#include "io/loader.h"
 #include "lumo/board_fixture.h"
 #include "lumo/board_resources.h"
 #include "lumo/idle_sprites.h"
@@ -17,6 +22,31 @@ core::ptr<lumo::Level> Plated() {
     return MakeLevel({{"time_limit", "600"},
                       {"map", Map({"111/101", "000/000", "100/012", "123/312", "010/000"})}});
 }
+
+// A 4 x 4 ball sprite whose state plays a 2 x 1 image under the ball.
+core::ptr<game::Sprite> SpriteWithEffect() {
+    TiXmlDocument document;
+    document.Parse(
+        "<sprite w='4' h='4'><animation name='default' default='true' loop='true'>"
+        "<frame length='100'/><under_effect><image w='2' h='1'/></under_effect>"
+        "</animation></sprite>");
+    return core::ptr<game::Sprite>(new game::Sprite(document.RootElement()));
+}
+
+size_t CountOf(const std::vector<std::string>& drawn, const std::string& what) {
+    return static_cast<size_t>(std::count_if(
+        drawn.begin(), drawn.end(), [&](const std::string& d) { return d.rfind(what, 0) == 0; }));
+}
+
+// A source that has no file and counts what it was asked for.
+struct CountingSource : io::Loader::Source {
+    explicit CountingSource(int& opened) : opens(opened) {}
+    core::ptr<io::IStream> Open(const std::string&) override {
+        ++opens;
+        return {};
+    }
+    int& opens;
+};
 
 class DrawTest : public BoardTest {
 protected:
@@ -95,6 +125,78 @@ TEST_F(DrawTest, HighlightsThenBallsWithTheirLocksThenEffects) {
     EXPECT_EQ(paused, Drawn(*board)) << "a paused board hides only the highlights";
     board->Resume();
     EXPECT_EQ(shown, Drawn(*board));
+}
+
+TEST_F(DrawTest, APauseHidesTheBallsSpriteEffectsAndAWonBoardKeepsThemHidden) {
+    auto board = Play(3, 2, Plated());
+    for (int32_t x = 0; x < 3; ++x) {
+        for (int32_t y = 0; y < 2; ++y) {
+            board->balls.At(x, y)->sprite = SpriteWithEffect();
+            board->balls.At(x, y)->MoveTo(x, y);
+        }
+    }
+    EXPECT_EQ(6u, CountOf(Drawn(*board), "effect"));
+    board->Pause();
+    const std::vector<std::string> paused = Drawn(*board);
+    EXPECT_EQ(0u, CountOf(paused, "effect"));
+    EXPECT_EQ(6u, CountOf(paused, "ball")) << "the balls themselves stay";
+    board->Resume();
+    EXPECT_EQ(6u, CountOf(Drawn(*board), "effect"));
+
+    board->ClearPlates();
+    board->CheckComplete();
+    ASSERT_TRUE(board->won);
+    board->Pause();
+    board->Resume();
+    EXPECT_FALSE(board->paused);
+    EXPECT_EQ(0u, CountOf(Drawn(*board), "effect")) << "the bonus count plays without them";
+}
+
+TEST_F(DrawTest, TheFactorySizesNewBallSpritesAndHidesTheirEffectsWhenTheViewAsks) {
+    struct Case {
+        bool resize, hide;
+        float width, height;
+        size_t effects;
+    };
+    const Case cases[] = {
+        {false, false, 4.0f, 4.0f, 1},
+        {true, false, 6.0f, 7.0f, 1},
+        {true, true, 6.0f, 7.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.resize ? "resized" : "own size") +
+                     (c.hide ? ", hidden" : ", shown"));
+        auto board = Play(3, 2, Plated());
+        board->balls.Fill(core::ptr<lumo::Ball>());
+        lumo::BallFactory& factory = board->factory;
+        factory.RegisterType(3, SpriteWithEffect(), 100, 0);
+        factory.resize_sprites = c.resize;
+        factory.sprite_size = math::Vector2(6.0f, 7.0f);
+        factory.hide_effects = c.hide;
+        board->PlaceBall(0, 0, factory.Create(3));
+        const game::Sprite& sprite = *board->balls.At(0, 0)->sprite;
+        EXPECT_EQ(c.width, sprite.Width());
+        EXPECT_EQ(c.height, sprite.Height());
+        EXPECT_EQ(c.effects, CountOf(Drawn(*board), "effect"));
+    }
+}
+
+TEST_F(DrawTest, TheResourcesAreReadOncePerProcessAndSharedByLaterBoards) {
+    lumo::BoardResources& resources = lumo::BoardResources::Get();
+    ASSERT_TRUE(resources.loaded);
+    const effects::Effect* drop = resources.Effect("data/effects/ball_drop.xml").get();
+    const game::Sprite* highlight = resources.highlight.get();
+    ASSERT_NE(nullptr, drop);
+    int opens = 0;
+    io::Loader* loader = io::Loader::Instance();
+    loader->ClearSources();
+    loader->AddSource(core::ptr<io::Loader::Source>(new CountingSource(opens)));
+    lumo::Board::LoadResources();
+    lumo::Board another(3, 2);  // loads them too, as every board does
+    io::Loader::Destroy();
+    EXPECT_EQ(0, opens);
+    EXPECT_EQ(drop, resources.Effect("data/effects/ball_drop.xml").get());
+    EXPECT_EQ(highlight, resources.highlight.get());
 }
 
 TEST_F(DrawTest, LocksCoverTheDrawingCellSizeWhileBallsKeepTheirOwn) {

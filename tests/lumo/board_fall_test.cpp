@@ -167,6 +167,47 @@ TEST_F(FallTest, PlacingABallNeedsAnExistingCellAndASpreaderIsAnnouncedByItsEffe
     EXPECT_EQ(22, board->balls.At(0, 0)->kind);
     EXPECT_TRUE(board->balls.At(0, 0)->IsAtRest());
     EXPECT_EQ((std::vector<std::string>{"makebadball@0,0"}), NewEffects(*board));
+
+    // By map letter the same way; a letter outside the table places nothing.
+    board->PlaceBallFromLetter(0, 0, '9');
+    EXPECT_EQ(22, board->balls.At(0, 0)->kind);
+    board->PlaceBallFromLetter(1, 0, 'q');
+    EXPECT_FALSE(board->balls.At(1, 0));
+    board->PlaceBallFromLetter(0, 0, 'q');
+    EXPECT_EQ("remove_color", board->balls.At(0, 0)->GetName());
+    EXPECT_EQ(3, board->balls.At(0, 0)->kind);
+    EXPECT_TRUE(board->balls.At(0, 0)->IsAtRest());
+    board->PlaceBallFromLetter(0, 0, 'n');
+    EXPECT_EQ((std::vector<std::string>{"makebadball@0,0"}), NewEffects(*board));
+}
+
+TEST_F(FallTest, GeneratingFillsEveryFreeCellBelowTheTopRowAndStartsWhatCanFall) {
+    // The preplaced ball at (2, 2) is on its way to (2, 3), which it reserved.
+    auto board = Play(3, 5,
+                      MakeLevel({{"colors", "0"},
+                                 {"map", Map({"111/111/101/111/111", "000/000/000/000/000",
+                                              "000/000/000/000/000", "000/000/001/000/000"})}},
+                                {{"remove_row", {100, 0}}}));
+    EXPECT_EQ(3, board->balls.At(2, 2)->target_y);
+    board->GenerateBalls();
+    EXPECT_EQ(".../SSS/S 1/SS./SSS", Rows(*board));
+    // Each new one tried to fall: only the one above the leaving ball could.
+    EXPECT_EQ(2, board->balls.At(2, 1)->target_y);
+    EXPECT_TRUE(board->balls.At(1, 1)->IsAtRest()) << "a missing cell below";
+    EXPECT_TRUE(board->balls.At(0, 3)->IsAtRest());
+    int announced = 0;
+    while (board->PopAppearedBall()) {
+        ++announced;
+    }
+    EXPECT_EQ(9, announced) << "every new special ball";
+    // The refill's own grid stays unused and clear.
+    ASSERT_EQ(3, board->refill_reserved.width);
+    ASSERT_EQ(5, board->refill_reserved.height);
+    for (int32_t x = 0; x < 3; ++x) {
+        for (int32_t y = 0; y < 5; ++y) {
+            EXPECT_FALSE(board->refill_reserved.At(x, y));
+        }
+    }
 }
 
 }  // namespace

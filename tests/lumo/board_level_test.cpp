@@ -107,6 +107,20 @@ TEST_F(LevelTest, ColourWeightsComeFromColourBonusesOrElseFromTheColourCount) {
     EXPECT_EQ(3u, board->factory.types.at(12).threshold);
 }
 
+TEST_F(LevelTest, ABonusWithANegativeChanceOrDelayIsNeverDrawn) {
+    auto board = Play(2, 2,
+                      MakeLevel({{"colors", "1"}, {"map", "1111;0000;0000"}},
+                                {{"remove_row", {1000000, -1}}, {"remove_col", {-5, 0}}}));
+    EXPECT_TRUE(Logged(log_, "Level bonus remove_row out of range, never drawn"));
+    EXPECT_TRUE(Logged(log_, "Level bonus remove_col out of range, never drawn"));
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(1, board->factory.CreateRandom()->kind);
+    }
+    // Both kinds can still be made by letter.
+    EXPECT_EQ("remove_row", board->factory.CreateFromLetter('e')->GetName());
+    EXPECT_EQ("remove_col", board->factory.CreateFromLetter('c')->GetName());
+}
+
 TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
     struct Case {
         std::string map;

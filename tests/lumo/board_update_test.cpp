@@ -1,6 +1,9 @@
 #include "core/context.h"
 #include "effects/effect_layer.h"
+#include "game/users.h"
 #include "lumo/board_fixture.h"
+#include "lumo/powerup_set.h"
+#include "powerup_fixture.h"
 
 namespace boardtest {
 namespace {
@@ -106,11 +109,37 @@ TEST_F(UpdateTest, APauseStopsTheClockButNotTheFallingBalls) {
     EXPECT_EQ("./././1", Rows(*falling));
 }
 
+TEST_F(UpdateTest, APauseHoldsThePowerupsAndTheResumeReadsThePlayersPowerupsAgain) {
+    lumotest::LoadPowerupKinds();
+    game::Users::Instance()->Add(core::ptr<game::User>(new game::User("pat")));
+    game::User& pat = *game::Users::Instance()->GetSelected();
+    pat.GetOptions().Set("powerups", core::Value("remove_col:0"));
+    lumo::PowerupSet* powerups = lumo::PowerupSet::Instance();
+    auto board = Play(4, 2, OnePlate("60"));
+    const core::ptr<lumo::Powerup> column = powerups->Find("remove_col");
+    ASSERT_TRUE(column);
+    RunUntil(*board, 500);
+    EXPECT_FLOAT_EQ(0.5f, column->GetFill());
+    board->Pause();
+    pat.GetOptions().Set("powerups", core::Value("remove_col:0;recolor:0"));
+    RunUntil(*board, 1500);
+    EXPECT_FLOAT_EQ(0.5f, column->GetFill()) << "no charging while paused";
+    EXPECT_FALSE(powerups->Find("recolor"));
+    board->Resume();
+    EXPECT_TRUE(powerups->Find("recolor")) << "the player's power-ups are read again";
+    RunUntil(*board, 1750);
+    EXPECT_FLOAT_EQ(0.75f, column->GetFill()) << "the paused second does not count";
+    game::Users::Destroy();
+    powerups->Parse("");
+}
+
 TEST_F(UpdateTest, FallStepsComeStrictlyAfterTheirPeriodAndBallsSlideInBetween) {
     auto board = Play(1, 3, MakeLevel({{"map", Map({"1/1/1", "0/0/0", "0/0/0", "1/0/0"})}}));
     At(25);
     board->Update();
     EXPECT_FLOAT_EQ(0.5f * kCell, board->balls.At(0, 0)->offset_y);
+    EXPECT_FLOAT_EQ(0.5f * kCell, board->fall_offset_y);
+    EXPECT_FLOAT_EQ(0.5f * kCell, board->fall_offset_x);
     EXPECT_TRUE(board->falling);
     At(50);
     board->Update();
@@ -120,6 +149,7 @@ TEST_F(UpdateTest, FallStepsComeStrictlyAfterTheirPeriodAndBallsSlideInBetween) 
     board->Update();
     EXPECT_EQ("./1/.", Rows(*board));
     EXPECT_EQ(0.0f, board->balls.At(0, 1)->offset_y);
+    EXPECT_EQ(0.0f, board->fall_offset_y);
 }
 
 TEST_F(UpdateTest, PlaceholdersBlockTheirCellsForTheFallDelay) {

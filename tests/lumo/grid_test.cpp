@@ -37,7 +37,8 @@ TEST(GridTest, NewGridsHoldDefaultCellsEmptyHandlesAndFalseFlags) {
     game::Board<bool> flags(3, 2);
     for (int32_t x = 0; x < 3; ++x) {
         for (int32_t y = 0; y < 2; ++y) {
-            const lumo::BoardCell& cell = cells.At(x, y);
+            lumo::BoardCell& cell = cells.At(x, y);
+            cell.Reserved();  // a plain cell's hook changes nothing
             EXPECT_TRUE(cell.exists);
             EXPECT_FALSE(cell.emitter);
             EXPECT_EQ(0, cell.plates);

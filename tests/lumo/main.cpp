@@ -2,7 +2,7 @@
 
 #include "script/engine_ruby.h"
 #include "script/stack_base.h"
-#include "support/ruby_sanitizer_options.h"
+#include "script/ruby_sanitizer_options.h"
 
 // The interpreter runs before any test, as it does in the game before the
 // power-up table is first used, so the table defines its script class.

@@ -18,6 +18,7 @@
 #include "gui/uni_button.h"
 #include "gui/uni_checkbox.h"
 #include "gui/window_factory.h"
+#include "lumo_gui/board_edit.h"
 #include "lumo_gui/register_window_types.h"
 #include "render/render.h"
 #include "support/recording_render.h"
@@ -43,7 +44,8 @@ TEST(RegisterWindowTypesTest, EveryTagOfTheTableMakesItsClass) {
         {"unibutton", Is<gui::UniButton>},   {"progress", Is<gui::Progress>},
         {"slider", Is<gui::Slider>},         {"checkbox", Is<gui::Checkbox>},
         {"unicheckbox", Is<gui::UniCheckbox>}, {"edit", Is<gui::EditBox>},
-        {"editbox", Is<gui::EditBox>},
+        {"editbox", Is<gui::EditBox>},       {"boardedit", Is<gui::BoardEdit>},
+        {"board_edit", Is<gui::BoardEdit>},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tag);

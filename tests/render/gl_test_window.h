@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/iplatform.h"
@@ -14,10 +15,14 @@ namespace rendertest {
 // made ready for the device, and nothing else.
 class GlTestWindow : public platform::IPlatform, public render::IWindowSurface {
 public:
+    // The display offers every depth-stencil buffer.
     GlTestWindow();
+    // A display that offers only the buffers `offered` accepts.
+    explicit GlTestWindow(const std::function<bool(render::DepthStencil)>& offered);
     ~GlTestWindow() override;
 
     SDL_Window* GetWindow() override { return window_; }
+    render::DepthStencil GetDepthStencil() override { return depth_stencil_; }
 
     void Sleep(uint32_t) override {}
     void Init(int32_t, int32_t, int32_t, bool, const std::string&) override {}
@@ -32,6 +37,7 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    render::DepthStencil depth_stencil_ = render::DepthStencil::None;
 };
 
 }  // namespace rendertest

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "script/stack_base.h"
-#include "support/ruby_sanitizer_options.h"
+#include "script/ruby_sanitizer_options.h"
 
 int main(int argc, char** argv) {
     QUILL_SCRIPT_INIT_STACK();

@@ -19,6 +19,13 @@ bool IsLoaderProgressLine(const std::string& line) {
                        [&](const char* prefix) { return line.rfind(prefix, 0) == 0; });
 }
 
+std::vector<std::string> WithoutLoaderProgress(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept),
+                 [](const std::string& line) { return !IsLoaderProgressLine(line); });
+    return kept;
+}
+
 std::vector<std::string> MissingLoads(const std::vector<std::string>& lines) {
     std::vector<std::string> missing;
     for (const std::string& line : lines) {

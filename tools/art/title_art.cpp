@@ -131,20 +131,6 @@ void Vignette(Canvas& canvas, float strength) {
 
 }  // namespace
 
-bool WriteIcon(const std::string& path) {
-    Canvas icon(64, 64);
-    PaintOrb(icon, 32, 32, 30, kTeal);
-    FillOutlined(
-        icon, 32, 31, 1,
-        [](Vec2 p) {
-            float ring = std::fabs(CircleDist(p, {0, 0}, 13)) - 4.2f;
-            float tail = SegmentDist(p, {5, 7}, {15, 18}, 4);
-            return std::min(ring, tail);
-        },
-        kCream, Hex(0x1a1f30, 0.8f), 2);
-    return icon.SavePng(path);
-}
-
 bool WriteTitleImages(const std::string& out) {
     const fonts::DistanceField title = TitleField();
     if (title.width == 0) {
@@ -168,8 +154,22 @@ bool WriteTitleImages(const std::string& out) {
     Vignette(menu, 0.45f);
     ok &= menu.SavePng(dir + "menu_background.png", true);
 
-    ok &= WriteIcon(out + "/gfx/qm.png");
     return ok;
+}
+
+// The window icon: a teal ball with a cream Q on it.
+bool WriteIcon(const std::string& path) {
+    Canvas icon(64, 64);
+    PaintOrb(icon, 32, 32, 30, kTeal);
+    FillOutlined(
+        icon, 32, 31, 1,
+        [](Vec2 p) {
+            float ring = std::fabs(CircleDist(p, {0, 0}, 13)) - 4.2f;
+            float tail = SegmentDist(p, {5, 7}, {15, 18}, 4);
+            return std::min(ring, tail);
+        },
+        kCream, Hex(0x1a1f30, 0.8f), 2);
+    return icon.SavePng(path);
 }
 
 }  // namespace art

@@ -294,7 +294,7 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
               {{kGui + "panel_small.png", 400, 300}, {kGui + "listbox.png", 300, 200}});
     AddPieces(layout, paint, "Large panel", {{kGui + "panel_large.png", 500, 400}});
     AddPieces(layout, paint, "Logo and window icon",
-              {{kGui + "logo.png", 600, 180}, {"data/gfx/qm.png", 64, 64}});
+              {{kGui + "logo.png", 600, 180}, {"qm.png", 64, 64}});
     std::vector<Piece> powerups;
     for (const char* name : {"remove_row", "remove_col", "remove_block", "remove_color", "recolor",
                              "reshuffle", "remove_rb", "rnd_bombs"}) {

@@ -120,9 +120,8 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
         log->Printf("Can't read the desktop size: %s", SDL_GetError());
     }
 
-    render::RenderGL::SetWindowAttributes();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window_ =
+        render::RenderGL::CreateWindow(title, width, height, SDL_WINDOW_HIDDEN, &depth_stencil_);
     if (window_ == nullptr) {
         log->Printf("Can't create window: %s", SDL_GetError());
         std::exit(EXIT_FAILURE);

@@ -49,6 +49,7 @@ public:
 
     // nullptr until Init made the window.
     SDL_Window* GetWindow() override { return window_; }
+    render::DepthStencil GetDepthStencil() override { return depth_stencil_; }
     bool IsFullscreen() const { return fullscreen_; }
     bool IsWindowedAllowed() const { return windowed_allowed_; }
     bool IsActive() const { return loop_.IsActive(); }
@@ -79,6 +80,7 @@ private:
     os::SingleInstance* instance_ = nullptr;
     bool video_started_ = false;
     SDL_Window* window_ = nullptr;
+    render::DepthStencil depth_stencil_ = render::DepthStencil::None;
     int32_t width_ = 0;
     int32_t height_ = 0;
     // Where the client area goes in windowed mode.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/virtual_key.h"
+#include "platform/virtual_keys.h"
 
 namespace platform {
 

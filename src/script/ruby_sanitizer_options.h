@@ -1,8 +1,8 @@
 #pragma once
 
-// Sanitizer settings for test programs that run the Ruby interpreter. Include
-// this from the program's main file only: it defines the hooks the sanitizer
-// runtime looks up by name.
+// Sanitizer settings for programs that run the Ruby interpreter: the game and
+// the test programs. Include this from the program's main file only: it
+// defines the hooks the sanitizer runtime looks up by name.
 
 #if defined(__SANITIZE_ADDRESS__)
 // The interpreter's collector finds live objects by scanning the machine

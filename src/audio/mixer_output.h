@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace audio {
+
+// The SDL mixer's open output. Every device and every sound made on it holds
+// a share: the output opens for the first and closes with the last, so a
+// sound is always freed while the mixer it was made for is still open,
+// whichever goes first at exit or when a device is replaced.
+class MixerOutput {
+public:
+    // The open output, or a newly opened one; empty when no output device opens.
+    static std::shared_ptr<MixerOutput> Share();
+    ~MixerOutput();
+    MixerOutput(const MixerOutput&) = delete;
+    MixerOutput& operator=(const MixerOutput&) = delete;
+
+private:
+    MixerOutput() = default;
+};
+
+}  // namespace audio
