@@ -187,9 +187,30 @@ lumo::Game& PlayTest::Game(const std::string& path) {
     return *game;
 }
 
+void PlayTest::GameFrame() {
+    Frame();
+    effects::EffectLayer::Instance()->Update();
+}
+
 void PlayTest::Advance(uint32_t milliseconds) {
     SetTime(core::Clock::Instance()->Now() + milliseconds);
-    Frame();
+    GameFrame();
+}
+
+void PlayTest::WinByCheat() {
+    core::Config::Instance()->Set("cheats_enabled", core::Value(true));
+    const math::Vector2 at = CellPoint(0, 2);
+    Play({"move " + std::to_string(static_cast<int>(at.x)) + " " +
+              std::to_string(static_cast<int>(at.y)),
+          "key 119", "unkey 119", "down 0", "up 0"});
+    ASSERT_TRUE(Game().board.won);
+    GameFrame();
+}
+
+void PlayTest::EndWinSequence() {
+    Eval("call_functor('game_stop_effect')");
+    GameFrame();
+    GameFrame();
 }
 
 math::Vector2 PlayTest::CellPoint(int32_t x, int32_t y) {
@@ -214,6 +235,12 @@ std::string PlayTest::Statistics() const {
 
 std::string PlayTest::UserOption(const std::string& name) {
     const core::ptr<game::User> user = game::Users::Instance()->GetSelected();
+    return user ? user->GetOptions().Get(name).ToString() : "no user";
+}
+
+std::string PlayTest::SavedOption(const std::string& name) const {
+    game::Users saved(dir_.File("users.dat"));
+    const core::ptr<game::User> user = saved.Find("ann");
     return user ? user->GetOptions().Get(name).ToString() : "no user";
 }
 

@@ -76,8 +76,18 @@ protected:
     // Loads play.xml in place of every screen.
     void ShowPlayScreen();
     lumo::Game& Game(const std::string& path = "board");
-    // Moves the clock on and runs a frame.
+    // One frame as the game runs it: the root window, then the running
+    // effects.
+    void GameFrame();
+    // Moves the clock on and runs a game frame.
     void Advance(uint32_t milliseconds);
+    // With the debug keys on: F8 over the board takes every plate (and
+    // collects every token), a click on the group at (0, 2) of BlockLevel
+    // wins, and a frame deals with the win.
+    void WinByCheat();
+    // Stops the win effect as a screen does, and runs the frames that end
+    // the win sequence.
+    void EndWinSequence();
     // A left click at the middle of a cell of the board, a frame for the
     // move, the press and the release.
     void ClickCell(int32_t x, int32_t y);
@@ -88,6 +98,8 @@ protected:
     std::string Statistics() const;
     // The option of the selected user, as text.
     static std::string UserOption(const std::string& name);
+    // The option of "ann" as the profiles file holds it now, as text.
+    std::string SavedOption(const std::string& name) const;
 
     PlayRender device_;
     // Where the game keeps its per-user files: the temporary folder.
