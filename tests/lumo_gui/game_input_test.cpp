@@ -11,7 +11,9 @@
 #include "core/context.h"
 #include "core/functor_factory.h"
 #include "game/users.h"
+#include "gui/window_factory.h"
 #include "lumo/level_set.h"
+#include "lumo_gui/level_preview.h"
 #include "play_fixture.h"
 
 namespace playtest {
@@ -33,6 +35,16 @@ int Highlighted(const lumo::Game& game) {
         }
     }
     return count;
+}
+
+TEST_F(PlayTest, TheRegistrationMakesBothWindowTypes) {
+    gui::WindowFactory* factory = gui::WindowFactory::Instance();
+    const core::ptr<gui::Window> board =
+        factory->Create(Element("<uw_board x=\"0\" y=\"0\" w=\"660\" h=\"480\"/>"));
+    EXPECT_NE(nullptr, dynamic_cast<lumo::Game*>(board.get()));
+    const core::ptr<gui::Window> preview =
+        factory->Create(Element("<level_preview x=\"0\" y=\"0\" w=\"220\" h=\"160\"/>"));
+    EXPECT_NE(nullptr, dynamic_cast<lumo::LevelPreview*>(preview.get()));
 }
 
 TEST_F(PlayTest, ClicksAndMovesReachTheBoardThroughTheRootWindow) {
