@@ -109,7 +109,14 @@ void PlayRender::DrawTexturedRect(const math::Rect& rect, const math::Color& col
                                                   current_.Transform(math::Vector2(rect.right, rect.bottom)))));
 }
 
+PlayRender& PlayTest::Device() {
+    static PlayRender device;
+    return device;
+}
+
 PlayTest::PlayTest() : platform_(new testsupport::FolderPlatform(dir_.Path() + "/")) {
+    device_.calls.clear();
+    device_.landed.clear();
     render::Render::Instance()->SetImplementation(&device_);
     // The front end owns it from here on.
     platform::Platform::Destroy();

@@ -101,7 +101,11 @@ protected:
     // The option of "ann" as the profiles file holds it now, as text.
     std::string SavedOption(const std::string& name) const;
 
-    PlayRender device_;
+    // One device for the whole run, as in the game: the board's effect
+    // templates, made once, keep the device they were made on.
+    static PlayRender& Device();
+
+    PlayRender& device_ = Device();
     // Where the game keeps its per-user files: the temporary folder.
     testsupport::FolderPlatform* platform_;
 };
