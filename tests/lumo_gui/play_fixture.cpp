@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "core/clock.h"
 #include "core/context.h"
+#include "effects/effect_factory.h"
 #include "effects/effect_layer.h"
 #include "game/user.h"
 #include "game/users.h"
@@ -130,6 +131,7 @@ PlayTest::PlayTest() : platform_(new testsupport::FolderPlatform(dir_.Path() + "
         new io::FileSystemSource(root + "/tests/lumo_gui/screens/")));
     loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(root + "/")));
     render::FontManager::Instance()->SetFolder("data/fonts/");
+    effects::RegisterEffects();
     lumo::RegisterPlayScreenWindows();
     math::Random::Instance()->Seed(7);
     UseLevels({BlockLevel(), BlockLevel()});
