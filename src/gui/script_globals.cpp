@@ -20,38 +20,17 @@ VALUE ChangeWindow(VALUE path, Change change) {
     return Qnil;
 }
 
-VALUE GuiLoad(const VALUE* arguments) {
-    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), true);
+// gui_load clears the screens first, gui_load_nc lays the file over them.
+template <bool kClear>
+VALUE LoadScreen(const VALUE* arguments) {
+    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), kClear);
     return Qnil;
 }
 
-VALUE GuiLoadNc(const VALUE* arguments) {
-    RootWindow::Instance()->LoadScreen(script::TextArgument(arguments[0]), false);
-    return Qnil;
-}
-
-VALUE GuiClear(const VALUE*) {
-    RootWindow::Instance()->Clear();
-    return Qnil;
-}
-
-VALUE GuiPush(const VALUE*) {
-    RootWindow::Instance()->PushScreens();
-    return Qnil;
-}
-
-VALUE GuiPop(const VALUE*) {
-    RootWindow::Instance()->PopScreens();
-    return Qnil;
-}
-
-VALUE GuiPush2(const VALUE*) {
-    RootWindow::Instance()->PushTree();
-    return Qnil;
-}
-
-VALUE GuiPop2(const VALUE*) {
-    RootWindow::Instance()->PopTree();
+// The functions without arguments: one step of the root's screen handling.
+template <void (RootWindow::*kStep)()>
+VALUE ScreenStep(const VALUE*) {
+    (RootWindow::Instance()->*kStep)();
     return Qnil;
 }
 
@@ -81,13 +60,13 @@ VALUE WindowSetHandlerCode(const VALUE* arguments) {
 }  // namespace
 
 void RegisterGlobalFunctions() {
-    script::SetGlobalBody("gui_load", &GuiLoad);
-    script::SetGlobalBody("gui_load_nc", &GuiLoadNc);
-    script::SetGlobalBody("gui_clear", &GuiClear);
-    script::SetGlobalBody("gui_push", &GuiPush);
-    script::SetGlobalBody("gui_pop", &GuiPop);
-    script::SetGlobalBody("gui_push2", &GuiPush2);
-    script::SetGlobalBody("gui_pop2", &GuiPop2);
+    script::SetGlobalBody("gui_load", &LoadScreen<true>);
+    script::SetGlobalBody("gui_load_nc", &LoadScreen<false>);
+    script::SetGlobalBody("gui_clear", &ScreenStep<&RootWindow::Clear>);
+    script::SetGlobalBody("gui_push", &ScreenStep<&RootWindow::PushScreens>);
+    script::SetGlobalBody("gui_pop", &ScreenStep<&RootWindow::PopScreens>);
+    script::SetGlobalBody("gui_push2", &ScreenStep<&RootWindow::PushTree>);
+    script::SetGlobalBody("gui_pop2", &ScreenStep<&RootWindow::PopTree>);
     script::SetGlobalBody("window_show", &WindowShow);
     script::SetGlobalBody("window_hide", &WindowHide);
     script::SetGlobalBody("window_enable", &WindowEnable);
