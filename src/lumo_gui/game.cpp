@@ -25,12 +25,13 @@ constexpr uint32_t kRows = 16;
 
 // The live play-screen windows; the newest answers the functors. A window
 // taken back by a pop of the window stack gets them again when the newer
-// one goes.
+// one goes. Never destroyed: windows may go at exit, after every static
+// object.
 core::FunctorOwners& Owners() {
-    static core::FunctorOwners owners(
-        {"game_reset", "game_pause", "game_resume", "game_stop_effect"},
-        [](const void*) { return true; });
-    return owners;
+    static auto* owners =
+        new core::FunctorOwners({"game_reset", "game_pause", "game_resume", "game_stop_effect"},
+                                [](const void*) { return true; });
+    return *owners;
 }
 
 core::ptr<effects::Effect>& WinTemplate() {
