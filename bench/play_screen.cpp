@@ -25,7 +25,9 @@
 #include "gui/root_window.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "lumo/board_resources.h"
 #include "lumo/level_set.h"
+#include "lumo/level_view_resources.h"
 #include "lumo/powerup_set.h"
 #include "lumo_gui/game.h"
 #include "lumo_gui/register_play_screen.h"
@@ -86,6 +88,10 @@ class PlayScreen {
 public:
     explicit PlayScreen(render::IRender* device) : ticks_(now_) {
         render::Render::Instance()->SetImplementation(device);
+        // The shared pictures and effect templates are made anew on this
+        // run's device: those of an earlier run belong to a device now gone.
+        lumo::LevelViewResources::Get() = lumo::LevelViewResources();
+        lumo::BoardResources::Get().loaded = false;
         core::Config::SetPath(dir_.File("config.cfg"));
         dir_.Write("levels.xml", FullLevelSet());
         dir_.Write("play.xml",
@@ -114,6 +120,7 @@ public:
         lumo::LevelSet::Destroy();
         game::Users::Destroy();
         render::TextureManager::Destroy();
+        render::FontManager::Destroy();
         core::Config::Destroy();
         render::Render::Instance()->SetImplementation(nullptr);
     }
