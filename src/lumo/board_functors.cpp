@@ -11,11 +11,12 @@ namespace lumo {
 namespace {
 
 // The live boards, of which the newest that plays effects holds the names.
+// Never destroyed: boards may go at exit, after every static object.
 core::FunctorOwners& Owners() {
-    static core::FunctorOwners owners(
+    static auto* owners = new core::FunctorOwners(
         {"remove_random_blocks", "insert_random_bombs"},
         [](const void* owner) { return !static_cast<const Board*>(owner)->quiet; });
-    return owners;
+    return *owners;
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void Board::Reset() {
     // Nothing of the last attempt goes on acting on the new one.
     rays.clear();
     waves.clear();
+    appeared_balls.clear();
     reshuffling = false;
     reshuffle_balls.clear();
     // A board made quiet since it was built gives up the power-up functors.

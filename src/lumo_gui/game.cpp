@@ -10,7 +10,7 @@
 #include "gui/window_factory.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
-#include "lumo_gui/level_picture.h"
+#include "lumo_gui/background_stem.h"
 #include "math/matrix4.h"
 #include "render/irender.h"
 #include "render/render.h"
@@ -25,12 +25,13 @@ constexpr uint32_t kRows = 16;
 
 // The live play-screen windows; the newest answers the functors. A window
 // taken back by a pop of the window stack gets them again when the newer
-// one goes.
+// one goes. Never destroyed: windows may go at exit, after every static
+// object.
 core::FunctorOwners& Owners() {
-    static core::FunctorOwners owners(
-        {"game_reset", "game_pause", "game_resume", "game_stop_effect"},
-        [](const void*) { return true; });
-    return owners;
+    static auto* owners =
+        new core::FunctorOwners({"game_reset", "game_pause", "game_resume", "game_stop_effect"},
+                                [](const void*) { return true; });
+    return *owners;
 }
 
 core::ptr<effects::Effect>& WinTemplate() {

@@ -2,6 +2,7 @@
 #include "core/log.h"
 #include "game/users.h"
 #include "lumo_gui/game.h"
+#include "platform/virtual_keys.h"
 
 // The mouse on the board, and the debug keys.
 namespace lumo {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int32_t kLeftButton = 0;
 constexpr int32_t kRightButton = 1;
-// Virtual-key codes.
-constexpr int32_t kF8 = 119;
-constexpr int32_t kF10 = 121;
-constexpr int32_t kF11 = 122;
 
 const char kEveryPowerup[] =
     "remove_color:1;rnd_bombs:1;remove_rb:1;remove_col:1;remove_block:1;remove_row:1;recolor:1";
@@ -62,10 +59,10 @@ void Game::OnKeyDown(int32_t key) {
         log->Write("cheats disabled");
         return;
     }
-    if (key == kF8 || key == kF10) {
+    if (key == platform::kVkF8 || key == platform::kVkF10) {
         board.ClearPlates();
         log->Write("cleaning level");
-    } else if (key == kF11) {
+    } else if (key == platform::kVkF11) {
         log->Write("get all powerups");
         game::Users* users = game::Users::Instance();
         const core::ptr<game::User> user = users->GetSelected();

@@ -4,7 +4,7 @@
 #include "gui/window_factory.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
-#include "lumo_gui/level_picture.h"
+#include "lumo_gui/background_stem.h"
 #include "math/matrix4.h"
 #include "render/irender.h"
 #include "render/render.h"

@@ -1,4 +1,4 @@
-#include "lumo_gui/level_picture.h"
+#include "lumo_gui/background_stem.h"
 
 #include <algorithm>
 #include <cctype>
