@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,7 @@ protected:
         Picture("gfx/water.png");
     }
 
-    // A mesh over a window at (10, 20), 100 x 60, built now (the tests
-    // start at time 1000).
+    // A mesh over a window at (10, 20), 100 x 60, built now.
     DMesh& ShowMesh(const std::string& attributes) {
         Show("<gui><dmesh id='m' x='10' y='20' w='100' h='60' texture='gfx/water.png' " +
              attributes + "/></gui>");
@@ -52,36 +52,40 @@ protected:
     }
 };
 
-TEST_F(DMeshTest, Waves1CirclesEveryVertexWithItsAntiDiagonal) {
-    DMesh& mesh = ShowMesh("mesh_w='2' mesh_h='2' param0='2' param1='4' param2='3'");
-    for (uint32_t time : {1000u, 1500u}) {
-        SCOPED_TRACE(time);
-        SetTime(time);
-        Frame();
-        const double t = (time - 1000) / 1000.0;
-        for (uint32_t i = 0; i <= 2; ++i) {
-            for (uint32_t j = 0; j <= 2; ++j) {
-                const double b = (i + j) / 4.0 + t * 2.0;
-                EXPECT_EQ(Offset(mesh, i, j), Expected(3 * std::cos(b), 3 * std::sin(b)))
-                    << i << ", " << j;
-            }
-        }
-    }
-}
-
-TEST_F(DMeshTest, VWavesSwaysRowsTheBottomMost) {
-    DMesh& mesh = ShowMesh("function='vwaves' mesh_w='2' mesh_h='2' param0='3' param2='10'");
-    for (uint32_t time : {1000u, 1250u}) {
-        SCOPED_TRACE(time);
-        SetTime(time);
-        Frame();
-        const double t = (time - 1000) / 1000.0;
-        for (uint32_t j = 0; j <= 2; ++j) {
-            const double dy = std::sin(t * 3 + (2.0 - j)) * 10 * (j + 1) / 2;
+TEST_F(DMeshTest, TheWavesMoveEveryVertexFromItsRestByTheTime) {
+    struct Case {
+        const char* attributes;
+        // The offset of vertex (i, j) at t seconds, as "dx dy".
+        std::function<std::string(double i, double j, double t)> offset;
+    };
+    const Case cases[] = {
+        // Every vertex circles, the anti-diagonals in step.
+        {"mesh_w='2' mesh_h='2' param0='2' param1='4' param2='3'",
+         [](double i, double j, double t) {
+             const double b = (i + j) / 4.0 + t * 2.0;
+             return Expected(3 * std::cos(b), 3 * std::sin(b));
+         }},
+        // Rows sway up and down, the bottom most.
+        {"function='vwaves' mesh_w='2' mesh_h='2' param0='3' param2='10'",
+         [](double, double j, double t) {
+             return Expected(0, std::sin(t * 3 + (2.0 - j)) * 10 * (j + 1) / 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const uint32_t built = core::Clock::Instance()->Now();
+        DMesh& mesh = ShowMesh(c.attributes);
+        for (uint32_t later : {0u, 250u, 500u}) {
+            SCOPED_TRACE(later);
+            SetTime(built + later);
+            Frame();
             for (uint32_t i = 0; i <= 2; ++i) {
-                EXPECT_EQ(Offset(mesh, i, j), Expected(0, dy)) << i << ", " << j;
+                for (uint32_t j = 0; j <= 2; ++j) {
+                    EXPECT_EQ(Offset(mesh, i, j), c.offset(i, j, later / 1000.0)) << i << ", " << j;
+                }
             }
         }
+        SetTime(built + 1000);
     }
 }
 

@@ -39,6 +39,17 @@ void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
                                               : " plain";
 }
 
+std::vector<std::string> WidgetRender::TileRects() const {
+    std::vector<std::string> rects;
+    for (const DrawnTile& tile : tiles) {
+        char text[64];
+        std::snprintf(text, sizeof(text), "%g %g %g %g", tile.rect.left, tile.rect.top,
+                      tile.rect.right, tile.rect.bottom);
+        rects.push_back(text);
+    }
+    return rects;
+}
+
 render::IVertexBuffer* WidgetRender::CreateVertexBuffer(uint32_t count) {
     RecordingRender::CreateVertexBuffer(count);
     return new render::VertexBufferGL(count);

@@ -29,6 +29,8 @@ public:
         const render::ITexture* texture;
     };
     std::vector<DrawnTile> tiles;
+    // Their rectangles, as "L T R B".
+    std::vector<std::string> TileRects() const;
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
     render::IIndexBuffer* CreateIndexBuffer(int32_t count) override;
     render::IIndexBuffer* CreateIndexBuffer32(int32_t count) override;
