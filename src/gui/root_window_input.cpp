@@ -5,6 +5,7 @@
 #include "gui/root_window.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "platform/virtual_key.h"
 
 // The per-frame input step: the changes of the mouse and the keyboard since
 // the last frame become events.
@@ -12,22 +13,23 @@ namespace gui {
 
 namespace {
 
-constexpr int32_t kKeyTab = 9;
-constexpr int32_t kKeyEnter = 13;
-constexpr int32_t kKeyShift = 16;
-constexpr int32_t kKeyEscape = 27;
-constexpr int32_t kKeySpace = 32;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyDown = 40;
+using platform::kVkDown;
+using platform::kVkEnter;
+using platform::kVkEscape;
+using platform::kVkShift;
+using platform::kVkSpace;
+using platform::kVkTab;
+using platform::kVkUp;
+
 constexpr int32_t kKeyCount = 256;
 constexpr int32_t kButtonCount = 3;
 
 // Enter and Space click at the pointer; their slot in key_clicks, or -1.
 int32_t ClickKeySlot(int32_t key) {
-    if (key == kKeyEnter) {
+    if (key == kVkEnter) {
         return 0;
     }
-    return key == kKeySpace ? 1 : -1;
+    return key == kVkSpace ? 1 : -1;
 }
 
 }  // namespace
@@ -114,21 +116,21 @@ void RootWindow::PressKey(int32_t key, const math::Vector2& mouse) {
 
 void RootWindow::ReleaseKey(int32_t key, const math::Vector2& mouse) {
     const int32_t click_slot = ClickKeySlot(key);
-    if (key == kKeyTab) {
-        if (input::Keyboard::Instance()->IsKeyDown(kKeyShift)) {
+    if (key == kVkTab) {
+        if (input::Keyboard::Instance()->IsKeyDown(kVkShift)) {
             PreviousTab();
         } else {
             NextTab();
         }
-    } else if (key == kKeyDown) {
+    } else if (key == kVkDown) {
         NextTab();
-    } else if (key == kKeyUp) {
+    } else if (key == kVkUp) {
         PreviousTab();
     } else if (click_slot >= 0 && key_clicks[click_slot]) {
         // Only a release whose press was sent.
         key_clicks[click_slot] = false;
         OnEvent(InputEvent(InputEvent::ButtonUp, 0, mouse));
-    } else if (key == kKeyEscape) {
+    } else if (key == kVkEscape) {
         CallHandler("on_esc");
     }
     SendKeyboard(InputEvent(InputEvent::KeyUp, key));
