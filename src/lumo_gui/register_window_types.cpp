@@ -4,6 +4,7 @@
 #include "gui/checkbox.h"
 #include "gui/clickable_window.h"
 #include "gui/container.h"
+#include "gui/dmesh.h"
 #include "gui/edit_box.h"
 #include "gui/effect_holder.h"
 #include "gui/image.h"
@@ -44,6 +45,7 @@ void RegisterWindowTypes() {
     EffectHolder::Register();
     ImageBox::Register();
     Number::Register();
+    DMesh::Register();
     TextBox::Register();
     BoardEdit::Register();
     SpinBox::Register();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,7 @@ protected:
     Strings Tiles() {
         device_.tiles.clear();
         Drawn();
-        Strings rects;
-        for (const WidgetRender::DrawnTile& tile : device_.tiles) {
-            char text[64];
-            std::snprintf(text, sizeof(text), "%g %g %g %g", tile.rect.left, tile.rect.top,
-                          tile.rect.right, tile.rect.bottom);
-            rects.push_back(text);
-        }
-        return rects;
+        return device_.TileRects();
     }
 };
 

@@ -1,7 +1,5 @@
 #include "powerup_button_fixture.h"
 
-#include <cstdio>
-
 #include "effects/effect_factory.h"
 #include "effects/effect_layer.h"
 #include "game/users.h"
@@ -81,14 +79,7 @@ void PowerupButtonTest::ChargeTo(uint32_t t) {
 std::vector<std::string> PowerupButtonTest::EffectsDrawn() {
     device_.tiles.clear();
     effects::EffectLayer::Instance()->Draw();
-    std::vector<std::string> drawn;
-    for (const WidgetRender::DrawnTile& tile : device_.tiles) {
-        char text[64];
-        std::snprintf(text, sizeof(text), "%g %g %g %g", tile.rect.left, tile.rect.top,
-                      tile.rect.right, tile.rect.bottom);
-        drawn.push_back(text);
-    }
-    return drawn;
+    return device_.TileRects();
 }
 
 }  // namespace guitest
