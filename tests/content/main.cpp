@@ -2,7 +2,7 @@
 
 #include "app/script_globals.h"
 #include "script/stack_base.h"
-#include "support/ruby_sanitizer_options.h"
+#include "script/ruby_sanitizer_options.h"
 
 int main(int argc, char** argv) {
     QUILL_SCRIPT_INIT_STACK();

@@ -22,6 +22,7 @@
 #include "render/gl_test_window.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "script/ruby_sanitizer_options.h"
 #include "script/stack_base.h"
 
 namespace {
