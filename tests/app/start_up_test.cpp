@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app_fixture.h"
 #include "core/context.h"
 #include "core/functor_factory.h"
+#include "gui/window_factory.h"
 #include "io/archive_bytes.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_table.h"
@@ -66,6 +68,11 @@ TEST_F(StartUpTest, EveryServiceIsInPlaceWhenTheSplashScreenLoads) {
     }
     EXPECT_EQ(script::GlobalFunctionsWithoutBody(), std::vector<std::string>{})
         << "every global script function has its body once the game has started";
+    // The game's own window types, which its screens name.
+    for (const char* tag : {"uw_board", "jigsaw_board", "level_preview"}) {
+        TiXmlElement bare(tag);
+        EXPECT_TRUE(gui::WindowFactory::Instance()->Create(&bare)) << tag;
+    }
 }
 
 TEST_F(StartUpTest, SoundsAndFontsComeFromTheirFolders) {
