@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace platformtest {
@@ -73,6 +74,31 @@ void XPlayer::MoveTo(int x, int y) {
 void XPlayer::Press(bool down) {
     Display* display = Connection(display_);
     XTestFakeButtonEvent(display, Button1, down ? True : False, CurrentTime);
+    XSync(display, False);
+}
+
+void XPlayer::Key(const std::string& key_name) {
+    Display* display = Connection(display_);
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key_name.c_str()));
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+}
+
+void XPlayer::Type(const std::string& text) {
+    Display* display = Connection(display_);
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    for (const char c : text) {
+        const bool capital = c >= 'A' && c <= 'Z';
+        const std::string name = c == ' ' ? "space" : std::string(1, capital ? c - 'A' + 'a' : c);
+        if (capital) {
+            XTestFakeKeyEvent(display, shift, True, CurrentTime);
+        }
+        Key(name);
+        if (capital) {
+            XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        }
+    }
     XSync(display, False);
 }
 

@@ -6,8 +6,8 @@
 namespace platformtest {
 
 // A player at the X server named by DISPLAY, as another program sees the
-// game: finds its window by title, moves the pointer, clicks, reads what the
-// screen shows and closes the window from its title bar.
+// game: finds its window by title, moves the pointer, clicks, types, reads
+// what the screen shows and closes the window from its title bar.
 class XPlayer {
 public:
     XPlayer();
@@ -22,6 +22,11 @@ public:
     void MoveTo(int x, int y);
     // The left button.
     void Press(bool down);
+    // Presses and releases the key of an X key name ("Return", "Escape", "a").
+    void Key(const std::string& key_name);
+    // Types the letters, digits and blanks of the text, one key each, with
+    // Shift held for capitals.
+    void Type(const std::string& text);
     // The screen's pixel at window coordinates, as 0xRRGGBB.
     uint32_t PixelAt(int x, int y);
     // Asks the window to close, as its close button does.

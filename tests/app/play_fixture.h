@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "core/ptr.h"
+#include "support/log_capture.h"
+#include "support/scoped_env.h"
+#include "support/scripted_ticks.h"
+#include "support/temp_dir.h"
+#include "support/working_folder.h"
+#include "support/xvfb_display.h"
+
+namespace gui {
+class Window;
+}
+namespace lumo {
+class Game;
+}
+namespace platformtest {
+class XPlayer;
+}
+
+namespace apptest {
+
+// Hands the turn back and forth between the game's frames and the player:
+// only one of the two threads runs at any time, so the player looks at the
+// windows and the board while the game stands still.
+class Turns {
+public:
+    // The game's thread, after each frame: the player's turn until they ask
+    // for the next frame or have finished.
+    void PlayersTurn();
+    // The player's thread: one frame of the game. False once the game has
+    // ended, at once.
+    bool GamesTurn();
+    // The player's thread, before anything else: waits for the first frame.
+    void WaitForFirstFrame();
+    void PlayerFinished();
+    void GameEnded();
+    bool HasPlayerFinished();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool players_turn_ = false;
+    bool player_finished_ = false;
+    bool game_ended_ = false;
+};
+
+// The game as a player meets it: the game's SDL platform and GL device on a
+// private X server, the shipped data, the player's folder in a temporary
+// folder and the clock moved by the player, frame by frame. The player sees
+// the screen through its windows and the board to choose what to do, and
+// acts only through the X server's mouse and keyboard, at screen positions.
+class PlayTest : public ::testing::Test {
+protected:
+    PlayTest();
+    ~PlayTest() override;
+
+    // Starts the game and lets `player` play it, by turns with its frames,
+    // until the game ends (at most `frame_limit` frames).
+    void RunGame(const std::function<void()>& player, int frame_limit = 30000);
+
+    // --- The player's part, called from `player` ---
+    // That many frames, the clock moving `ms` before each. False once the
+    // game has ended.
+    bool Frames(int count, uint32_t ms = 20);
+    // Frames until the condition holds; false when it did not within the
+    // frames or the game ended.
+    bool WaitFor(const std::function<bool()>& condition, int frames, uint32_t ms = 20);
+    // The screen file loaded last.
+    std::string Screen() const;
+    bool ScreenIs(const std::string& file) const;
+    // The window at the path, or empty.
+    core::ptr<gui::Window> At(const std::string& path) const;
+    // The window and every window above it are visible.
+    bool Shows(const std::string& path) const;
+    bool IsEnabled(const std::string& path) const;
+    std::string TextAt(const std::string& path) const;
+    // The play screen's board window, or null.
+    lumo::Game* Game() const;
+    // Moves the mouse to the middle of the window, clicks, and waits a few
+    // frames for the game to take the click, the clock moving `ms` a frame.
+    void Click(const std::string& path);
+    void ClickAt(float x, float y, uint32_t ms = 20);
+    void Type(const std::string& text);
+    void Key(const std::string& key_name);
+    // Moves the clock to the time and runs a frame.
+    void FrameAt(uint32_t ticks);
+    uint32_t Now() const;
+
+    // The folder the game keeps the player's files in.
+    std::string UserFolder() const;
+
+    testsupport::XvfbDisplay display_{"1024x768x24"};
+    testsupport::TempDir game_;
+    testsupport::WorkingFolder working_folder_{game_.Path()};
+    testsupport::ScopedEnv user_data_;
+    // No sound device at all: a sound that plays in real time would hold up
+    // the effects it belongs to while the clock races ahead.
+    testsupport::ScopedEnv no_sound_{"SDL_AUDIODRIVER", "no_such_driver"};
+    testsupport::ScriptedTicks ticks_{1000};
+    testsupport::LogCapture log_;
+
+private:
+    std::unique_ptr<Turns> turns_;
+    std::unique_ptr<platformtest::XPlayer> hand_;
+};
+
+}  // namespace apptest

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/context.h"
+#include "game/user.h"
+#include "game/users.h"
+#include "lumo/greedy_player.h"
+#include "lumo_gui/game.h"
+#include "play_fixture.h"
+
+namespace {
+
+// The clock between two frames of a level left to run out: long steps, so
+// the level's two minutes pass in a few hundred frames.
+constexpr uint32_t kIdleFrame = 500;
+// A player who sits still this long is taken for gone and the game pauses;
+// this one moves now and then while the time runs out.
+constexpr uint32_t kFidgetEvery = 30000;
+
+class PlayThroughTest : public apptest::PlayTest {
+protected:
+    // From the splash screen past the logo screen, with a click once the main
+    // menu has loaded behind it.
+    void ReachTheMainMenu() {
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/splash/splash1.xml"); }, 5));
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300))
+            << Screen();
+        ClickAt(400, 300);
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+    }
+
+    void Open(const std::string& button, const std::string& screen) {
+        Click(button);
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50)) << button << " led to " << Screen();
+    }
+
+    // The map's stone of a level (counted from 1) in its episode of six.
+    static std::string Stone(const char* kind, int level) {
+        return "episode_" + std::to_string((level - 1) / 6 + 1) + "/" + kind + "_" +
+               std::to_string(level);
+    }
+
+    // Plays the level on the screen to its end as the greedy player would,
+    // clicking the cells it chooses with the mouse.
+    contenttest::PlayResult PlayGreedily() {
+        lumo::Game* game = Game();
+        const uint32_t start = Now();
+        contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
+                                         [&](int32_t x, int32_t y) { ClickCell(x, y); });
+        return player.Play(game->board);
+    }
+
+    void ClickCell(int32_t x, int32_t y) {
+        lumo::Game* game = Game();
+        const math::Rect& board = game->GetScreenRect();
+        ClickAt(board.left + (static_cast<float>(x) + 0.5f) * game->board.cell_width,
+                board.top + (static_cast<float>(y) + 0.5f) * game->board.cell_height, 1);
+    }
+
+    // Quits from the map through the main menu.
+    void QuitFromTheMap() {
+        Open("menu", "data/gui/main.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        Click("menu/quit");
+        EXPECT_FALSE(Frames(10)) << "the game still runs after Quit";
+    }
+
+    static std::string Shared(const std::string& key) {
+        return core::Context::Instance()->Get(key).ToString();
+    }
+
+    // The profiles as the next start reads them from the player's folder.
+    core::ptr<game::User> SavedPlayer(const std::string& name) const {
+        game::Users saved(UserFolder() + "/users.dat");
+        return saved.Find(name);
+    }
+};
+
+// A new player starts the game, makes a profile by typing a name, plays the
+// first level from the map and wins it, finds the second level open on the
+// map and quits through the menu; the profile keeps the progress. Started
+// again, the player lets the second level's time run out, sees the loss and
+// tries the same level again.
+TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond) {
+    uint32_t tokens_won = 0;
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ("Welcome!", TextAt("menu/welcome"));
+
+        // Play without a profile opens the players' dialog with its name box
+        // ready for typing.
+        Click("menu/play");
+        ASSERT_TRUE(Shows("players"));
+        EXPECT_EQ("Type your name and click Add to start.", TextAt("players/message"));
+        Type("Mara");
+        EXPECT_EQ("Mara", TextAt("players/name"));
+        Key("Return");
+        EXPECT_EQ("", TextAt("players/name"));
+        const core::ptr<game::User> player = game::Users::Instance()->GetSelected();
+        ASSERT_TRUE(player);
+        EXPECT_EQ("Mara", player->GetName());
+
+        Open("players/play", "data/gui/map2.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_TRUE(Shows(Stone("level", 1)));
+        EXPECT_TRUE(IsEnabled(Stone("level", 1)));
+        EXPECT_FALSE(IsEnabled(Stone("level", 2))) << "locked before the first win";
+
+        Open(Stone("level", 1), "data/gui/game.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_NE(Game(), nullptr);
+        EXPECT_EQ("1  First Ripples", TextAt("level_title"));
+        const contenttest::PlayResult result = PlayGreedily();
+        ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
+        tokens_won = Game()->board.collected_token_value;
+
+        // The win effect plays out, then the dialog comes.
+        ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
+        EXPECT_FALSE(Shows("pause_button"));
+        EXPECT_EQ(Shared("game_score"), TextAt("won/score_value"));
+        Open("won/map", "data/gui/map2.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_TRUE(Shows(Stone("done", 1)));
+        EXPECT_FALSE(Shows(Stone("level", 1)));
+        EXPECT_TRUE(Shows(Stone("level", 2)));
+        EXPECT_TRUE(IsEnabled(Stone("level", 2))) << "open after the first win";
+        EXPECT_FALSE(IsEnabled(Stone("level", 3)));
+        QuitFromTheMap();
+    });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const core::ptr<game::User> saved = SavedPlayer("Mara");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ("1", saved->GetOptions().Get("max_level").ToString());
+    EXPECT_EQ(std::to_string(tokens_won), saved->GetOptions().Get("tokens").ToString());
+
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ("Welcome, Mara!", TextAt("menu/welcome"));
+        Open("menu/play", "data/gui/map2.xml");
+        Open(Stone("level", 2), "data/gui/game.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ("2  Lily Pond", TextAt("level_title"));
+
+        uint32_t last_fidget = Now();
+        const bool lost = WaitFor(
+            [&] {
+                if (Now() - last_fidget >= kFidgetEvery) {
+                    last_fidget = Now();
+                    ClickAt(760, 300);  // the side panel, where a click does nothing
+                }
+                return Shows("lost");
+            },
+            400, kIdleFrame);
+        ASSERT_TRUE(lost) << "the time ran out without the loss dialog";
+        EXPECT_FALSE(Game()->board.won);
+
+        Open("lost/retry", "data/gui/game.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(WaitFor([&] { return Game() != nullptr; }, 10));
+        EXPECT_LT(Game()->board.game_time, 1000u) << "a new attempt, from the level's start";
+        EXPECT_EQ("2", Shared("level_id"));
+        EXPECT_EQ("2  Lily Pond", TextAt("level_title"));
+        EXPECT_FALSE(Shows("lost"));
+        EXPECT_FALSE(Game()->board.finished);
+
+        Click("pause_button");
+        EXPECT_TRUE(Shows("pause"));
+        Open("pause/map", "data/gui/map2.xml");
+        if (HasFatalFailure()) {
+            return;
+        }
+        QuitFromTheMap();
+    });
+    // Neither run met a script error or a file it could not read.
+    for (const std::string& line : log_.Lines()) {
+        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
+            line.rfind("Error: Can't initialize SDL_mixer device", 0) == 0) {
+            continue;  // a collection at every change of screen; the silence asked for
+        }
+        for (const char* trouble : {"EngineRuby:", "Error", "Can't load", "require: Error"}) {
+            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+        }
+    }
+}
+
+}  // namespace
