@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/context.h"
@@ -29,6 +30,10 @@ protected:
         ClickAt(400, 300);
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
     }
+
+    // The X server hands the game its input a moment after the player gave
+    // it, so what a click or a key does shows within a few frames.
+    bool Soon(const std::function<bool()>& condition) { return WaitFor(condition, 50); }
 
     void Open(const std::string& button, const std::string& screen) {
         Click(button);
@@ -65,7 +70,7 @@ protected:
             return;
         }
         Click("menu/quit");
-        EXPECT_FALSE(Frames(10)) << "the game still runs after Quit";
+        EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
     }
 
     static std::string Shared(const std::string& key) {
@@ -96,15 +101,14 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         // Play without a profile opens the players' dialog with its name box
         // ready for typing.
         Click("menu/play");
-        ASSERT_TRUE(Shows("players"));
+        ASSERT_TRUE(Soon([&] { return Shows("players"); }));
         EXPECT_EQ("Type your name and click Add to start.", TextAt("players/message"));
         Type("Mara");
-        EXPECT_EQ("Mara", TextAt("players/name"));
+        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; })) << TextAt("players/name");
         Key("Return");
+        ASSERT_TRUE(Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
+        EXPECT_EQ("Mara", game::Users::Instance()->GetSelected()->GetName());
         EXPECT_EQ("", TextAt("players/name"));
-        const core::ptr<game::User> player = game::Users::Instance()->GetSelected();
-        ASSERT_TRUE(player);
-        EXPECT_EQ("Mara", player->GetName());
 
         Open("players/play", "data/gui/map2.xml");
         if (HasFatalFailure()) {
@@ -185,7 +189,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_FALSE(Game()->board.finished);
 
         Click("pause_button");
-        EXPECT_TRUE(Shows("pause"));
+        EXPECT_TRUE(Soon([&] { return Shows("pause"); }));
         Open("pause/map", "data/gui/map2.xml");
         if (HasFatalFailure()) {
             return;
