@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,31 +41,47 @@ bool IsLight(uint32_t pixel) {
     return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200;
 }
 
-// The game binary started as a player starts it, in a working folder with the
-// shipped data and its icon, and fixture screens in place of the game's own.
-class GameTest : public testing::Test {
+bool IsHoney(uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) > 160 && (pixel & 0xFF) < 90;
+}
+
+// The game binary started as a player starts it (`make run`), in a working
+// folder with the shipped data and its icon, on a private X server.
+class GameBinaryTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
-        const char* source = std::getenv("QUILL_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        for (const auto& entry : fs::directory_iterator(fs::path(source) / "data")) {
+        ASSERT_NE(source_, nullptr);
+        fs::create_symlink(fs::path(source_) / "qm.png", work_.File("qm.png"));
+    }
+
+    // Links the shipped data into the working folder, but for the names left
+    // to the test, which it writes beside the links, never through them.
+    void LinkData(const std::function<bool(const std::string&)>& left_to_test) {
+        for (const auto& entry : fs::directory_iterator(fs::path(source_) / "data")) {
             const std::string name = entry.path().filename().string();
-            // The screens and preload lists below are the test's own, written
-            // beside the shipped data, never through a link into it.
-            if (name == "gui" || name.rfind("preload_", 0) == 0) {
-                continue;
+            if (!left_to_test(name)) {
+                fs::create_directories(work_.File("data"));
+                fs::create_symlink(entry.path(), work_.File("data/" + name));
             }
-            fs::create_directories(work_.File("data"));
-            fs::create_symlink(entry.path(), work_.File("data/" + name));
         }
-        fs::create_symlink(fs::path(source) / "qm.png", work_.File("qm.png"));
-        work_.Write("data/gui/splash/splash1.xml", kSplash);
-        work_.Write("data/gui/load.xml", Saying("loading screen shown"));
-        work_.Write("data/gui/load_nl.xml", Saying("loading overlay shown"));
-        work_.Write("data/gui/main.xml", Saying("main menu shown"));
-        work_.Write("data/preload_main",
-                    "data/gfx/balls/ball1.png\r\ndrop.ogg\r\ndata/effects/score.xml\r\n");
+    }
+
+    std::unique_ptr<ChildProcess> Start() {
+        return std::make_unique<ChildProcess>(
+            QUILL_GAME_BINARY, work_.Path(),
+            ChildProcess::Environment{
+                {"HOME", work_.File("home").c_str()},
+                {"XDG_DATA_HOME", nullptr},
+                {"WAYLAND_DISPLAY", nullptr},
+                {"SDL_VIDEODRIVER", nullptr},
+                {"SDL_AUDIODRIVER", "dummy"},
+                // Under the sanitizers: once the game has made a texture, the GL
+                // driver's own state shows as leaks from an unloaded library when
+                // the display closes at exit. The application's own leaks are the
+                // application tests' business.
+                {"LSAN_OPTIONS", "detect_leaks=0"}},
+            work_.File("output"));
     }
 
     std::string Log() const { return work_.Read("log.txt"); }
@@ -71,23 +89,45 @@ protected:
         return Log().find(line + "\r\n") != std::string::npos;
     }
 
+    // No script error, no file the game could not read, no refusal.
+    void ExpectCleanLog() const {
+        std::istringstream lines(Log());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
+                line.rfind("Can't find appropriate full screen video mode", 0) == 0) {
+                continue;  // a collection at every screen change; the test display's modes
+            }
+            for (const char* trouble :
+                 {"Error", "EngineRuby:", "Can't", "refused", "not available"}) {
+                EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+            }
+        }
+    }
+
+    const char* source_ = std::getenv("QUILL_SOURCE_DIR");
     testsupport::XvfbDisplay display_;
     testsupport::TempDir work_;
 };
 
+// With fixture screens in place of the game's own.
+class GameTest : public GameBinaryTest {
+protected:
+    void SetUp() override {
+        GameBinaryTest::SetUp();
+        LinkData([](const std::string& name) {
+            return name == "gui" || name.rfind("preload_", 0) == 0;
+        });
+        work_.Write("data/gui/splash/splash1.xml", kSplash);
+        work_.Write("data/gui/load.xml", Saying("loading screen shown"));
+        work_.Write("data/gui/load_nl.xml", Saying("loading overlay shown"));
+        work_.Write("data/gui/main.xml", Saying("main menu shown"));
+        work_.Write("data/preload_main",
+                    "data/gfx/balls/ball1.png\r\ndrop.ogg\r\ndata/effects/score.xml\r\n");
+    }
+};
+
 TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
-    ChildProcess game(QUILL_GAME_BINARY, work_.Path(),
-                      {{"HOME", work_.File("home").c_str()},
-                       {"XDG_DATA_HOME", nullptr},
-                       {"WAYLAND_DISPLAY", nullptr},
-                       {"SDL_VIDEODRIVER", nullptr},
-                       {"SDL_AUDIODRIVER", "dummy"},
-                       // Under the sanitizers: once the game has made a texture, the GL
-                       // driver's own state shows as leaks from an unloaded library when
-                       // the display closes at exit. The application's own leaks are the
-                       // application tests' business.
-                       {"LSAN_OPTIONS", "detect_leaks=0"}},
-                      work_.File("output"));
+    const std::unique_ptr<ChildProcess> game = Start();
     ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 20000)) << Log();
     platformtest::XPlayer player;
     ASSERT_TRUE(player.IsConnected());
@@ -111,17 +151,34 @@ TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
     }
 
     player.Close();
-    EXPECT_EQ(game.WaitForExit(20000), 0) << work_.Read("output");
-    std::istringstream lines(Log());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
-            line.rfind("Can't find appropriate full screen video mode", 0) == 0) {
-            continue;  // a collection at every screen change; the test display's modes
-        }
-        for (const char* trouble : {"Error", "EngineRuby:", "Can't", "refused", "not available"}) {
-            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    ExpectCleanLog();
+}
+
+// The game's own screens: after the splash the logo screen comes up, the
+// menu loading behind it, and the window closes cleanly.
+TEST_F(GameBinaryTest, ShowsTheLogoScreenAfterTheSplashAndClosesCleanly) {
+    LinkData([](const std::string&) { return false; });
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("LOAD: data/gui/logo.xml"); }, 30000)) << Log();
+    platformtest::XPlayer player;
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+
+    // The logo screen's ribbon, honey on the pale sky, under its caption.
+    EXPECT_TRUE(WaitUntil([&] { return IsHoney(player.PixelAt(300, 398)); }, 10000))
+        << std::hex << player.PixelAt(300, 398);
+    int dark = 0;
+    for (int y = 30; y < 600; y += 60) {
+        for (int x = 40; x < 800; x += 80) {
+            dark += IsDark(player.PixelAt(x, y)) ? 1 : 0;
         }
     }
+    EXPECT_LT(dark, 10) << "of 100 points over the window, these were black";
+
+    player.Close();
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    ExpectCleanLog();
 }
 
 }  // namespace
