@@ -36,7 +36,7 @@ const char* const kLifeLines[] = {
     "found valid level", "Replacing BG with ", "Game DELETE",
     "Users::",           "userlist:",          "LevelView::Preload",
     "EngineRuby: RunGC", "Loading style ",     "STOPPING MOUSE EFFECT",
-    "POWERUPS: ",
+    "POWERUPS: ",        "creating preplaced ball ",
 };
 
 bool IsLifeLine(const std::string& line) {
