@@ -149,7 +149,6 @@ PlayTest::PlayTest() : user_data_("XDG_DATA_HOME", game_.File("home").c_str()) {
     const fs::path root = source != nullptr ? source : ".";
     fs::create_symlink(root / "data", game_.File("data"));
     fs::create_symlink(root / "qm.png", game_.File("qm.png"));
-    rendertest::KeepGraphicsDriverLoaded();
 }
 
 PlayTest::~PlayTest() = default;
@@ -166,6 +165,8 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
         TurnTakingApp app(turns_.get(), frame_limit);
         std::thread player_thread([&] {
             turns_->WaitForFirstFrame();
+            // The start-up has loaded the GL driver by now.
+            rendertest::KeepGraphicsDriverLoaded();
             hand_ = std::make_unique<platformtest::XPlayer>();
             EXPECT_TRUE(hand_->IsConnected());
             EXPECT_TRUE(hand_->FindWindow("Quillmere"));
