@@ -30,7 +30,7 @@
 #include "lumo/level_view_resources.h"
 #include "lumo/powerup_set.h"
 #include "lumo_gui/game.h"
-#include "lumo_gui/register_play_screen.h"
+#include "lumo_gui/register_game_windows.h"
 #include "math/random.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
@@ -105,7 +105,7 @@ public:
         render::FontManager::Instance()->SetFolder("data/fonts/");
         effects::RegisterEffects();
         gui::Container::Register();
-        lumo::RegisterPlayScreenWindows();
+        lumo::RegisterGameWindows();
         core::Clock::Instance()->Update();
         math::Random::Instance()->Seed(11);
         lumo::LevelSet::Instance()->Load("levels.xml");

@@ -3,17 +3,20 @@
 # LeakSanitizer's stop-the-world tracer now and then crashes by itself at
 # exit, after the tests have passed and before a single leak is looked at
 # ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal error").
-# Such a run says nothing about our code, so it is run once more. Leak reports
+# On a loaded machine it can do so twice in a row. Such a run says nothing
+# about our code, so it is run again, up to three times in all. Leak reports
 # and every other failure stand as they are.
 errors=$(mktemp) || exit 1
 trap 'rm -f "$errors"' EXIT
-"$@" 2>"$errors"
-status=$?
-if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$errors"; then
+attempt=1
+while :; do
+  "$@" 2>"$errors"
+  status=$?
   cat "$errors" >&2
-  echo "rerun_after_tracer_crash: the leak checker itself crashed; running once more" >&2
-  "$@"
-  exit $?
-fi
-cat "$errors" >&2
-exit "$status"
+  if [ "$status" -eq 0 ] || [ "$attempt" -ge 3 ] ||
+     ! grep -q "LeakSanitizer has encountered a fatal error" "$errors"; then
+    exit "$status"
+  fi
+  echo "rerun_after_tracer_crash: the leak checker itself crashed; running again" >&2
+  attempt=$((attempt + 1))
+done

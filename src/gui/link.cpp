@@ -67,8 +67,9 @@ void Link::Draw() {
     if (!font || device == nullptr || !BeginDraw()) {
         return;
     }
-    const core::ptr<render::TextMesh>& shown =
-        state == Active ? active_caption : state == Pressed ? pressed_caption : caption;
+    const core::ptr<render::TextMesh>& shown = state == Active    ? active_caption
+                                               : state == Pressed ? pressed_caption
+                                                                  : caption;
     device->PushWorld();
     device->MultiplyWorld(math::Matrix4::Translation(rect.left, rect.top, 0.0f));
     if (shown) {

@@ -215,10 +215,6 @@ private:
     // Shared data of the play screen; nothing for a detached board.
     void Publish(const char* key, const core::Value& value) const;
 
-    // Origins of the block removals under way, innermost last: a block ball
-    // whose block is being removed does not start it again.
-    std::vector<std::pair<int32_t, int32_t>> running_blocks_;
-
     void UpdateIdleAnimations(uint32_t now);
     void EmitterPhase();
     core::ptr<Ball> NewEmitterBall(float token_pace);

@@ -83,7 +83,7 @@ void GridMesh::BuildIndices() {
     const auto count = static_cast<int32_t>(6 * cells_x * cells_y);
     const uint32_t vertices = (cells_x + 1) * (cells_y + 1);
     index_buffer.reset(vertices > kMost16BitVertices ? device->CreateIndexBuffer32(count)
-                                                          : device->CreateIndexBuffer(count));
+                                                     : device->CreateIndexBuffer(count));
     if (!index_buffer) {
         return;
     }

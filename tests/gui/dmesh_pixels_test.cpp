@@ -38,8 +38,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         ASSERT_TRUE(rendertest::StartGlDevice(gl_));
-        dir_.Write("gfx/red.png", rendertest::PngBytes(16, 16, std::vector<uint32_t>(256, 0xFFE02020)));
-        dir_.Write("gfx/blue.png", rendertest::PngBytes(16, 16, std::vector<uint32_t>(256, 0xFF2040C0)));
+        dir_.Write("gfx/red.png",
+                   rendertest::PngBytes(16, 16, std::vector<uint32_t>(256, 0xFFE02020)));
+        dir_.Write("gfx/blue.png",
+                   rendertest::PngBytes(16, 16, std::vector<uint32_t>(256, 0xFF2040C0)));
         render::Render::Instance()->SetImplementation(gl_.get());
         gui::DMesh::Register();
     }
@@ -56,7 +58,8 @@ protected:
     static bool OwnPixel(const Pixel& p, const Pixel& colour) {
         const int strongest = std::max({colour.r, colour.g, colour.b});
         const int reached = std::max({p.r, p.g, p.b});
-        for (const auto& [got, want] : {std::pair{p.r, colour.r}, {p.g, colour.g}, {p.b, colour.b}}) {
+        for (const auto& [got, want] :
+             {std::pair{p.r, colour.r}, {p.g, colour.g}, {p.b, colour.b}}) {
             if (std::abs(got * strongest - want * reached) > 4 * strongest) {
                 return false;
             }
@@ -73,8 +76,8 @@ protected:
         for (int y = static_cast<int>(r.top); y < static_cast<int>(r.bottom); ++y) {
             for (int x = static_cast<int>(r.left); x < static_cast<int>(r.right); ++x) {
                 const Pixel p = frame.At(x, y);
-                const bool inner = x >= r.left + 8 && x < r.right - 8 && y >= r.top + 8 &&
-                                   y < r.bottom - 8;
+                const bool inner =
+                    x >= r.left + 8 && x < r.right - 8 && y >= r.top + 8 && y < r.bottom - 8;
                 foreign += OwnPixel(p, colour) ? 0 : 1;
                 faded += inner && !Near(p, colour) ? 1 : 0;
             }
@@ -90,16 +93,18 @@ protected:
 TEST_F(DMeshPixelsTest, AMeshOnAPageRegionShowsItsPictureOnly) {
     // Still meshes (no amplitude): one of 8 x 4 cells, one of 256 x 256,
     // whose indices need 32 bits.
-    Show("<gui><dmesh id='small' x='100' y='100' w='200' h='100' texture='gfx/blue.png' "
-         "mesh_w='8' mesh_h='4' param2='0'/>"
-         "<dmesh id='fine' x='400' y='300' w='200' h='150' texture='gfx/red.png' "
-         "mesh_w='256' mesh_h='256' param2='0'/></gui>");
+    Show(
+        "<gui><dmesh id='small' x='100' y='100' w='200' h='100' texture='gfx/blue.png' "
+        "mesh_w='8' mesh_h='4' param2='0'/>"
+        "<dmesh id='fine' x='400' y='300' w='200' h='150' texture='gfx/red.png' "
+        "mesh_w='256' mesh_h='256' param2='0'/></gui>");
     // Both pictures are regions of one page, not whole textures.
-    const core::ptr<render::ITexture> blue = render::TextureManager::Instance()->Get("gfx/blue.png");
+    const core::ptr<render::ITexture> blue =
+        render::TextureManager::Instance()->Get("gfx/blue.png");
     const math::Rect region = blue->MapUVRect(math::Rect::Unit);
     EXPECT_LT(region.Width(), 0.5f);
-    auto* fine_indices = dynamic_cast<render::IndexBufferGL*>(
-        Find<gui::DMesh>("fine").mesh->GetIndexBuffer());
+    auto* fine_indices =
+        dynamic_cast<render::IndexBufferGL*>(Find<gui::DMesh>("fine").mesh->GetIndexBuffer());
     ASSERT_NE(fine_indices, nullptr);
     EXPECT_EQ(fine_indices->GetIndexSize(), 4);
 
@@ -114,8 +119,13 @@ TEST_F(DMeshPixelsTest, AMeshOnAPageRegionShowsItsPictureOnly) {
     ExpectPicture(frame, math::Rect(100, 100, 300, 200), kBlue);
     ExpectPicture(frame, math::Rect(400, 300, 600, 450), kRed);
     // Nothing around them.
-    for (const auto& [x, y] : {std::pair{99, 150}, {300, 150}, {200, 99}, {200, 200},
-                               {399, 375}, {600, 375}, {500, 450}}) {
+    for (const auto& [x, y] : {std::pair{99, 150},
+                               {300, 150},
+                               {200, 99},
+                               {200, 200},
+                               {399, 375},
+                               {600, 375},
+                               {500, 450}}) {
         EXPECT_TRUE(Near(frame.At(x, y), kBlack)) << x << ", " << y;
     }
 }

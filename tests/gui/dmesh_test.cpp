@@ -128,8 +128,9 @@ TEST_F(DMeshTest, TheAttributesAndTheirDefaults) {
 TEST_F(DMeshTest, ItDrawsAtTheWindowsCornerAndLeavesPointFilteringWhenItChoseOne) {
     DMesh& mesh = ShowMesh("filtering='linear'");
     using testsupport::RecordingRender;
-    const std::string indexed = "DrawIndexed " + RecordingRender::Address(mesh.mesh->GetVertexBuffer()) +
-                                " " + RecordingRender::Address(mesh.mesh->GetIndexBuffer());
+    const std::string indexed = "DrawIndexed " +
+                                RecordingRender::Address(mesh.mesh->GetVertexBuffer()) + " " +
+                                RecordingRender::Address(mesh.mesh->GetIndexBuffer());
     device_.calls.clear();
     mesh.Draw();
     ASSERT_EQ(device_.calls.size(), 7u);
@@ -140,8 +141,9 @@ TEST_F(DMeshTest, ItDrawsAtTheWindowsCornerAndLeavesPointFilteringWhenItChoseOne
     EXPECT_EQ(device_.calls[5], "SetFiltering 1");
 
     // Without a texture: logged, and the mesh never draws.
-    Show("<gui><dmesh id='bare' w='50' h='50'/><dmesh id='lost' w='50' h='50' "
-         "texture='gfx/nosuch.png'/></gui>");
+    Show(
+        "<gui><dmesh id='bare' w='50' h='50'/><dmesh id='lost' w='50' h='50' "
+        "texture='gfx/nosuch.png'/></gui>");
     EXPECT_EQ(LinesStartingWith("DMesh #bare: no texture, nothing is shown").size(), 1u);
     EXPECT_EQ(LinesStartingWith("DMesh #lost: no texture gfx/nosuch.png").size(), 1u);
     EXPECT_TRUE(CallsStartingWith(Drawn(), "DrawIndexed").empty());

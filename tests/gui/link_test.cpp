@@ -67,10 +67,11 @@ TEST_F(LinkTest, TheCaptionSizesTheWindowAlignedOnTheLoadedLeftEdge) {
 }
 
 TEST_F(LinkTest, TheCaptionsColourFollowsTheClickState) {
-    Show("<gui><link id='l' x='100' y='100' font='sans_20.xml' color='fff3d9' "
-         "color_active='ffd36e' color_pressed='d07f24'>menu_back"
-         "<handlers><handler name='on_click'>$clicks += 1</handler></handlers></link>"
-         "<link id='plain' x='100' y='200' font='sans_20.xml' text='Play'>menu_back</link></gui>");
+    Show(
+        "<gui><link id='l' x='100' y='100' font='sans_20.xml' color='fff3d9' "
+        "color_active='ffd36e' color_pressed='d07f24'>menu_back"
+        "<handlers><handler name='on_click'>$clicks += 1</handler></handlers></link>"
+        "<link id='plain' x='100' y='200' font='sans_20.xml' text='Play'>menu_back</link></gui>");
     Link& link = Find<Link>("l");
     // The element's own text, as written: no message lookup.
     EXPECT_EQ(link.caption->width, Width("menu_back"));
@@ -107,9 +108,10 @@ TEST_F(LinkTest, TheCaptionsColourFollowsTheClickState) {
 
 TEST_F(LinkTest, TheFontComesFromTheElementTheStyleOrTheDefault) {
     dir_.Write("small.xml", "<style><text_font name='sans_14.xml'/></style>");
-    Show("<gui><link id='bare' x='10' y='10' text='Back'/>"
-         "<link id='styled' x='10' y='40' style='small.xml' text='Back'/>"
-         "<link id='broken' x='10' y='70' w='50' h='20' font='nosuch.xml' text='Back'/></gui>");
+    Show(
+        "<gui><link id='bare' x='10' y='10' text='Back'/>"
+        "<link id='styled' x='10' y='40' style='small.xml' text='Back'/>"
+        "<link id='broken' x='10' y='70' w='50' h='20' font='nosuch.xml' text='Back'/></gui>");
     render::FontManager* fonts = render::FontManager::Instance();
     EXPECT_EQ(Find<Link>("bare").font.get(), fonts->Get("sans_20.xml").get());
     EXPECT_EQ(Find<Link>("styled").font.get(), fonts->Get("sans_14.xml").get());

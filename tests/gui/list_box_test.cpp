@@ -100,7 +100,8 @@ TEST_F(ListBoxTest, TheSelectedLineHasABarAndTheHoveredOneTheHighlight) {
               Strings({"at 100 100", "bar 0 0 200 20", "text alpha+", "at 100 120", "text beta+",
                        "at 100 140", "text gamma", "at 100 160", "text delta", "at 100 180",
                        "text epsilon", "at 100 200", "text zeta"}));
-    EXPECT_EQ(CallsStartingWith(DrawnList(list), "SetClipRect"), Strings({"SetClipRect 100 100 300 200"}));
+    EXPECT_EQ(CallsStartingWith(DrawnList(list), "SetClipRect"),
+              Strings({"SetClipRect 100 100 300 200"}));
     EXPECT_EQ(CallsStartingWith(DrawnList(list), "FillRect"),
               Strings({"FillRect 0 0 200 20 0.117647 0.490196 0.470588 1"}));
 
@@ -152,8 +153,9 @@ TEST_F(ListBoxTest, TheLooksComeFromTheElementOrTheStatedDefaults) {
     EXPECT_TRUE(bare.clip);
 
     // A font that does not load: a line of the log, and nothing drawn.
-    Show("<gui><listbox id='broken' x='0' y='0' w='100' h='100' size='20' font='nosuch.xml'/>"
-         "</gui>");
+    Show(
+        "<gui><listbox id='broken' x='0' y='0' w='100' h='100' size='20' font='nosuch.xml'/>"
+        "</gui>");
     ListBox& broken = Find<ListBox>("broken");
     broken.AddItem("alpha");
     Click(50, 10);

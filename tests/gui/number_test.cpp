@@ -24,9 +24,10 @@ protected:
 
     // A number bound to "game_score" with its anchor at (400, 50).
     Number& ShowNumber(const std::string& attributes) {
-        Show("<gui><number id='n' x='400' y='50' w='300' h='80' font='sans_20.xml' "
-             "value_key='game_score' " +
-             attributes + "/></gui>");
+        Show(
+            "<gui><number id='n' x='400' y='50' w='300' h='80' font='sans_20.xml' "
+            "value_key='game_score' " +
+            attributes + "/></gui>");
         return Find<Number>("n");
     }
 
@@ -154,8 +155,9 @@ TEST_F(NumberTest, TheWindowTakesTheDigitsSizeAlignedOnTheAnchor) {
 }
 
 TEST_F(NumberTest, WithoutAUsableFontNothingIsDrawn) {
-    Show("<gui><number id='bare' value='5'/><number id='broken' font='nosuch.xml' value='5'/>"
-         "</gui>");
+    Show(
+        "<gui><number id='bare' value='5'/><number id='broken' font='nosuch.xml' value='5'/>"
+        "</gui>");
     for (const char* path : {"bare", "broken"}) {
         Number& number = Find<Number>(path);
         device_.calls.clear();

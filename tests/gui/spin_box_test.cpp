@@ -37,7 +37,9 @@ protected:
         return Find<SpinBox>("spin");
     }
 
-    static core::Value Shared(const std::string& key) { return core::Context::Instance()->Get(key); }
+    static core::Value Shared(const std::string& key) {
+        return core::Context::Instance()->Get(key);
+    }
 };
 
 TEST_F(SpinBoxTest, AClickStepsWithinTheBoundsThenReportsTheValue) {

@@ -24,9 +24,7 @@ class TextBoxTest : public WidgetTest {
 protected:
     TextBoxTest() { TextBox::Register(); }
 
-    static render::IFont& Font() {
-        return *render::FontManager::Instance()->Get("sans_20.xml");
-    }
+    static render::IFont& Font() { return *render::FontManager::Instance()->Get("sans_20.xml"); }
 
     TextBox& ShowBox(const std::string& attributes) {
         Show("<gui><textbox id='box' x='100' y='50' h='200' font='sans_20.xml' " + attributes +
@@ -57,7 +55,9 @@ TEST_F(TextBoxTest, TheTextBreaksAtBlanksToFitTheWidth) {
         // A first word too wide stands alone, with no empty line before it.
         {"extraordinarily big", Font().GetTextWidth(" big "), {"extraordinarily ", "big "}},
         // One in the middle ends its line and stands alone on the next.
-        {"a b extraordinarily c d", Font().GetTextWidth("a  b"), {"a b ", "extraordinarily ", "c d "}},
+        {"a b extraordinarily c d",
+         Font().GetTextWidth("a  b"),
+         {"a b ", "extraordinarily ", "c d "}},
         // The trailing blank counts: "a  b" is one pixel too wide here.
         {"a b", Font().GetTextWidth("a  b") - 1.0f, {"a ", "b "}},
         // Two blanks keep an empty word.
@@ -111,9 +111,10 @@ TEST_F(TextBoxTest, TheTextIsAMessageOfTheLanguage) {
                "<localization><messages><m key='intro' msg='Clear every plate'/></messages>"
                "</localization>");
     core::Localization::Instance()->Load("i18n/en.xml");
-    Show("<gui><textbox id='attribute' w='1000' font='sans_20.xml' text='intro'>other</textbox>"
-         "<textbox id='own' w='1000' font='sans_20.xml'>intro</textbox>"
-         "<textbox id='unknown' w='1000' font='sans_20.xml' text='no such key'/></gui>");
+    Show(
+        "<gui><textbox id='attribute' w='1000' font='sans_20.xml' text='intro'>other</textbox>"
+        "<textbox id='own' w='1000' font='sans_20.xml'>intro</textbox>"
+        "<textbox id='unknown' w='1000' font='sans_20.xml' text='no such key'/></gui>");
     EXPECT_EQ(Find<TextBox>("attribute").text, "Clear every plate");
     EXPECT_EQ(Find<TextBox>("own").text, "Clear every plate");
     EXPECT_EQ(Find<TextBox>("unknown").text, "no such key");
@@ -121,8 +122,9 @@ TEST_F(TextBoxTest, TheTextIsAMessageOfTheLanguage) {
 }
 
 TEST_F(TextBoxTest, WithoutAUsableFontNothingIsDrawn) {
-    Show("<gui><textbox id='bare' w='100' text='hello'/>"
-         "<textbox id='broken' w='100' font='nosuch.xml' text='hello'/></gui>");
+    Show(
+        "<gui><textbox id='bare' w='100' text='hello'/>"
+        "<textbox id='broken' w='100' font='nosuch.xml' text='hello'/></gui>");
     for (const char* path : {"bare", "broken"}) {
         TextBox& box = Find<TextBox>(path);
         EXPECT_TRUE(box.lines.empty());

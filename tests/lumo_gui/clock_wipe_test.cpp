@@ -53,12 +53,9 @@ TEST(ClockWipeTest, TheFanSweepsClockwiseInSixthsOfAHalfTurnFromTwelve) {
         std::vector<Sweep> sweeps;
     };
     const Case cases[] = {
-        {0.0f, {{0.0, 0.0}}},
-        {1.0f / 12.0f, {{0.0, 30.0}}},
-        {0.05f, {{0.0, 18.0}}},
-        {0.1f, {{0.0, 30.0}, {30.0, 6.0}}},
-        {0.5f, half},
-        {1.0f, whole},
+        {0.0f, {{0.0, 0.0}}},   {1.0f / 12.0f, {{0.0, 30.0}}},
+        {0.05f, {{0.0, 18.0}}}, {0.1f, {{0.0, 30.0}, {30.0, 6.0}}},
+        {0.5f, half},           {1.0f, whole},
     };
     // Only the height sets the reach, and the fan stands on the centre.
     for (const math::Rect& rect : {math::Rect(0, 0, 56, 56), math::Rect(100, 40, 300, 80)}) {

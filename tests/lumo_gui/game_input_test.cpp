@@ -275,5 +275,20 @@ TEST_F(PlayTest, TheBoardIsDrawnAtTheWindowsPlaceAndFadesWithIt) {
     EXPECT_EQ(0.5f, game.view.tile_alpha);
 }
 
+// The game quitting in the middle of a level, effects running and a script
+// holding the board window: everything goes with the process-wide objects.
+TEST_F(PlayTest, QuittingInTheMiddleOfALevelEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            ShowPlayScreen();
+            Frame();
+            Eval("$kept = RootWindow.get_child('board')");
+            ClickCell(0, 2);
+            Advance(30);
+            std::exit(Game().board.score == 50u ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace playtest

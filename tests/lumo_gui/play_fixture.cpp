@@ -15,7 +15,7 @@
 #include "lumo/level_set.h"
 #include "lumo/level_view_resources.h"
 #include "lumo/powerup_set.h"
-#include "lumo_gui/register_play_screen.h"
+#include "lumo_gui/register_game_windows.h"
 #include "math/random.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
@@ -132,7 +132,7 @@ PlayTest::PlayTest() : platform_(new testsupport::FolderPlatform(dir_.Path() + "
     loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(root + "/")));
     render::FontManager::Instance()->SetFolder("data/fonts/");
     effects::RegisterEffects();
-    lumo::RegisterPlayScreenWindows();
+    lumo::RegisterGameWindows();
     math::Random::Instance()->Seed(7);
     UseLevels({BlockLevel(), BlockLevel()});
     SelectUser("ann");

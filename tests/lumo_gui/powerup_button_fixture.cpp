@@ -23,9 +23,8 @@ const char kPowerups[] =
 PowerupButtonTest::PowerupButtonTest() {
     effects::RegisterEffects();
     gui::PowerupButton::Register();
-    for (const char* picture :
-         {"disabled", "unavailable", "back0", "front0", "normal0", "active0", "pressed0", "back1",
-          "front1", "normal1", "active1", "pressed1"}) {
+    for (const char* picture : {"disabled", "unavailable", "back0", "front0", "normal0", "active0",
+                                "pressed0", "back1", "front1", "normal1", "active1", "pressed1"}) {
         Picture(std::string("gfx/") + picture + ".png");
     }
     dir_.Write("powerups.xml", kPowerups);
@@ -50,17 +49,18 @@ void PowerupButtonTest::ShowButton(const std::string& attributes, const std::str
         }
         levels += "</level>";
     }
-    Show("<gui><container id='panel' x='200' y='300' w='300' h='200'>"
-         "<powerup_button id='button' powerup='remove_row' x='24' y='43' w='56' h='56' " +
-         attributes +
-         "><handlers><handler name='on_activate'>$pressed.push('activate')</handler>"
-         "<handler name='on_click'>$pressed.push('click')</handler></handlers>"
-         "<disabled texture='gfx/disabled.png'/><unavailable texture='gfx/unavailable.png'/>"
-         "<ready_effect><image w='10' h='10'/></ready_effect>"
-         "<not_ready_effect><image w='12' h='12'/></not_ready_effect>"
-         "<mouse_effect><image w='14' h='14'/></mouse_effect>"
-         "<levels>" +
-         levels + "</levels>" + children + "</powerup_button></container></gui>");
+    Show(
+        "<gui><container id='panel' x='200' y='300' w='300' h='200'>"
+        "<powerup_button id='button' powerup='remove_row' x='24' y='43' w='56' h='56' " +
+        attributes +
+        "><handlers><handler name='on_activate'>$pressed.push('activate')</handler>"
+        "<handler name='on_click'>$pressed.push('click')</handler></handlers>"
+        "<disabled texture='gfx/disabled.png'/><unavailable texture='gfx/unavailable.png'/>"
+        "<ready_effect><image w='10' h='10'/></ready_effect>"
+        "<not_ready_effect><image w='12' h='12'/></not_ready_effect>"
+        "<mouse_effect><image w='14' h='14'/></mouse_effect>"
+        "<levels>" +
+        levels + "</levels>" + children + "</powerup_button></container></gui>");
 }
 
 void PowerupButtonTest::Own(uint32_t bought_level, uint32_t t) {

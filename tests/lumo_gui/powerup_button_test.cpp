@@ -71,10 +71,10 @@ TEST_F(PowerupButtonTest, TheWipeDrawsAStencilThenTheFrontThroughIt) {
         }
     }
     // In the button's parent's coordinates, under the panel's translation.
-    EXPECT_EQ(wipe, Strings({"DrawTile", "DrawTile", "ClearStencil", "EnableStencil",
-                             "BeginStencilWrite", "SetBlendMode 3", "DrawTriangle", "DrawTriangle",
-                             "DrawTriangle", "BeginStencilTest", "SetBlendMode 1",
-                             "DrawTile", "DisableStencil"}));
+    EXPECT_EQ(wipe,
+              Strings({"DrawTile", "DrawTile", "ClearStencil", "EnableStencil", "BeginStencilWrite",
+                       "SetBlendMode 3", "DrawTriangle", "DrawTriangle", "DrawTriangle",
+                       "BeginStencilTest", "SetBlendMode 1", "DrawTile", "DisableStencil"}));
     // From the centre, one and a half heights straight up, then a sixth of a
     // turn clockwise, in white.
     const std::string first = CallsStartingWith(drawn, "DrawTriangle ")[0];
@@ -86,11 +86,15 @@ TEST_F(PowerupButtonTest, EachFinishedLevelPlaysTheReadyEffectOnceOnTheButton) {
     ShowButton();
     Own(1, 2000);
     const std::pair<uint32_t, size_t> steps[] = {
-        {2000, 0}, {2600, 0},
+        {2000, 0},
+        {2600, 0},
         // Level 0 done: the level rose although the fill fell back to 0.
-        {3300, 1}, {3400, 1},
+        {3300, 1},
+        {3400, 1},
         // Level 1 done.
-        {4500, 2}, {4600, 2}, {9000, 2},
+        {4500, 2},
+        {4600, 2},
+        {9000, 2},
     };
     for (const auto& [time, played] : steps) {
         SCOPED_TRACE(time);
@@ -155,9 +159,10 @@ TEST_F(PowerupButtonTest, TheButtonFollowsThePowerupSet) {
 }
 
 TEST_F(PowerupButtonTest, TheAliasMakesTheSameButtonAndMissingPicturesAreSkipped) {
-    Show("<gui><powerupbutton id='alias' powerup='remove_row' x='0' y='0' w='56' h='56'>"
-         "<disabled texture='gfx/disabled.png'/></powerupbutton>"
-         "<powerup_button id='bare' x='100' y='0' w='56' h='56'/></gui>");
+    Show(
+        "<gui><powerupbutton id='alias' powerup='remove_row' x='0' y='0' w='56' h='56'>"
+        "<disabled texture='gfx/disabled.png'/></powerupbutton>"
+        "<powerup_button id='bare' x='100' y='0' w='56' h='56'/></gui>");
     EXPECT_EQ(Pictures(), Strings({"gfx/disabled.png 1"}));
     Own(0, 2000);
     Frame();

@@ -32,12 +32,14 @@ protected:
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         ASSERT_TRUE(rendertest::StartGlDevice(gl_));
         // Only level 0's front is a picture; the rest of the button is bare.
-        dir_.Write("gfx/front0.png", rendertest::PngBytes(8, 8, std::vector<uint32_t>(64, 0xFF30A030)));
+        dir_.Write("gfx/front0.png",
+                   rendertest::PngBytes(8, 8, std::vector<uint32_t>(64, 0xFF30A030)));
         render::TextureManager::Destroy();
         render::Render::Instance()->SetImplementation(gl_.get());
-        Show("<gui><powerup_button id='b' powerup='remove_row' x='300' y='200' w='100' h='100'>"
-             "<levels><level><front texture='gfx/front0.png'/></level></levels>"
-             "</powerup_button></gui>");
+        Show(
+            "<gui><powerup_button id='b' powerup='remove_row' x='300' y='200' w='100' h='100'>"
+            "<levels><level><front texture='gfx/front0.png'/></level></levels>"
+            "</powerup_button></gui>");
     }
 
     void TearDown() override {

@@ -81,15 +81,15 @@ TEST_F(GridMeshTest, TwoByTwoCellsMakeNineVerticesAndEightClockwiseTriangles) {
                                                     4, 5, 8, 8, 7, 4}));
     EXPECT_EQ(mesh.GetVertexBuffer()->GetCount(), 9);
     // Row by row from the top; the image spans the grid within MaxU, MaxV.
-    const char* rest[] = {"0 0 0 0",         "50 0 0.25 0",       "100 0 0.5 0",
-                          "0 30 0 0.125",    "50 30 0.25 0.125",  "100 30 0.5 0.125",
-                          "0 60 0 0.25",     "50 60 0.25 0.25",   "100 60 0.5 0.25"};
+    const char* rest[] = {"0 0 0 0",      "50 0 0.25 0",      "100 0 0.5 0",
+                          "0 30 0 0.125", "50 30 0.25 0.125", "100 30 0.5 0.125",
+                          "0 60 0 0.25",  "50 60 0.25 0.25",  "100 60 0.5 0.25"};
     for (int32_t k = 0; k < 9; ++k) {
         EXPECT_EQ(Vertex(mesh, k), rest[k]) << k;
     }
     EXPECT_TRUE(testsupport::RecordingRender::Address(mesh.GetIndexBuffer()) != "0");
-    EXPECT_EQ(device_.calls, std::vector<std::string>({"CreateVertexBuffer 9",
-                                                       "CreateIndexBuffer 24"}));
+    EXPECT_EQ(device_.calls,
+              std::vector<std::string>({"CreateVertexBuffer 9", "CreateIndexBuffer 24"}));
 }
 
 TEST_F(GridMeshTest, MeshesOfMoreVerticesThan16BitsReachTake32BitIndices) {
@@ -149,8 +149,9 @@ TEST_F(GridMeshTest, EmptyAndHugeSidesAreMadeUsableAndLogged) {
     EXPECT_EQ(Indices(empty).size(), 18u);
     render::GridMesh huge(3, 4000000000u, texture_, math::Vector2(10.0f, 10.0f));
     EXPECT_EQ(huge.GetCellsY(), render::GridMesh::kMaxCells);
-    EXPECT_EQ(log.Lines(), std::vector<std::string>({"GridMesh: 0 cells across raised to 1",
-                                                     "GridMesh: 4000000000 cells down held at 512"}));
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>({"GridMesh: 0 cells across raised to 1",
+                                        "GridMesh: 4000000000 cells down held at 512"}));
 }
 
 TEST_F(GridMeshTest, ItDrawsLinearlyInOneIndexedDrawAndNotWithoutATexture) {
@@ -158,11 +159,12 @@ TEST_F(GridMeshTest, ItDrawsLinearlyInOneIndexedDrawAndNotWithoutATexture) {
     device_.calls.clear();
     mesh.Draw();
     using testsupport::RecordingRender;
-    EXPECT_EQ(device_.calls,
-              std::vector<std::string>(
-                  {"SetFiltering 2", "DrawIndexed " + RecordingRender::Address(mesh.GetVertexBuffer()) +
-                                         " " + RecordingRender::Address(mesh.GetIndexBuffer()) +
-                                         " " + RecordingRender::Address(texture_.get())}));
+    EXPECT_EQ(
+        device_.calls,
+        std::vector<std::string>(
+            {"SetFiltering 2", "DrawIndexed " + RecordingRender::Address(mesh.GetVertexBuffer()) +
+                                   " " + RecordingRender::Address(mesh.GetIndexBuffer()) + " " +
+                                   RecordingRender::Address(texture_.get())}));
     render::GridMesh bare(2, 2, core::ptr<render::ITexture>(), math::Vector2(10.0f, 10.0f));
     device_.calls.clear();
     bare.Draw();
