@@ -22,7 +22,7 @@
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
-#include "lumo_gui/register_play_screen.h"
+#include "lumo_gui/register_game_windows.h"
 #include "lumo_gui/register_window_types.h"
 #include "render/irender.h"
 #include "script/engine.h"
@@ -70,7 +70,7 @@ bool StartScreens() {
     app::RegisterGlobalFunctions();
     gui::RegisterGlobalFunctions();
     gui::RegisterWindowTypes();
-    lumo::RegisterPlayScreenWindows();
+    lumo::RegisterGameWindows();
     core::Localization::Instance()->Load("data/i18n/en.xml");
     lumo::LevelSet::Instance()->Load("data/levels.xml");
     lumo::PowerupTable::Instance()->Load("data/powerups.xml");
