@@ -25,8 +25,7 @@ protected:
     // menu has loaded behind it.
     void ReachTheMainMenu() {
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/splash/splash1.xml"); }, 5));
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300))
-            << Screen();
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
         ClickAt(400, 300);
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
     }
@@ -37,7 +36,8 @@ protected:
 
     void Open(const std::string& button, const std::string& screen) {
         Click(button);
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50)) << button << " led to " << Screen();
+        ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50))
+            << button << " led to " << Screen();
     }
 
     // The map's stone of a level (counted from 1) in its episode of six.
@@ -104,9 +104,11 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         ASSERT_TRUE(Soon([&] { return Shows("players"); }));
         EXPECT_EQ("Type your name and click Add to start.", TextAt("players/message"));
         Type("Mara");
-        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; })) << TextAt("players/name");
+        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; }))
+            << TextAt("players/name");
         Key("Return");
-        ASSERT_TRUE(Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
+        ASSERT_TRUE(
+            Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
         EXPECT_EQ("Mara", game::Users::Instance()->GetSelected()->GetName());
         EXPECT_EQ("", TextAt("players/name"));
 
