@@ -109,48 +109,6 @@ void PaintPath(Canvas& canvas) {
     }
 }
 
-// A rose arch over the path, honey wood wound with flowers.
-void PaintArch(Canvas& canvas, float foot) {
-    const float centre = PathCentre(foot), half = PathHalfWidth(foot) + 24, top = foot - 210;
-    auto beam = [&](Vec2 a, Vec2 b, float w) {
-        FillShapeIn(canvas, {static_cast<int>(std::min(a.x, b.x)) - 12, static_cast<int>(std::min(a.y, b.y)) - 12,
-                             static_cast<int>(std::max(a.x, b.x)) + 13, static_cast<int>(std::max(a.y, b.y)) + 13},
-                    0, 0, 1, [&](Vec2 p) { return SegmentDist(p, a, b, w); },
-                    [&](Vec2 p, float d) { return Mix(kWoodLight, kWoodDark, std::clamp((d + w) / (2 * w), 0.0f, 1.0f) * 0.8f + 0.1f * (p.y > 0)); });
-    };
-    for (float side : {-1.0f, 1.0f}) {
-        beam({centre + side * half, foot}, {centre + side * half, top + 60}, 7);
-    }
-    // The arc, as short beams.
-    Random random(88);
-    const int steps = 16;
-    for (int i = 0; i < steps; ++i) {
-        const float a0 = 3.14159f * i / steps, a1 = 3.14159f * (i + 1) / steps;
-        const Vec2 p0 = {centre - half * std::cos(a0), top + 60 - 60 * std::sin(a0)};
-        const Vec2 p1 = {centre - half * std::cos(a1), top + 60 - 60 * std::sin(a1)};
-        beam(p0, p1, 7);
-    }
-    // Leaves and roses along the posts and the arc.
-    for (int i = 0; i < 70; ++i) {
-        const float t = random.Next();
-        Vec2 at;
-        if (t < 0.6f) {
-            const float a = 3.14159f * (t / 0.6f);
-            at = {centre - half * std::cos(a), top + 60 - 60 * std::sin(a)};
-        } else {
-            const float side = t < 0.8f ? -1.0f : 1.0f;
-            at = {centre + side * half, top + 60 + random.Between(0, foot - top - 90)};
-        }
-        at.x += random.Between(-9, 9);
-        at.y += random.Between(-9, 9);
-        PaintOrb(canvas, at.x, at.y, random.Between(5, 8), Hex(0x3f8a4e));
-        if (random.Next() < 0.45f) {
-            PaintFlower(canvas, at.x + 3, at.y - 2, random.Between(5, 8), random.Next() < 0.5f ? kRose : Hex(0xff9cc4),
-                        kHoneyLight);
-        }
-    }
-}
-
 // A sunny garden: hedges and flower beds along a winding path under an arch.
 Canvas GardenPaths() {
     Canvas canvas(kW, kH);
@@ -185,7 +143,7 @@ Canvas GardenPaths() {
     for (int row = 0; row < 6; ++row) {
         const float y = 470 + row * row * 14.0f + row * 14;
         if (y > arch_foot && y - 14.0f * (2 * row) <= arch_foot) {
-            PaintArch(canvas, arch_foot);
+            PaintRoseArch(canvas, PathCentre(arch_foot), arch_foot, PathHalfWidth(arch_foot) + 24, 210, 88);
         }
         const float scale = (y - 430) / 370;
         for (float side : {-1.0f, 1.0f}) {

@@ -293,6 +293,44 @@ void PaintFlower(Canvas& canvas, float x, float y, float radius, const Rgba& pet
     PaintOrb(canvas, x, y, radius * 0.3f, heart);
 }
 
+void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float height, uint64_t seed) {
+    const float rise = half * 0.58f, shoulder = foot - height + rise;
+    const float scale = half / 100;
+    const float w = 7 * scale;
+    auto beam = [&](Vec2 a, Vec2 b) {
+        FillShapeIn(canvas, {static_cast<int>(std::min(a.x, b.x) - w) - 4, static_cast<int>(std::min(a.y, b.y) - w) - 4,
+                             static_cast<int>(std::max(a.x, b.x) + w) + 5, static_cast<int>(std::max(a.y, b.y) + w) + 5},
+                    0, 0, 1, [&](Vec2 p) { return SegmentDist(p, a, b, w); },
+                    [&](Vec2, float d) { return Mix(palette::kWoodLight, palette::kWoodDark, std::clamp((d + w) / (2 * w), 0.0f, 1.0f) * 0.8f); });
+    };
+    auto on_arc = [&](float a) { return Vec2{centre - half * std::cos(a), shoulder - rise * std::sin(a)}; };
+    for (float side : {-1.0f, 1.0f}) {
+        beam({centre + side * half, foot}, {centre + side * half, shoulder});
+    }
+    const int steps = 16;
+    for (int i = 0; i < steps; ++i) {
+        beam(on_arc(3.14159f * i / steps), on_arc(3.14159f * (i + 1) / steps));
+    }
+    Random random(seed);
+    for (int i = 0; i < 70; ++i) {
+        const float t = random.Next();
+        Vec2 at;
+        if (t < 0.6f) {
+            at = on_arc(3.14159f * (t / 0.6f));
+        } else {
+            const float side = t < 0.8f ? -1.0f : 1.0f;
+            at = {centre + side * half, shoulder + random.Between(0, foot - shoulder - 30 * scale)};
+        }
+        at.x += random.Between(-9, 9) * scale;
+        at.y += random.Between(-9, 9) * scale;
+        PaintOrb(canvas, at.x, at.y, random.Between(5, 8) * scale, Hex(0x3f8a4e));
+        if (random.Next() < 0.45f) {
+            PaintFlower(canvas, at.x + 3 * scale, at.y - 2 * scale, random.Between(5, 8) * scale,
+                        random.Next() < 0.5f ? palette::kRose : Hex(0xff9cc4), palette::kHoneyLight);
+        }
+    }
+}
+
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour) {
     const int y0 = std::max(static_cast<int>(y - height), 0);
     const int y1 = std::min(static_cast<int>(y + height) + 1, canvas.Height());

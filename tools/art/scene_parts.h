@@ -66,6 +66,10 @@ void PaintLilyPad(Canvas& canvas, float x, float y, float radius, float squash, 
 void PaintFlower(Canvas& canvas, float x, float y, float radius, const Rgba& petals,
                  const Rgba& heart);
 
+// A wooden arch wound with leaves and roses, its posts `half` either side
+// of `centre`, standing on `foot`.
+void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float height, uint64_t seed);
+
 // A band of mist, densest at `y`, `height` pixels thick.
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour);
 
