@@ -9,6 +9,7 @@
 #include "audio/sample_cache.h"
 #include "contact_sheet/board_look.h"
 #include "contact_sheet/gui_sheet.h"
+#include "contact_sheet/reward_sheet.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         sheet::SheetLayout layout(device, render::FontManager::Instance()->Get("sans_14.xml"));
         if (gui) {
             sheet::AddGuiArt(layout, device);
+            sheet::AddRewardArt(layout, device, &Advance);
         } else {
             sheet::AddSprites(layout);
             sheet::AddTiles(layout, device);
