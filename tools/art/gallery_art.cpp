@@ -128,17 +128,7 @@ Canvas GardenPaths() {
     PaintHills(canvas, {452, 6, 1.0f, 1.0f, Hex(0x84c46c), Hex(0x3f8a4e), 360});
     PaintPath(canvas);
     // Hedges and beds either side of the path, smaller with distance.
-    const BoxLook hedge = [] {
-        BoxLook look;
-        look.corner = 14;
-        look.outline = Hex(0x1f4a2a, 0.7f);
-        look.outline_px = 1.5f;
-        look.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
-        look.gloss = 0.12f;
-        look.drop = Hex(0x10301a, 0.3f);
-        look.drop_dy = 5;
-        return look;
-    }();
+    const BoxLook hedge = HedgeLook(14, 0.3f, 5);
     const float arch_foot = 610;
     for (int row = 0; row < 6; ++row) {
         const float y = 470 + row * row * 14.0f + row * 14;

@@ -331,6 +331,18 @@ void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float h
     }
 }
 
+BoxLook HedgeLook(float corner, float shadow, float drop) {
+    BoxLook look;
+    look.corner = corner;
+    look.outline = Hex(0x1f4a2a, 0.7f);
+    look.outline_px = 1.5f;
+    look.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
+    look.gloss = 0.12f;
+    look.drop = Hex(0x10301a, shadow);
+    look.drop_dy = drop;
+    return look;
+}
+
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour) {
     const int y0 = std::max(static_cast<int>(y - height), 0);
     const int y1 = std::min(static_cast<int>(y + height) + 1, canvas.Height());

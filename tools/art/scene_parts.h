@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/bezel.h"
 #include "art/canvas.h"
 #include "art/shapes.h"
 
@@ -69,6 +70,9 @@ void PaintFlower(Canvas& canvas, float x, float y, float radius, const Rgba& pet
 // A wooden arch wound with leaves and roses, its posts `half` either side
 // of `centre`, standing on `foot`.
 void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float height, uint64_t seed);
+
+// The look of a clipped hedge: a rounded box of leaves with a soft shadow.
+BoxLook HedgeLook(float corner, float shadow, float drop);
 
 // A band of mist, densest at `y`, `height` pixels thick.
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour);

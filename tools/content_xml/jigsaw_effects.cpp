@@ -92,7 +92,7 @@ Element Win() {
 }  // namespace
 
 bool WriteJigsawEffects(const std::string& out) {
-    std::vector<std::pair<std::string, Element>> files;
+    NamedEffects files;
     files.emplace_back("place", Place());
     files.emplace_back("place_orig", PlaceHome());
     files.emplace_back("swap", Swap());
@@ -100,11 +100,7 @@ bool WriteJigsawEffects(const std::string& out) {
     files.emplace_back("swap_result2", SwapResult(2));
     files.emplace_back("no_way", NoWay());
     files.emplace_back("win", Win());
-    bool ok = true;
-    for (const auto& [name, effect] : files) {
-        ok &= WriteFile(out + "/effects/jigsaw/" + name + ".xml", effect.Document());
-    }
-    return ok;
+    return WriteEffectFiles(out + "/effects/jigsaw", files);
 }
 
 }  // namespace content
