@@ -15,7 +15,7 @@
 #include "gui/style_library.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
-#include "lumo_gui/jigsaw.h"
+#include "lumo_gui/register_game_windows.h"
 #include "lumo_gui/register_window_types.h"
 #include "render/font_manager.h"
 #include "render/render.h"
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         new TwoFiles(bytes.substr(0, split),
                      split == std::string::npos ? std::string() : bytes.substr(split + 1))));
     gui::RegisterWindowTypes();
-    lumo::Jigsaw::Register();
+    lumo::RegisterGameWindows();
 
     gui::StyleLibrary::Instance()->Get("style.xml");
     {

@@ -31,7 +31,7 @@
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
-#include "lumo_gui/jigsaw.h"
+#include "lumo_gui/register_game_windows.h"
 #include "lumo_gui/register_window_types.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
@@ -122,8 +122,7 @@ void VelkApp::RegisterTypesAndScripts() {
     script::Engine::Instance()->SetImplementation(script::EngineRuby::Start());
     app::RegisterGlobalFunctions();
     gui::RegisterGlobalFunctions();
-    // The game's own window types come after the library's.
-    lumo::Jigsaw::Register();
+    lumo::RegisterGameWindows();
 }
 
 void VelkApp::DressWindow() {

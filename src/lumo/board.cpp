@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "core/clock.h"
+#include "core/context.h"
 #include "core/log.h"
 #include "lumo/board_functors.h"
 #include "lumo/level.h"
@@ -44,13 +45,27 @@ Board::~Board() {
     board_functors::Leave(*this);
 }
 
+void Board::Detach() {
+    quiet = true;
+    detached = true;
+    board_functors::Refresh();
+}
+
+void Board::Publish(const char* key, const core::Value& value) const {
+    if (!detached) {
+        core::Context::Instance()->Set(key, value);
+    }
+}
+
 void Board::Pause() {
     if (paused) {
         return;
     }
     paused = true;
     pause_start = Now();
-    PowerupSet::Instance()->PauseAll(pause_start);
+    if (!detached) {
+        PowerupSet::Instance()->PauseAll(pause_start);
+    }
     for (int32_t x = 0; x < balls.width; ++x) {
         for (int32_t y = 0; y < balls.height; ++y) {
             if (const core::ptr<Ball>& ball = balls.At(x, y)) {
@@ -67,9 +82,11 @@ void Board::Resume() {
     const uint32_t now = Now();
     paused = false;
     paused_total += now - pause_start;
-    PowerupSet* powerups = PowerupSet::Instance();
-    powerups->Reload();
-    powerups->ResumeAll(now);
+    if (!detached) {
+        PowerupSet* powerups = PowerupSet::Instance();
+        powerups->Reload();
+        powerups->ResumeAll(now);
+    }
     // A won board keeps its balls quiet for the rest of the bonus count.
     if (won) {
         return;
@@ -113,16 +130,19 @@ float Board::GetPlateRatio() const {
     return counted == 0 ? 0.0f : static_cast<float>(plated) / static_cast<float>(counted);
 }
 
-bool Board::AllPlatesCleared() const {
-    for (int32_t x = 0; x < cells.width; ++x) {
-        for (int32_t y = 0; y < cells.height; ++y) {
+uint32_t Board::CountPlates() const {
+    uint32_t plates = 0;
+    for (int32_t y = 0; y < cells.height; ++y) {
+        for (int32_t x = 0; x < cells.width; ++x) {
             const BoardCell& cell = cells.At(x, y);
-            if (cell.exists && cell.plates > 0) {
-                return false;
-            }
+            plates += cell.exists ? static_cast<uint32_t>(cell.plates) : 0;
         }
     }
-    return true;
+    return plates;
+}
+
+bool Board::AllPlatesCleared() const {
+    return CountPlates() == 0;
 }
 
 core::ptr<Ball> Board::PopAppearedBall() {

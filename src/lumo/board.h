@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ptr.h"
+#include "core/value.h"
 #include "effects/effect_list.h"
 #include "game/board.h"
 #include "lumo/ball.h"
@@ -67,12 +68,21 @@ public:
 
     void RaisePlate(int32_t x, int32_t y);
 
+    // Makes this the board of a level preview, before its first level: quiet,
+    // it publishes nothing to shared data and leaves the player's power-up
+    // set alone (no update, pause, resume, reload or restart), and it hands
+    // the power-up functors to another board at once.
+    void Detach();
+
     // Small commands and queries of the play screen.
     void Pause();
     void Resume();
     void ForceTokenCheck() { refill_counter = token_check_period; }
     void ClearPlates();
     float GetPlateRatio() const;
+    // The plates on the cells that exist; a plate under a missing cell is
+    // never cleared and does not count.
+    uint32_t CountPlates() const;
     bool AllPlatesCleared() const;
     core::ptr<Ball> PopAppearedBall();
 
@@ -162,6 +172,8 @@ public:
     uint32_t wow3 = 0;
     core::ptr<Ball> hovered_ball;
     bool quiet = false;
+    // Set by Detach.
+    bool detached = false;
 
     // Area removals and special actions: while `simulating` they only mark
     // the cells they would take, otherwise they act and set `acted`.
@@ -200,6 +212,9 @@ public:
     bool statistics_written = false;
 
 private:
+    // Shared data of the play screen; nothing for a detached board.
+    void Publish(const char* key, const core::Value& value) const;
+
     void UpdateIdleAnimations(uint32_t now);
     void EmitterPhase();
     core::ptr<Ball> NewEmitterBall(float token_pace);

@@ -1,10 +1,7 @@
 #include "lumo/board_functors.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "core/functor.h"
-#include "core/functor_factory.h"
+#include "core/functor_owners.h"
 #include "core/log.h"
 #include "lumo/board.h"
 #include "lumo/powerup_set.h"
@@ -13,40 +10,13 @@ namespace lumo {
 
 namespace {
 
-constexpr const char* kRemoveName = "remove_random_blocks";
-constexpr const char* kBombsName = "insert_random_bombs";
-
-// A live board and the functors bound to it.
-struct Member {
-    Board* board;
-    core::ptr<core::Functor> remove;
-    core::ptr<core::Functor> bombs;
-};
-
-std::vector<Member>& Members() {
-    static std::vector<Member> members;
-    return members;
-}
-
-// The board whose functors are registered now, if any.
-Board*& Owner() {
-    static Board* owner = nullptr;
-    return owner;
-}
-
-std::vector<Member>::iterator Find(Board* board) {
-    return std::find_if(Members().begin(), Members().end(),
-                        [board](const Member& member) { return member.board == board; });
-}
-
-void Withdraw(const Member& member) {
-    // At exit the registry may already be gone, and with it the functors.
-    if (!core::FunctorFactory::Exists()) {
-        return;
-    }
-    core::FunctorFactory* factory = core::FunctorFactory::Instance();
-    factory->Withdraw(kRemoveName, member.remove);
-    factory->Withdraw(kBombsName, member.bombs);
+// The live boards, of which the newest that plays effects holds the names.
+// Never destroyed: boards may go at exit, after every static object.
+core::FunctorOwners& Owners() {
+    static auto* owners = new core::FunctorOwners(
+        {"remove_random_blocks", "insert_random_bombs"},
+        [](const void* owner) { return !static_cast<const Board*>(owner)->quiet; });
+    return *owners;
 }
 
 }  // namespace
@@ -54,41 +24,17 @@ void Withdraw(const Member& member) {
 namespace board_functors {
 
 void Join(Board& board) {
-    Members().push_back({&board,
-                         new core::ObjectFunctor<Board>(&board, &Board::FireRemoveRandomBlocks),
-                         new core::ObjectFunctor<Board>(&board, &Board::FireInsertRandomBombs)});
-    Refresh();
+    Owners().Join(&board,
+                  {new core::ObjectFunctor<Board>(&board, &Board::FireRemoveRandomBlocks),
+                   new core::ObjectFunctor<Board>(&board, &Board::FireInsertRandomBombs)});
 }
 
 void Leave(Board& board) {
-    auto member = Find(&board);
-    if (member == Members().end()) {
-        return;
-    }
-    Withdraw(*member);
-    Members().erase(member);
-    if (Owner() == &board) {
-        Owner() = nullptr;
-    }
-    Refresh();
+    Owners().Leave(&board);
 }
 
 void Refresh() {
-    auto chosen = std::find_if(Members().rbegin(), Members().rend(),
-                               [](const Member& member) { return !member.board->quiet; });
-    Board* owner = chosen == Members().rend() ? nullptr : chosen->board;
-    if (owner == Owner()) {
-        return;
-    }
-    if (Owner() != nullptr) {
-        Withdraw(*Find(Owner()));
-    }
-    Owner() = owner;
-    if (owner != nullptr) {
-        core::FunctorFactory* factory = core::FunctorFactory::Instance();
-        factory->RegisterFunctor(kRemoveName, chosen->remove);
-        factory->RegisterFunctor(kBombsName, chosen->bombs);
-    }
+    Owners().Refresh();
 }
 
 }  // namespace board_functors

@@ -2,7 +2,6 @@
 
 #include "config/config.h"
 #include "core/clock.h"
-#include "core/context.h"
 #include "core/log.h"
 #include "core/strings.h"
 #include "core/text_convert.h"
@@ -113,6 +112,7 @@ void Board::Reset() {
     // Nothing of the last attempt goes on acting on the new one.
     rays.clear();
     waves.clear();
+    appeared_balls.clear();
     reshuffling = false;
     reshuffle_balls.clear();
     // A board made quiet since it was built gives up the power-up functors.
@@ -143,7 +143,7 @@ void Board::Reset() {
         ParseMap(cells, map);
         PlacePreplacedBalls(layers);
         LockBalls(layers);
-        core::Context::Instance()->Set("level_id", core::Value(static_cast<int>(level->id + 1)));
+        Publish("level_id", core::Value(static_cast<int>(level->id + 1)));
     }
 
     plates_total = 0;
@@ -154,10 +154,12 @@ void Board::Reset() {
     }
     plates_left = plates_total;
     collected_token_value = 0;
-    PowerupSet* powerups = PowerupSet::Instance();
-    powerups->Reload();
-    powerups->RestartAll(now);
-    log->Printf("POWERUPS: %s", powerups->ToString().c_str());
+    if (!detached) {
+        PowerupSet* powerups = PowerupSet::Instance();
+        powerups->Reload();
+        powerups->RestartAll(now);
+        log->Printf("POWERUPS: %s", powerups->ToString().c_str());
+    }
     last_step_time = now;
     fall_reserved.Fill(false);
     Refill();

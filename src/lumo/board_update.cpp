@@ -1,6 +1,5 @@
 #include "config/config.h"
 #include "core/clock.h"
-#include "core/context.h"
 #include "core/text_convert.h"
 #include "effects/effect.h"
 #include "effects/effect_layer.h"
@@ -14,16 +13,17 @@ void Board::Update() {
     const uint32_t now = core::Clock::Instance()->Now();
     effects.Update();
     if (!paused) {
-        PowerupSet::Instance()->Update(now);
+        if (!detached) {
+            PowerupSet::Instance()->Update(now);
+        }
         if (!finished) {
             const uint32_t elapsed = now - start_time;
             game_time = elapsed > paused_total ? elapsed - paused_total : 0;
-            core::Context* context = core::Context::Instance();
-            context->Set("game_time", core::Value(static_cast<unsigned int>(game_time)));
+            Publish("game_time", core::Value(static_cast<unsigned int>(game_time)));
             const double progress = time_limit == 0 ? 0.0
                                                     : 1.0 - static_cast<double>(game_time) /
                                                                 static_cast<double>(time_limit);
-            context->Set("game_time_progress", core::Value(static_cast<float>(progress)));
+            Publish("game_time_progress", core::Value(static_cast<float>(progress)));
         } else {
             BonusCountStep(now);
         }
@@ -130,13 +130,12 @@ void Board::SlideBalls(uint32_t now) {
 }
 
 void Board::BonusCountStep(uint32_t now) {
-    core::Context* context = core::Context::Instance();
     // Without a length or a number of steps there is nothing to animate: the
     // bonus is paid at once.
     if (bonus_animation_length == 0 || bonus_animation_emissions_count == 0 || time_limit == 0) {
         score += bonus_left;
         bonus_left = 0;
-        context->Set("game_time_progress", core::Value(0.0f));
+        Publish("game_time_progress", core::Value(0.0f));
         return;
     }
     const long double elapsed = static_cast<long double>(now - bonus_start_time);
@@ -160,7 +159,7 @@ void Board::BonusCountStep(uint32_t now) {
         last_bonus_emission = now;
         score += amount;
     }
-    context->Set("game_time_progress", core::Value(progress));
+    Publish("game_time_progress", core::Value(progress));
 }
 
 void Board::CheckComplete() {

@@ -27,6 +27,9 @@ enum VirtualKey : int32_t {
     kVkDelete = 46,
     kVkNumpad0 = 96,
     kVkF1 = 112,
+    kVkF8 = 119,
+    kVkF10 = 121,
+    kVkF11 = 122,
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/functor.h"
 #include "core/functor_chain.h"
 #include "core/functor_factory.h"
+#include "core/functor_owners.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -160,6 +162,67 @@ TEST_F(FunctorTest, ObjectFunctorCallsTheMemberOfItsObject) {
         "preload_game", ptr<Functor>(new core::ObjectFunctor<Screen>(&screen, &Screen::Show)));
     (*FunctorFactory::Instance()->Create("preload_game"))();
     EXPECT_EQ(screen.shown, "game");
+}
+
+// Named functors offered by several owners, held by the newest that may.
+class FunctorOwnersTest : public ::testing::Test {
+protected:
+    ~FunctorOwnersTest() override { FunctorFactory::Destroy(); }
+
+    void Join(const std::string* owner) {
+        owners_.Join(owner, {new JournalFunctor(journal_, *owner + ".go"),
+                             new JournalFunctor(journal_, *owner + ".stop")});
+    }
+    // Who answers each name: "<owner>.<name>" or "none".
+    std::string Answers() {
+        std::string answers;
+        for (const char* name : {"go", "stop"}) {
+            journal_.clear();
+            ptr<Functor> functor = FunctorFactory::Instance()->Create(name);
+            if (functor) {
+                (*functor)();
+            }
+            answers += (answers.empty() ? "" : " ") + (journal_.empty() ? "none" : journal_[0]);
+        }
+        return answers;
+    }
+
+    std::vector<std::string> journal_;
+    std::set<const void*> barred_;
+    core::FunctorOwners owners_{{"go", "stop"},
+                                [this](const void* owner) { return barred_.count(owner) == 0; }};
+    const std::string a_ = "a", b_ = "b", c_ = "c";
+};
+
+TEST_F(FunctorOwnersTest, TheNewestMemberThatMayHoldTheNamesAnswersThem) {
+    EXPECT_EQ("none none", Answers());
+    Join(&a_);
+    Join(&b_);
+    EXPECT_EQ("b.go b.stop", Answers());
+    // A newer member that may not hold them leaves them where they are.
+    barred_.insert(&c_);
+    Join(&c_);
+    EXPECT_EQ("b.go b.stop", Answers());
+    barred_.clear();
+    owners_.Refresh();
+    EXPECT_EQ("c.go c.stop", Answers());
+    // An older member going changes nothing; the holder going hands back.
+    owners_.Leave(&b_);
+    EXPECT_EQ("c.go c.stop", Answers());
+    owners_.Leave(&c_);
+    EXPECT_EQ("a.go a.stop", Answers());
+    EXPECT_EQ(&a_, owners_.Holder());
+    owners_.Leave(&a_);
+    EXPECT_EQ("none none", Answers());
+    EXPECT_EQ(nullptr, owners_.Holder());
+    owners_.Leave(&a_);
+}
+
+TEST_F(FunctorOwnersTest, ANameRegisteredSinceByAnotherIsNotTakenAway) {
+    Join(&a_);
+    FunctorFactory::Instance()->RegisterFunctor("stop", new JournalFunctor(journal_, "other.stop"));
+    owners_.Leave(&a_);
+    EXPECT_EQ("none other.stop", Answers());
 }
 
 }  // namespace

@@ -220,5 +220,20 @@ TEST_F(EditBoxTest, AFocusedBoxThatGoesAwayGivesTheKeysBackToTheTree) {
     EXPECT_FALSE(Focused("free"));
 }
 
+// The game quitting while a name is being typed: the root and the box go
+// with the other process-wide objects, the box still holding the focus and
+// a script object still holding the box.
+TEST_F(EditBoxTest, QuittingWhileABoxHoldsTheFocusEndsCleanly) {
+    EXPECT_EXIT(
+        {
+            ShowNameScreen("focused='true'");
+            script::Engine::Instance()->Eval("$kept = RootWindow.get_child('name')");
+            MoveTo(120, 110);
+            Type("Ann");
+            std::exit(Focused("name") && Player() == "Ann" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace guitest

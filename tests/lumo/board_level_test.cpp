@@ -45,6 +45,15 @@ TEST_F(LevelTest, MapLayersGiveCellsEmittersPlatesBallsAndLocks) {
     EXPECT_EQ(5, core::Context::Instance()->Get("level_id").AsUInt32());
 }
 
+TEST_F(LevelTest, AResetAnnouncesOnlyTheBallsOfTheNewAttempt) {
+    auto board = Play(2, 1, MakeLevel({{"map", Map({"11", "00", "00", "a1"})}}));
+    // The play screen resets the level it has just set, and again on request.
+    board->Reset();
+    board->Reset();
+    ASSERT_TRUE(board->PopAppearedBall());
+    EXPECT_FALSE(board->PopAppearedBall());
+}
+
 TEST_F(LevelTest, TokensTimeLimitAndOutOfRangeOptions) {
     struct Case {
         std::map<std::string, std::string> options;

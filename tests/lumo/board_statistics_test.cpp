@@ -7,33 +7,11 @@
 #include "game/users.h"
 #include "lumo/board_fixture.h"
 #include "platform/platform.h"
+#include "support/folder_platform.h"
 #include "support/temp_dir.h"
 
 namespace boardtest {
 namespace {
-
-// A platform whose only service is a per-user folder of the test's choosing.
-class FolderPlatform : public platform::IPlatform {
-public:
-    explicit FolderPlatform(std::string folder) : folder_(std::move(folder)) {}
-
-    std::string GetUserFolder(int32_t kind, const std::string& name) override {
-        asked_ = std::to_string(kind) + " " + name;
-        return folder_;
-    }
-    void Sleep(uint32_t) override {}
-    void Init(int32_t, int32_t, int32_t, bool, const std::string&) override {}
-    void SetFullscreen(bool) override {}
-    void Close() override {}
-    void Run(platform::Application*) override {}
-    void SetIcon(const std::string&) override {}
-    void SetTitle(const std::string&) override {}
-    void ShowCursor(bool) override {}
-    void SetWallpaper(const std::string&, bool) override {}
-
-    std::string folder_;
-    std::string asked_;
-};
 
 const char kHeader[] = "username;level_id;level_uid;level_revision;score;play_time;win\r\n";
 
@@ -47,7 +25,7 @@ protected:
 
     void UseFolder(const std::string& folder) {
         platform::Platform::Destroy();
-        platform_ = new FolderPlatform(folder);
+        platform_ = new testsupport::FolderPlatform(folder);
         platform::Platform::Instance()->SetImplementation(platform_);
     }
 
@@ -74,7 +52,7 @@ protected:
     std::string Written() const { return dir_.Read("playing_stat.csv"); }
 
     testsupport::TempDir dir_;
-    FolderPlatform* platform_ = nullptr;
+    testsupport::FolderPlatform* platform_ = nullptr;
 };
 
 TEST_F(StatisticsTest, AWonAndALostLevelAddALineEachUnderOneHeader) {

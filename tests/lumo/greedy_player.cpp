@@ -70,8 +70,11 @@ bool IsStill(const lumo::Board& board) {
 
 PlayResult GreedyPlayer::Play(lumo::Board& board) {
     PlayResult result;
-    board.cell_width = kCell;
-    board.cell_height = kCell;
+    // A screen's board has the cells of its window, which must be these.
+    if (!click_) {
+        board.cell_width = kCell;
+        board.cell_height = kCell;
+    }
     uint32_t last_click = 0;
     while (!board.finished) {
         const bool still = IsStill(board);
@@ -100,6 +103,10 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
 
 void GreedyPlayer::Advance(lumo::Board& board, uint32_t t) {
     now_ = t;
+    if (frame_) {
+        frame_(now_);
+        return;
+    }
     tick_(now_);
     board.Update();
 }
@@ -268,6 +275,10 @@ int32_t GreedyPlayer::PlatesSetUp(const lumo::Board& board) {
 }
 
 void GreedyPlayer::Click(lumo::Board& board, int32_t x, int32_t y) const {
+    if (click_) {
+        click_(x, y);
+        return;
+    }
     const math::Vector2 point = CellCentre(x, y);
     board.SetMousePosition(point);
     board.OnClick(point);

@@ -22,10 +22,18 @@ struct PlayResult {
 // once the columns close up; else it works near the plates, else the largest
 // group. A special ball counts by what its action takes, an add-time ball is
 // clicked at once, tokens before any click that takes no plate. The clock
-// moves in 50 ms frames through `tick`.
+// moves in 50 ms frames.
 class GreedyPlayer {
 public:
+    // Plays the board by calls: `tick` sets the clock to a game time, then
+    // the player updates the board.
     explicit GreedyPlayer(std::function<void(uint32_t)> tick) : tick_(std::move(tick)) {}
+    // Plays a board that a screen drives, as a player does: `frame` sets the
+    // clock to a game time and runs one frame of the screen; `click` moves
+    // the mouse to the middle of a cell and clicks there.
+    GreedyPlayer(std::function<void(uint32_t)> frame,
+                 std::function<void(int32_t x, int32_t y)> click)
+        : frame_(std::move(frame)), click_(std::move(click)) {}
 
     // Plays from game time 0 until the level ends or the board is stuck.
     PlayResult Play(lumo::Board& board);
@@ -49,6 +57,8 @@ private:
     void Advance(lumo::Board& board, uint32_t t);
 
     std::function<void(uint32_t)> tick_;
+    std::function<void(uint32_t)> frame_;
+    std::function<void(int32_t, int32_t)> click_;
     uint32_t now_ = 0;
     // Taken by Best from the board as it stands, by cell: the colour a
     // plain, unlocked ball matches by (0 for any other), whether a group of

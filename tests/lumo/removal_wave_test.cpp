@@ -222,5 +222,15 @@ TEST_F(RandomPowerupTest, TheFunctorsFollowTheLastLiveBoardThatPlaysEffects) {
     EXPECT_FALSE(core::FunctorFactory::Instance()->Create("insert_random_bombs"));
 }
 
+TEST_F(RandomPowerupTest, ADetachedBoardHandsTheFunctorsBackAtOnce) {
+    auto board = Play(2, 1, Full("12"));
+    // A level preview that never gets a level.
+    lumo::Board preview(22, 16);
+    preview.Detach();
+    RunUntil(*board, 3100);
+    Fire("remove_random_blocks");
+    EXPECT_FALSE(board->waves.empty());
+}
+
 }  // namespace
 }  // namespace boardtest
