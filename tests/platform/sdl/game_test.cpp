@@ -47,11 +47,7 @@ protected:
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         const char* source = std::getenv("QUILL_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
-        for (const auto& entry : fs::directory_iterator(fs::path(source) / "data")) {
-            fs::create_directories(work_.File("data"));
-            fs::create_symlink(entry.path(),
-                               work_.File("data/" + entry.path().filename().string()));
-        }
+        work_.LinkTree((fs::path(source) / "data").string(), "data");
         fs::create_symlink(fs::path(source) / "qm.png", work_.File("qm.png"));
         work_.Write("data/gui/splash/splash1.xml", kSplash);
         work_.Write("data/gui/load.xml", Saying("loading screen shown"));
