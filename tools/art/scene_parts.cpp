@@ -113,6 +113,18 @@ void PaintFallingStar(Canvas& canvas, Vec2 from, Vec2 to) {
     PaintOrb(canvas, to.x, to.y, 2.6f, palette::kCream);
 }
 
+void PaintBird(Canvas& canvas, float x, float y, float span, const Rgba& colour) {
+    const float half = span / 2, w = std::max(0.9f, span * 0.05f);
+    FillShapeIn(canvas, Around(x, y, half + 2, half * 0.5f + 2), x, y, 1,
+                [half, w](Vec2 p) {
+                    // Each wing a shallow arc rising from the body to its tip.
+                    const float side = std::fabs(p.x) / half;
+                    const float wing = -half * 0.28f * std::sin(side * 3.14159f * 0.9f) + half * 0.1f * side;
+                    return std::max(std::fabs(p.y - wing) - w * (1.3f - side), std::fabs(p.x) - half);
+                },
+                colour);
+}
+
 void PaintCloud(Canvas& canvas, float cx, float cy, float width, const Rgba& light,
                 const Rgba& shade, uint64_t seed) {
     Random random(seed);

@@ -41,6 +41,9 @@ void PaintStarField(Canvas& canvas, uint64_t seed, int count, const PixelBox& ar
 // A falling star streaking from `from` to `to`, bright at its head.
 void PaintFallingStar(Canvas& canvas, Vec2 from, Vec2 to);
 
+// A bird far off, wings spread in a flat V `span` pixels wide.
+void PaintBird(Canvas& canvas, float x, float y, float span, const Rgba& colour);
+
 // A puffy cloud about `width` wide, lit on top.
 void PaintCloud(Canvas& canvas, float cx, float cy, float width, const Rgba& light,
                 const Rgba& shade, uint64_t seed);
