@@ -18,58 +18,6 @@ const char* const kBallColours[] = {"ff4a4a", "ff9c33", "ffe14d", "55d96a",
 
 const char* const kGold = "ffd75a";
 
-Element Effect(std::vector<Element> children) {
-    Element effect("effect");
-    for (Element& child : children) {
-        effect.Add(std::move(child));
-    }
-    return effect;
-}
-
-template <typename... Children>
-Element Effect(Children... children) {
-    std::vector<Element> list;
-    (list.push_back(std::move(children)), ...);
-    return Effect(std::move(list));
-}
-
-std::vector<Element> One(Element element) {
-    std::vector<Element> list;
-    list.push_back(std::move(element));
-    return list;
-}
-
-// Bright sparks thrown out of a point.
-Burst Sparks(const std::string& colour, int count, double speed) {
-    Burst burst;
-    burst.colour = colour;
-    burst.count = count;
-    burst.speed_min = speed * 0.4;
-    burst.speed_max = speed;
-    return burst;
-}
-
-// A few turning glints.
-Burst Glints(const std::string& colour, int count, double speed) {
-    Burst burst = Sparks(colour, count, speed);
-    burst.picture = "glint";
-    burst.size = 18;
-    burst.start_size = 1.1;
-    burst.end_size = 0.3;
-    burst.spin = 4;
-    burst.energy_min = 0.5;
-    burst.energy_max = 0.9;
-    return burst;
-}
-
-// A glow that flares up and fades, stretched to w x h at its largest.
-Element Flash(const std::string& colour, double w, double h, int life_ms) {
-    return Affine({{0, 0.3, 0.3, 0, 0, 0, 1, colour},
-                   {life_ms / 3, 1, 1, 0, 0, 0, 0.9, colour},
-                   {life_ms, 1.15, 1.15, 0, 0, 0, 0, colour}},
-                  One(Image("data/gfx/particles/glow.png", w, h)));
-}
-
 // A removed ball swells and shrinks away in a spray of its colour.
 Element RemoveBall(int colour) {
     const std::string sheet = "ball" + std::to_string(colour);
@@ -117,24 +65,6 @@ Element Score() {
     return Effect(
         Affine({{0, 0.5, 0.5}, {120, 1.2, 1.2, 0, -8}, {220, 1, 1, 0, -12}, {900, 1, 1, 0, -56}},
                One(ShadowedText("sans_bold_20.xml", "ffe45c", "", 20, 900))));
-}
-
-// Shells of sparks bursting one after another, every `period_ms`, at points
-// about the effect taken at random; they fall as they fade.
-Element Fireworks(Burst shell, int period_ms, int shells,
-                  const std::vector<std::pair<int, int>>& places) {
-    Element runner("random_runner");
-    runner.Set("period", period_ms).Set("count", 1).Set("cycles_count", shells);
-    Element points("points");
-    for (const auto& [x, y] : places) {
-        points.Add(Element("point").Set("x", x).Set("y", y));
-    }
-    runner.Add(points);
-    shell.gravity = 160;
-    Element running("running_effect");
-    running.Add(Particles(shell));
-    runner.Add(running);
-    return runner;
 }
 
 // Praise for a big click; the third one sets off a small firework.
@@ -348,7 +278,7 @@ Element InsertBomb() {
 }  // namespace
 
 bool WriteEffects(const std::string& out) {
-    std::vector<std::pair<std::string, Element>> files;
+    NamedEffects files;
     for (int k = 0; k < 8; ++k) {
         files.emplace_back("remove_ball" + std::to_string(k), RemoveBall(k + 1));
         files.emplace_back("all_ball_remove" + std::to_string(k), SoundOnly("burst.ogg", 0.7));
@@ -413,11 +343,7 @@ bool WriteEffects(const std::string& out) {
     files.emplace_back("rnd_bombs", SoundOnly("fuse.ogg", 0.8));
     files.emplace_back("insert_bomb", InsertBomb());
 
-    bool ok = true;
-    for (const auto& [name, effect] : files) {
-        ok &= WriteFile(out + "/effects/" + name + ".xml", effect.Document());
-    }
-    return ok;
+    return WriteEffectFiles(out + "/effects", files);
 }
 
 }  // namespace content
