@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "render/image_decoder.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
@@ -18,47 +22,162 @@ namespace fs = std::filesystem;
 using testsupport::ChildProcess;
 using testsupport::WaitUntil;
 
-// A screen with a button at (300, 250, 200 x 100) whose click opens the main
-// menu, logging each step.
-const char kSplash[] =
-    "<gui><clickable id=\"start\" x=\"300\" y=\"250\" w=\"200\" h=\"100\"><handlers>"
-    "<handler name=\"on_click\" code=\"log('start clicked'); call_functor('preload_main')\"/>"
-    "</handlers></clickable><handlers>"
-    "<handler name=\"on_load\" code=\"log('splash shown')\"/></handlers></gui>";
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+// How far a channel may stray, for the rounding that drivers differ by.
+constexpr int kTolerance = 4;
 
-std::string Saying(const std::string& text) {
-    return "<gui><handlers><handler name=\"on_load\" code=\"log('" + text +
-           "')\"/></handlers></gui>";
+struct Box {
+    int left, top, width, height;
+    bool Holds(int x, int y) const {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
+};
+
+// Where the fixture screens place what they show (game_data/gui).
+constexpr Box kLogo{100, 60, 600, 180};
+// Room enough around the centred line "Click to play" at y 420.
+constexpr Box kHintBand{200, 410, 400, 60};
+constexpr uint32_t kHintColour = 0xF0C040;
+// The game's cursor is 32 x 32 with its hot spot at its top-left corner.
+constexpr int kCursorSize = 32;
+
+Box CursorAt(int x, int y) {
+    return Box{x, y, kCursorSize, kCursorSize};
 }
 
-bool IsDark(uint32_t pixel) {
-    return ((pixel >> 16) & 0xFF) < 40 && ((pixel >> 8) & 0xFF) < 40 && (pixel & 0xFF) < 40;
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+            kTolerance) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsLight(uint32_t pixel) {
     return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200;
 }
 
+std::string Hex(uint32_t pixel) {
+    std::ostringstream text;
+    text << std::hex << pixel;
+    return text.str();
+}
+
+// A shipped picture, decoded as the game decodes it.
+render::DecodedImage ShippedPicture(const std::string& name) {
+    std::ifstream file(std::string(std::getenv("QUILL_SOURCE_DIR")) + "/" + name,
+                       std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    render::DecodedImage picture;
+    std::string error;
+    EXPECT_TRUE(render::DecodeImage(bytes, &picture, &error)) << name << ": " << error;
+    return picture;
+}
+
+// The game window's whole frame, as the X server shows it.
+class Frame {
+public:
+    explicit Frame(platformtest::XPlayer& player) : pixels_(player.Pixels(0, 0, kWidth, kHeight)) {}
+    bool IsRead() const { return pixels_.size() == static_cast<size_t>(kWidth * kHeight); }
+    uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y * kWidth + x)]; }
+
+    // Every eighth pixel of the picture drawn at its own size with its
+    // top-left corner at (left, top), leaving out `skip`: where the picture
+    // is opaque the frame shows its colour, where it is clear the black
+    // under it. A pixel may show a texel next to its own; pixels at the
+    // picture's soft edges are not looked at. The first pixel that differs,
+    // described, or "".
+    std::string Unlike(const render::DecodedImage& picture, int left, int top,
+                       const Box& skip) const {
+        if (!IsRead()) {
+            return "the window could not be read";
+        }
+        for (int y = 1; y + 1 < picture.height; y += 8) {
+            for (int x = 1; x + 1 < picture.width; x += 8) {
+                if (skip.Holds(left + x, top + y)) {
+                    continue;
+                }
+                const uint32_t shown = At(left + x, top + y);
+                bool opaque = true;
+                bool clear = true;
+                bool matched = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const uint32_t texel =
+                            picture.pixels[static_cast<size_t>((y + dy) * picture.width + x + dx)];
+                        opaque = opaque && (texel >> 24) == 0xFF;
+                        clear = clear && (texel >> 24) == 0;
+                        matched = matched || Near(shown, texel & 0xFFFFFF);
+                    }
+                }
+                if ((opaque && !matched) || (clear && !Near(shown, 0))) {
+                    return "(" + std::to_string(left + x) + ", " + std::to_string(top + y) +
+                           ") shows " + Hex(shown);
+                }
+            }
+        }
+        return "";
+    }
+
+    // Every eighth pixel outside the boxes is black; the first that is not.
+    std::string InkOutside(const std::vector<Box>& boxes) const {
+        if (!IsRead()) {
+            return "the window could not be read";
+        }
+        for (int y = 0; y < kHeight; y += 8) {
+            for (int x = 0; x < kWidth; x += 8) {
+                bool inside = false;
+                for (const Box& box : boxes) {
+                    inside = inside || box.Holds(x, y);
+                }
+                if (!inside && !Near(At(x, y), 0)) {
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
+                           Hex(At(x, y));
+                }
+            }
+        }
+        return "";
+    }
+
+    int CountNear(const Box& box, uint32_t colour) const {
+        int count = 0;
+        for (int y = box.top; IsRead() && y < box.top + box.height; ++y) {
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                count += Near(At(x, y), colour) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::vector<uint32_t> pixels_;
+};
+
 // The game binary started as a player starts it, in a working folder with the
-// shipped data and its icon, and fixture screens in place of the game's own.
+// shipped data and its icon, and the fixture screens of game_data/ in place of
+// the game's own.
 class GameTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         const char* source = std::getenv("QUILL_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
+        const fs::path fixture = fs::path(source) / "tests/platform/sdl/game_data";
+        fs::create_directories(work_.File("data"));
+        // What the fixture holds is copied, never written through a link
+        // into the shipped data.
         for (const auto& entry : fs::directory_iterator(fs::path(source) / "data")) {
-            fs::create_directories(work_.File("data"));
-            fs::create_symlink(entry.path(),
-                               work_.File("data/" + entry.path().filename().string()));
+            if (!fs::exists(fixture / entry.path().filename())) {
+                fs::create_symlink(entry.path(),
+                                   work_.File("data/" + entry.path().filename().string()));
+            }
         }
+        fs::copy(fixture, work_.File("data"), fs::copy_options::recursive);
         fs::create_symlink(fs::path(source) / "qm.png", work_.File("qm.png"));
-        work_.Write("data/gui/splash/splash1.xml", kSplash);
-        work_.Write("data/gui/load.xml", Saying("loading screen shown"));
-        work_.Write("data/gui/load_nl.xml", Saying("loading overlay shown"));
-        work_.Write("data/gui/main.xml", Saying("main menu shown"));
-        work_.Write("data/preload_main",
-                    "data/gfx/balls/ball1.png\r\ndrop.ogg\r\ndata/effects/score.xml\r\n");
     }
 
     std::string Log() const { return work_.Read("log.txt"); }
@@ -70,7 +189,7 @@ protected:
     testsupport::TempDir work_;
 };
 
-TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
+TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
     ChildProcess game(QUILL_GAME_BINARY, work_.Path(),
                       {{"HOME", work_.File("home").c_str()},
                        {"XDG_DATA_HOME", nullptr},
@@ -88,13 +207,24 @@ TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
     ASSERT_TRUE(player.IsConnected());
     ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
 
-    // The game's own cursor follows the pointer over a dark screen.
-    player.MoveTo(100, 100);
-    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(102, 108)); }, 5000))
-        << std::hex << player.PixelAt(102, 108);
-    EXPECT_TRUE(IsDark(player.PixelAt(600, 500))) << std::hex << player.PixelAt(600, 500);
+    // The game's own cursor follows the pointer, below the logo.
+    player.MoveTo(40, 500);
+    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(42, 508)); }, 5000))
+        << Hex(player.PixelAt(42, 508));
 
-    // A click on the splash screen's button.
+    // The splash screen: the logo at its place, the line under it in its
+    // colour, black around them.
+    const render::DecodedImage logo = ShippedPicture("data/gfx/gui/logo.png");
+    const Box cursor = CursorAt(40, 500);
+    EXPECT_TRUE(WaitUntil([&] { return Frame(player).Unlike(logo, kLogo.left, kLogo.top, cursor).empty(); },
+                          5000));
+    const Frame splash(player);
+    EXPECT_EQ(splash.Unlike(logo, kLogo.left, kLogo.top, cursor), "");
+    EXPECT_GT(splash.CountNear(kHintBand, kHintColour), 100);
+    EXPECT_EQ(splash.InkOutside({kLogo, kHintBand, cursor}), "");
+
+    // A click on the splash screen's button; the main menu's picture then
+    // fills the frame.
     player.MoveTo(400, 300);
     player.Press(true);
     player.Press(false);
@@ -104,6 +234,11 @@ TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
           "Loading texture data/gfx/balls/ball1.png", "Loading sample drop.ogg"}) {
         EXPECT_TRUE(Logged(step)) << step;
     }
+    const render::DecodedImage menu = ShippedPicture("data/gfx/gui/menu_background.png");
+    const Box menu_cursor = CursorAt(400, 300);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Frame(player).Unlike(menu, 0, 0, menu_cursor).empty(); }, 5000));
+    EXPECT_EQ(Frame(player).Unlike(menu, 0, 0, menu_cursor), "");
 
     player.Close();
     EXPECT_EQ(game.WaitForExit(20000), 0) << work_.Read("output");
@@ -113,7 +248,8 @@ TEST_F(GameTest, ShowsTheSplashSwitchesOnAClickAndClosesCleanly) {
             line.rfind("Can't find appropriate full screen video mode", 0) == 0) {
             continue;  // a collection at every screen change; the test display's modes
         }
-        for (const char* trouble : {"Error", "EngineRuby:", "Can't", "refused", "not available"}) {
+        for (const char* trouble :
+             {"Error", "EngineRuby:", "Can't", "refused", "not available", "did not load"}) {
             EXPECT_EQ(line.find(trouble), std::string::npos) << line;
         }
     }
