@@ -11,6 +11,7 @@
 
 #include "render/image_decoder.h"
 #include "support/child_process.h"
+#include "support/game_folder.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 #include "x_player.h"
@@ -46,10 +47,13 @@ Box CursorAt(int x, int y) {
     return Box{x, y, kCursorSize, kCursorSize};
 }
 
+int Channel(uint32_t pixel, int shift) {
+    return static_cast<int>((pixel >> shift) & 0xFF);
+}
+
 bool Near(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-            kTolerance) {
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > kTolerance) {
             return false;
         }
     }
@@ -57,7 +61,7 @@ bool Near(uint32_t a, uint32_t b) {
 }
 
 bool IsLight(uint32_t pixel) {
-    return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200;
+    return Channel(pixel, 16) > 200 && Channel(pixel, 8) > 200 && Channel(pixel, 0) > 200;
 }
 
 std::string Hex(uint32_t pixel) {
@@ -68,8 +72,7 @@ std::string Hex(uint32_t pixel) {
 
 // A shipped picture, decoded as the game decodes it.
 render::DecodedImage ShippedPicture(const std::string& name) {
-    std::ifstream file(std::string(std::getenv("QUILL_SOURCE_DIR")) + "/" + name,
-                       std::ios::binary);
+    std::ifstream file(std::string(std::getenv("QUILL_SOURCE_DIR")) + "/" + name, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
     render::DecodedImage picture;
@@ -166,17 +169,10 @@ protected:
         ASSERT_TRUE(display_.IsRunning()) << display_.Error();
         const char* source = std::getenv("QUILL_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
-        const fs::path fixture = fs::path(source) / "tests/platform/sdl/game_data";
         fs::create_directories(work_.File("data"));
-        // What the fixture holds is copied, never written through a link
-        // into the shipped data.
-        for (const auto& entry : fs::directory_iterator(fs::path(source) / "data")) {
-            if (!fs::exists(fixture / entry.path().filename())) {
-                fs::create_symlink(entry.path(),
-                                   work_.File("data/" + entry.path().filename().string()));
-            }
-        }
-        fs::copy(fixture, work_.File("data"), fs::copy_options::recursive);
+        fs::copy(fs::path(source) / "tests/platform/sdl/game_data", work_.File("data"),
+                 fs::copy_options::recursive);
+        testsupport::LinkShippedData(source, work_.Path());
         fs::create_symlink(fs::path(source) / "qm.png", work_.File("qm.png"));
     }
 
@@ -216,8 +212,8 @@ TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
     // colour, black around them.
     const render::DecodedImage logo = ShippedPicture("data/gfx/gui/logo.png");
     const Box cursor = CursorAt(40, 500);
-    EXPECT_TRUE(WaitUntil([&] { return Frame(player).Unlike(logo, kLogo.left, kLogo.top, cursor).empty(); },
-                          5000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Frame(player).Unlike(logo, kLogo.left, kLogo.top, cursor).empty(); }, 5000));
     const Frame splash(player);
     EXPECT_EQ(splash.Unlike(logo, kLogo.left, kLogo.top, cursor), "");
     EXPECT_GT(splash.CountNear(kHintBand, kHintColour), 100);
