@@ -152,6 +152,10 @@ public:
     // A standalone texture as the hardware cursor, hot spot top-left; an
     // empty handle hides the hardware cursor.
     virtual void SetCursor(const core::ptr<ITexture>& /*texture*/) {}
+
+    // 32-bit indices whatever the count, for meshes of more vertices than
+    // 16-bit indices reach; null on a device without them.
+    virtual IIndexBuffer* CreateIndexBuffer32(int32_t /*count*/) { return nullptr; }
 };
 
 }  // namespace render

@@ -109,6 +109,7 @@ public:
     IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
     void DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) override;
     IIndexBuffer* CreateIndexBuffer(int32_t count) override;
+    IIndexBuffer* CreateIndexBuffer32(int32_t count) override;
     void DrawIndexed(IVertexBuffer* vertices, IIndexBuffer* indices, ITexture* texture) override;
     void ModulateColor(const math::Color& colour) override { modulation_.ModulateColor(colour); }
     void ClearColorModulation() override { modulation_.ClearColor(); }

@@ -374,7 +374,11 @@ IIndexBuffer* RenderGL::CreateIndexBuffer(int32_t count) {
         return buffer;
     }
     delete buffer;
-    buffer = new IndexBufferGL(count, 4);
+    return CreateIndexBuffer32(count);
+}
+
+IIndexBuffer* RenderGL::CreateIndexBuffer32(int32_t count) {
+    auto* buffer = new IndexBufferGL(count, 4);
     if (!buffer->HasDeviceBuffer()) {
         core::Log::Instance()->Printf("Error: failed to create index buffer");
     }

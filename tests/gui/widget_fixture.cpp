@@ -17,6 +17,7 @@
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "render/font_manager.h"
+#include "render/index_buffer_gl.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "render/tile.h"
@@ -38,9 +39,30 @@ void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
                                               : " plain";
 }
 
+std::vector<std::string> WidgetRender::TileRects() const {
+    std::vector<std::string> rects;
+    for (const DrawnTile& tile : tiles) {
+        char text[64];
+        std::snprintf(text, sizeof(text), "%g %g %g %g", tile.rect.left, tile.rect.top,
+                      tile.rect.right, tile.rect.bottom);
+        rects.push_back(text);
+    }
+    return rects;
+}
+
 render::IVertexBuffer* WidgetRender::CreateVertexBuffer(uint32_t count) {
     RecordingRender::CreateVertexBuffer(count);
     return new render::VertexBufferGL(count);
+}
+
+render::IIndexBuffer* WidgetRender::CreateIndexBuffer(int32_t count) {
+    RecordingRender::CreateIndexBuffer(count);
+    return new render::IndexBufferGL(count, 2);
+}
+
+render::IIndexBuffer* WidgetRender::CreateIndexBuffer32(int32_t count) {
+    RecordingRender::CreateIndexBuffer32(count);
+    return new render::IndexBufferGL(count, 4);
 }
 
 math::Vector2 TestMouse::GetPosition() {

@@ -14,9 +14,9 @@ namespace guitest {
 
 // The recording device of the gui tests that also makes textures (one for
 // every stream it is asked to decode, none for a missing file) and vertex
-// buffers in memory, so widgets find their pictures and text meshes. A
-// drawn tile is written down with what it shows: "textured", "plain" (no
-// texture named) or "missing" (a texture that did not load).
+// and index buffers in memory, so widgets find their pictures, text meshes
+// and grids. A drawn tile is written down with what it shows: "textured",
+// "plain" (no texture named) or "missing" (a texture that did not load).
 class WidgetRender : public GuiRender {
 public:
     render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
@@ -29,7 +29,11 @@ public:
         const render::ITexture* texture;
     };
     std::vector<DrawnTile> tiles;
+    // Their rectangles, as "L T R B".
+    std::vector<std::string> TileRects() const;
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
+    render::IIndexBuffer* CreateIndexBuffer(int32_t count) override;
+    render::IIndexBuffer* CreateIndexBuffer32(int32_t count) override;
 };
 
 // The mouse and the keyboard as the test sets them, read by the root window.

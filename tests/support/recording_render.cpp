@@ -291,6 +291,11 @@ render::IIndexBuffer* RecordingRender::CreateIndexBuffer(int32_t count) {
     return nullptr;
 }
 
+render::IIndexBuffer* RecordingRender::CreateIndexBuffer32(int32_t count) {
+    Record("CreateIndexBuffer32 " + Number(count));
+    return nullptr;
+}
+
 void RecordingRender::DrawIndexed(render::IVertexBuffer* vertices, render::IIndexBuffer* indices,
                                   render::ITexture* texture) {
     Record("DrawIndexed " + Address(vertices) + " " + Address(indices) + " " + Address(texture));

@@ -83,6 +83,7 @@ public:
     void PushModulation() override;
     void PopModulation() override;
     void SetCursor(const core::ptr<render::ITexture>& texture) override;
+    render::IIndexBuffer* CreateIndexBuffer32(int32_t count) override;
 
     std::vector<std::string> calls;
 

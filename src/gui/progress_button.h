@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "gui/button.h"
+
+namespace gui {
+
+// The image button under the tag "progress_button", which keeps still
+// whatever its screen does: its update does nothing at all, so it runs no
+// "on_update", follows no state switch and updates no child.
+class ProgressButton : public Button {
+public:
+    using Button::Button;
+    static void Register();
+
+    void Update() override {}
+};
+
+}  // namespace gui
