@@ -10,10 +10,13 @@
 #include "app_fixture.h"
 #include "core/context.h"
 #include "core/functor_factory.h"
-#include "gui/window_factory.h"
+#include "gui/root_window.h"
 #include "io/archive_bytes.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_table.h"
+#include "lumo_gui/game.h"
+#include "lumo_gui/jigsaw.h"
+#include "lumo_gui/level_preview.h"
 #include "script/global_functions.h"
 
 namespace {
@@ -68,11 +71,18 @@ TEST_F(StartUpTest, EveryServiceIsInPlaceWhenTheSplashScreenLoads) {
     }
     EXPECT_EQ(script::GlobalFunctionsWithoutBody(), std::vector<std::string>{})
         << "every global script function has its body once the game has started";
-    // The game's own window types, which its screens name.
-    for (const char* tag : {"uw_board", "jigsaw_board", "level_preview"}) {
-        TiXmlElement bare(tag);
-        EXPECT_TRUE(gui::WindowFactory::Instance()->Create(&bare)) << tag;
-    }
+}
+
+TEST_F(StartUpTest, TheFirstScreenAlreadyReadsTheGamesOwnWindows) {
+    WriteScreen("data/gui/splash/splash1.xml",
+                "<uw_board id=\"board\" x=\"70\" y=\"60\" w=\"660\" h=\"480\"/>"
+                "<jigsaw_board id=\"jigsaw\" x=\"0\" y=\"0\" w=\"400\" h=\"300\"/>"
+                "<level_preview id=\"preview\" x=\"500\" y=\"0\" w=\"220\" h=\"160\"/>");
+    app_->StartUp();
+    gui::RootWindow* root = gui::RootWindow::Instance();
+    EXPECT_NE(dynamic_cast<lumo::Game*>(root->FindChild("board").get()), nullptr);
+    EXPECT_NE(dynamic_cast<lumo::Jigsaw*>(root->FindChild("jigsaw").get()), nullptr);
+    EXPECT_NE(dynamic_cast<lumo::LevelPreview*>(root->FindChild("preview").get()), nullptr);
 }
 
 TEST_F(StartUpTest, SoundsAndFontsComeFromTheirFolders) {

@@ -76,7 +76,7 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
         board.cell_height = kCell;
     }
     uint32_t last_click = 0;
-    while (!board.finished) {
+    while (!board.finished && now_ < stop_at_) {
         const bool still = IsStill(board);
         if (still || now_ - last_click >= kLongestWait) {
             if (now_ - last_click < kThinkTime) {

@@ -35,8 +35,11 @@ public:
                  std::function<void(int32_t x, int32_t y)> click)
         : frame_(std::move(frame)), click_(std::move(click)) {}
 
-    // Plays from game time 0 until the level ends or the board is stuck.
+    // Plays from game time 0 until the level ends, the board is stuck or
+    // the player's time is up.
     PlayResult Play(lumo::Board& board);
+    // The game time at which the player stops, the level over or not.
+    void StopAt(uint32_t game_time) { stop_at_ = game_time; }
 
 private:
     struct Choice {
@@ -60,6 +63,7 @@ private:
     std::function<void(uint32_t)> frame_;
     std::function<void(int32_t, int32_t)> click_;
     uint32_t now_ = 0;
+    uint32_t stop_at_ = UINT32_MAX;
     // Taken by Best from the board as it stands, by cell: the colour a
     // plain, unlocked ball matches by (0 for any other), whether a group of
     // the same click was weighed already.

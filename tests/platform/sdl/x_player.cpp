@@ -103,14 +103,26 @@ void XPlayer::Type(const std::string& text) {
 }
 
 uint32_t XPlayer::PixelAt(int x, int y) {
+    const std::vector<uint32_t> pixel = Pixels(x, y, 1, 1);
+    return pixel.empty() ? 0xFFFFFFFFu : pixel[0];
+}
+
+std::vector<uint32_t> XPlayer::Pixels(int x, int y, int width, int height) {
     Display* display = Connection(display_);
-    XImage* image = XGetImage(display, window_, x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window_, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) {
-        return 0xFFFFFFFFu;
+        return {};
     }
-    const uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            pixels.push_back(static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFFu);
+        }
+    }
     XDestroyImage(image);
-    return pixel;
+    return pixels;
 }
 
 void XPlayer::Close() {

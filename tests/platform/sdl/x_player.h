@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platformtest {
 
@@ -29,6 +30,9 @@ public:
     void Type(const std::string& text);
     // The screen's pixel at window coordinates, as 0xRRGGBB.
     uint32_t PixelAt(int x, int y);
+    // The screen's pixels of a rectangle at window coordinates, row by row,
+    // as 0xRRGGBB; empty when the window cannot be read.
+    std::vector<uint32_t> Pixels(int x, int y, int width, int height);
     // Asks the window to close, as its close button does.
     void Close();
 

@@ -1,0 +1,194 @@
+// The application on a private X server with the GL device and the shipped
+// levels, played for a minute of game time: the board tests' greedy player
+// clicks the balls with the mouse, and when a level is over, or the board
+// has nothing left worth a click, clicks the play screen's button that loads
+// the play screen again with the player's next level (the same one after a
+// loss), behind the loading screen. The game clock is scripted, one frame
+// every 50 ms. Each run is a fresh process with a fresh player; the figure
+// is its peak resident memory (MB) over start-up, menus and the minute, with
+// the peak before the first level beside it and what was played.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gui/root_window.h"
+#include "harness/app_game.h"
+#include "input/imouse.h"
+#include "input/mouse.h"
+#include "lumo/greedy_player.h"
+#include "lumo_gui/game.h"
+#include "script/engine.h"
+#include "script/stack_base.h"
+#include "support/scoped_env.h"
+#include "support/scripted_ticks.h"
+#include "support/temp_dir.h"
+#include "support/working_folder.h"
+
+namespace {
+
+constexpr uint32_t kMinute = 60000;
+constexpr uint32_t kFrame = 50;
+// Frames for a level's end to play out before the player goes on.
+constexpr int kEndFrames = 20;
+// Where bench/game_data/gui/game.xml puts the board and its button.
+constexpr float kBoardLeft = 70.0f;
+constexpr float kBoardTop = 60.0f;
+constexpr float kCell = 30.0f;
+constexpr int32_t kNextX = 750;
+constexpr int32_t kNextY = 575;
+
+// The player's hand on the mouse: where it points, whether the left button
+// is down.
+class Hand : public input::IMouse {
+public:
+    void Update() override {}
+    int32_t GetX() override { return x; }
+    int32_t GetY() override { return y; }
+    math::Vector2 GetPosition() override {
+        return math::Vector2(static_cast<float>(x), static_cast<float>(y));
+    }
+    bool IsButtonDown(int32_t button) override { return button == 0 && down; }
+    void SetPosition(int32_t to_x, int32_t to_y) override {
+        x = to_x;
+        y = to_y;
+    }
+
+    int32_t x = 0;
+    int32_t y = 0;
+    bool down = false;
+};
+
+// The screen coordinate of a cell's middle, from the board's edge.
+int32_t CellMiddle(float edge, int32_t cell) {
+    return static_cast<int32_t>(edge + (static_cast<float>(cell) + 0.5f) * kCell);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The game on its play screen, frame by frame on the scripted clock, with
+// the hand in place of the system's mouse.
+class Session {
+public:
+    Session(VelkApp& app, testsupport::ScriptedTicks& ticks)
+        : app_(app), ticks_(ticks), start_(ticks.Now()) {
+        input::Mouse* mouse = input::Mouse::Instance();
+        delete mouse->GetImplementation();
+        mouse->SetImplementation(hand_);
+    }
+
+    uint32_t Elapsed() const { return elapsed_; }
+
+    // A frame at that much play time; a pressed button is let go before the
+    // next one, so every press is a click.
+    void FrameAt(uint32_t elapsed) {
+        elapsed_ = elapsed;
+        ticks_.Set(start_ + elapsed_);
+        app_.Step();
+        hand_->down = false;
+    }
+    void Frame() { FrameAt(elapsed_ + kFrame); }
+
+    // The pointer moves there and the button goes down, seen by the next
+    // frame.
+    void Press(int32_t x, int32_t y) {
+        hand_->SetPosition(x, y);
+        hand_->down = true;
+    }
+
+    static lumo::Game* Board() {
+        return dynamic_cast<lumo::Game*>(gui::RootWindow::Instance()->FindChild("board").get());
+    }
+
+private:
+    VelkApp& app_;
+    testsupport::ScriptedTicks& ticks_;
+    Hand* hand_ = new Hand;
+    uint32_t start_;
+    uint32_t elapsed_ = 0;
+};
+
+// Plays levels until the minute is up: peak memory before play, peak memory
+// after it, levels ended, levels won and clicks on balls.
+std::vector<double> PlayAMinute(const benchsupport::GameFolder& folder) {
+    testsupport::TempDir home;
+    testsupport::ScopedEnv data_home("XDG_DATA_HOME", home.Path().c_str());
+    testsupport::WorkingFolder working(folder.Dir().Path());
+    testsupport::ScriptedTicks ticks(1000);
+    benchsupport::Game game;
+    game.App().Step();
+    script::Engine::Instance()->Eval("user_add('player')");
+    game.App().ShowMain();
+    game.App().ShowGame();
+    const double before = PeakResidentMegabytes();
+
+    Session session(game.App(), ticks);
+    double levels = 0.0;
+    double won = 0.0;
+    double clicks = 0.0;
+    while (session.Elapsed() < kMinute) {
+        lumo::Game* board = Session::Board();
+        if (board == nullptr) {
+            return {};
+        }
+        const uint32_t level_start = session.Elapsed();
+        contenttest::GreedyPlayer player([&](uint32_t t) { session.FrameAt(level_start + t); },
+                                         [&](int32_t x, int32_t y) {
+                                             session.Press(CellMiddle(kBoardLeft, x),
+                                                           CellMiddle(kBoardTop, y));
+                                         });
+        player.StopAt(kMinute - level_start);
+        clicks += player.Play(board->board).clicks;
+        if (session.Elapsed() >= kMinute) {
+            break;
+        }
+        levels += 1.0;
+        won += board->board.won ? 1.0 : 0.0;
+        for (int frame = 0; frame < kEndFrames; ++frame) {
+            session.Frame();
+        }
+        session.Press(kNextX, kNextY);
+        session.Frame();
+        session.Frame();
+    }
+    return {before, PeakResidentMegabytes(), levels, won, clicks};
+}
+
+void PeakMemoryOverAMinuteOfPlay(benchmark::State& state) {
+    const benchsupport::GameFolder folder;
+    if (!folder.IsReady()) {
+        state.SkipWithError(folder.Error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<std::vector<double>> figures =
+            benchsupport::InFreshProcess([&] { return PlayAMinute(folder); });
+        if (!figures || figures->size() != 5) {
+            state.SkipWithError("the minute of play did not finish");
+            return;
+        }
+        state.counters["peak_before_play_MB"] = (*figures)[0];
+        state.counters["peak_MB"] = (*figures)[1];
+        state.counters["levels_ended"] = (*figures)[2];
+        state.counters["levels_won"] = (*figures)[3];
+        state.counters["ball_clicks"] = (*figures)[4];
+    }
+}
+BENCHMARK(PeakMemoryOverAMinuteOfPlay)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QUILL_SCRIPT_INIT_STACK();
+    return benchsupport::RunBenchmarks(argc, argv);
+}
