@@ -7,7 +7,7 @@ BENCH     := build/bench
 FUZZ      := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-release test-asan bench fuzz content contact-sheet gui-sheet screens-sheet clean
+.PHONY: all deps build run test test-release test-asan bench fuzz content pak contact-sheet gui-sheet screens-sheet clean
 
 all: build
 
@@ -69,6 +69,12 @@ content: deps $(RELEASE)/build.ninja
 	./$(RELEASE)/fonts data
 	./$(RELEASE)/levels data
 	./$(RELEASE)/content_xml data
+
+# data/ packed into build/release/data.pak beside the game and a copy of its
+# icon, as every build does: the game started there plays from the archive
+# alone (`cd build/release && ./quillmere`).
+pak: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target data_pak
 
 # Every sprite state, tile and effect drawn by the real renderer into one
 # labelled picture, build/contact_sheet.png, on a private X server.

@@ -11,10 +11,12 @@
 #include "core/ptr.h"
 #include "effects/effect.h"
 #include "effects/sprite.h"
+#include "io/loader.h"
 #include "lumo/board.h"
 #include "lumo/board_resources.h"
 #include "lumo/level_view.h"
 #include "lumo/level_view_resources.h"
+#include "render/bitmap.h"
 #include "render/tile.h"
 #include "render/tile_map.h"
 
@@ -167,6 +169,17 @@ TEST_F(ContentTest, EveryTileOfTheBoardMapHasItsPicture) {
     }
     EXPECT_THAT(UnexpectedLogLines(), IsEmpty());
     EXPECT_THAT(MissingLoads(), IsEmpty());
+}
+
+// Every picture the game shows decodes, and fits a texture page with the
+// one-texel border the page gives it.
+TEST_F(ContentTest, EveryPictureDecodesAndFitsATexturePage) {
+    for (const std::string& file : FilesIn("data/gfx")) {
+        const std::string extension = std::filesystem::path(file).extension().string();
+        if (extension == ".png" || extension == ".jpg") {
+            EXPECT_TRUE(render::Bitmap(io::Loader::Instance()->Load(file), 1022).IsLoaded()) << file;
+        }
+    }
 }
 
 // Every picture, sound and font a description names is a file of data/.

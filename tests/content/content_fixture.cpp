@@ -84,9 +84,9 @@ ContentTest::~ContentTest() {
 
 std::vector<std::string> ContentTest::FilesIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            names.push_back(folder + "/" + entry.path().filename().string());
+            names.push_back(entry.path().generic_string());
         }
     }
     std::sort(names.begin(), names.end());

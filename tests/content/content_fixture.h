@@ -38,7 +38,8 @@ protected:
     ContentTest();
     ~ContentTest() override;
 
-    // The files of a data folder ("data/effects"), as resource names, sorted.
+    // The files of a data folder ("data/effects") and of its subfolders, as
+    // resource names, sorted.
     static std::vector<std::string> FilesIn(const std::string& folder);
     // Log lines other than the loaders' own progress lines.
     std::vector<std::string> UnexpectedLogLines() const;

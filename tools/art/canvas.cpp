@@ -79,19 +79,29 @@ Canvas Canvas::Resampled(int width, int height) const {
     return out;
 }
 
-bool Canvas::SavePng(const std::string& path, bool opaque) const {
-    int comp = opaque ? 3 : 4;
+std::vector<uint8_t> Canvas::Bytes(int comp) const {
     std::vector<uint8_t> bytes;
     bytes.reserve(pixels_.size() * comp);
     for (const Rgba& p : pixels_) {
         bytes.push_back(ToByte(p.r));
         bytes.push_back(ToByte(p.g));
         bytes.push_back(ToByte(p.b));
-        if (!opaque) {
+        if (comp == 4) {
             bytes.push_back(ToByte(p.a));
         }
     }
+    return bytes;
+}
+
+bool Canvas::SavePng(const std::string& path, bool opaque) const {
+    const int comp = opaque ? 3 : 4;
+    const std::vector<uint8_t> bytes = Bytes(comp);
     return stbi_write_png(path.c_str(), width_, height_, comp, bytes.data(), width_ * comp) != 0;
+}
+
+bool Canvas::SaveJpeg(const std::string& path, int quality) const {
+    const std::vector<uint8_t> bytes = Bytes(3);
+    return stbi_write_jpg(path.c_str(), width_, height_, 3, bytes.data(), quality) != 0;
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,12 @@ public:
 
     // Writes RGBA, or RGB when opaque is set; false when the file can't be written.
     bool SavePng(const std::string& path, bool opaque = false) const;
+    // Writes a baseline JFIF JPEG of the colours; alpha is dropped.
+    bool SaveJpeg(const std::string& path, int quality = 90) const;
 
 private:
+    std::vector<uint8_t> Bytes(int comp) const;
+
     int width_;
     int height_;
     std::vector<Rgba> pixels_;

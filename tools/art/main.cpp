@@ -6,6 +6,8 @@
 
 #include "art/ball_art.h"
 #include "art/board_art.h"
+#include "art/gallery_art.h"
+#include "art/garden_art.h"
 #include "art/map_art.h"
 #include "art/particle_art.h"
 #include "art/powerup_art.h"
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     std::error_code error;
     for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds",
-                            "/gfx/backgrounds/minibacks", "/gfx/mouse",
+                            "/gfx/backgrounds/minibacks", "/gfx/backgrounds/walps", "/gfx/gallery/small", "/gfx/garden", "/gfx/mouse",
                             "/gfx/particles", "/gfx/gui", "/gfx/gui/powerups"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     ok &= art::WriteTitleImages(out);
     ok &= art::WriteMapImages(out);
     ok &= art::WritePowerupImages(out);
+    ok &= art::WriteGalleryPictures(out);
+    ok &= art::WriteJigsawBorders(out);
+    ok &= art::WriteGardenImages(out);
     if (argc == 3) {
         ok &= art::WriteIcon(argv[2]);
     }

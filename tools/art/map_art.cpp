@@ -19,17 +19,6 @@ using namespace palette;
 
 constexpr int kW = 800, kH = 600;
 
-float Smooth(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
-float Noise(int x, int y) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
-}
-
 // The ground of each episode at a pixel, before its scenery.
 Rgba SummitGround(float x, float y) {
     (void)x;

@@ -41,6 +41,21 @@ float Glint(float dx, float dy) {
     return std::max({ray_h, ray_v, core * core});
 }
 
+// A rounded petal, narrower at its foot.
+float Petal(float dx, float dy) {
+    const float width = 0.55f * (1 - 0.35f * dy);
+    const float d = std::hypot(dx / width, dy / 0.9f);
+    return std::clamp((1 - d) * 8, 0.0f, 1.0f) * (0.85f + 0.15f * (1 - d));
+}
+
+// A pointed leaf with a paler midrib.
+float Leaf(float dx, float dy) {
+    const float half = 0.45f * std::max(0.0f, 1 - dy * dy);
+    const float edge = std::clamp((half - std::fabs(dx)) * 12, 0.0f, 1.0f);
+    const float rib = std::exp(-dx * dx * 400) * 0.25f;
+    return edge * (0.9f - rib);
+}
+
 }  // namespace
 
 bool WriteParticles(const std::string& out) {
@@ -48,6 +63,9 @@ bool WriteParticles(const std::string& out) {
     ok &= AlphaPicture(32, &Glint).SavePng(out + "/gfx/particles/glint.png");
     // Flashes and beams stretch their glow over many cells.
     ok &= AlphaPicture(128, &Glow).SavePng(out + "/gfx/particles/glow.png");
+    // Falling petals and drifting leaves of the gardens.
+    ok &= AlphaPicture(32, &Petal).SavePng(out + "/gfx/particles/petal.png");
+    ok &= AlphaPicture(32, &Leaf).SavePng(out + "/gfx/particles/leaf.png");
     return ok;
 }
 

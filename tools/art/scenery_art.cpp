@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "art/canvas.h"
+#include "art/orb.h"
+#include "art/palette.h"
 #include "art/random.h"
 #include "art/shapes.h"
 
 namespace art {
+
+using namespace palette;
 
 namespace {
 
@@ -25,8 +29,7 @@ float Ridge(float x, float base, float amplitude, float phase) {
 
 }  // namespace
 
-Canvas Landscape(const SkyPalette& palette, uint64_t seed) {
-    const int width = 800, height = 600;
+Canvas Landscape(const SkyPalette& palette, uint64_t seed, int width, int height) {
     Random random(seed);
     std::vector<Bubble> bubbles;
     for (int i = 0; i < 26; ++i) {
@@ -61,6 +64,47 @@ Canvas Landscape(const SkyPalette& palette, uint64_t seed) {
         }
     }
     return canvas;
+}
+
+void PaintDriftingOrbs(Canvas& canvas, uint64_t seed, int count, const PixelBox& keep_clear) {
+    Random random(seed);
+    for (int i = 0; i < count; ++i) {
+        const float r = random.Between(8, 26);
+        const float x = random.Between(0, static_cast<float>(canvas.Width()));
+        const float y = random.Between(20, canvas.Height() * 0.75f);
+        const int colour = static_cast<int>(random.Next() * 8) % 8;
+        const bool hidden = x + r > keep_clear.x0 && x - r < keep_clear.x1 && y + r > keep_clear.y0 &&
+                            y - r < keep_clear.y1;
+        if (!hidden) {
+            PaintOrb(canvas, x, y, r, kBallColours[colour], 0.55f + r / 60);
+        }
+    }
+}
+
+void PaintStillWater(Canvas& canvas, float top) {
+    for (int y = static_cast<int>(top); y < canvas.Height(); ++y) {
+        const float depth = (y - top) / (canvas.Height() - top);
+        for (int x = 0; x < canvas.Width(); ++x) {
+            // The reflection is squeezed: the water is seen at a low angle.
+            const int mirror = std::clamp(static_cast<int>(top - (y - top) * 1.8f), 0, canvas.Height() - 1);
+            Rgba c = Mix(canvas.At(x, mirror), Hex(0x2f5f78), 0.3f + 0.5f * depth);
+            const float ripple = std::sin(y * 0.9f + std::sin(x * 0.05f) * 3) * std::sin(x * 0.013f + y * 0.2f);
+            c = Mix(c, kCream, std::max(0.0f, ripple - 0.6f) * 0.6f * (1 - depth));
+            c.a = 1;
+            canvas.Set(x, y, c);
+        }
+    }
+}
+
+void Vignette(Canvas& canvas, float strength) {
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
+            const float k = 1 - strength * Smooth(0.12f, 0.5f, u * u + v * v);
+            canvas.Set(x, y, Scaled(canvas.At(x, y), k));
+        }
+    }
 }
 
 const SkyPalette kSkies[3] = {

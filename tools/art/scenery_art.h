@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/canvas.h"
+#include "art/shapes.h"
 
 namespace art {
 
@@ -16,8 +17,18 @@ struct SkyPalette {
 // The play screens' three skies: dawn, lagoon, dusk.
 extern const SkyPalette kSkies[3];
 
-// An 800 x 600 sky with drifting light bubbles over two rows of hills.
-Canvas Landscape(const SkyPalette& palette, uint64_t seed);
+// A sky with drifting light bubbles over two rows of hills, 800 x 600
+// unless another size is given.
+Canvas Landscape(const SkyPalette& palette, uint64_t seed, int width = 800, int height = 600);
+
+// Still water from `top` to the foot of the picture, mirroring what lies
+// above it in streaks.
+void PaintStillWater(Canvas& canvas, float top);
+// Bright orbs of every ball colour drifting over a landscape, bigger and
+// softer the nearer they are; none touches `keep_clear`.
+void PaintDriftingOrbs(Canvas& canvas, uint64_t seed, int count, const PixelBox& keep_clear);
+// Darkens the corners.
+void Vignette(Canvas& canvas, float strength);
 
 // Full-screen backgrounds (800 x 600) under <out>/gfx/backgrounds/, with
 // their 220 x 160 level-preview miniatures and the preview's fallback

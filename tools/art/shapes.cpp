@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace art {
 
@@ -72,6 +73,17 @@ Vec2 Rotated(Vec2 p, float radians) {
 
 float Coverage(float pixel_distance) {
     return std::clamp(0.5f - pixel_distance, 0.0f, 1.0f);
+}
+
+float Smooth(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+float Noise(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
 
 void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,

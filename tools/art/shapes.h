@@ -22,6 +22,11 @@ Vec2 Rotated(Vec2 p, float radians);
 // Fraction of a pixel covered, given the distance from its centre in pixels.
 float Coverage(float pixel_distance);
 
+// 0 below edge0, 1 above edge1, an S-curve between (edge0 may exceed edge1).
+float Smooth(float edge0, float edge1, float x);
+// A fixed pseudo-random value in 0..1 for each pixel, for grain.
+float Noise(int x, int y);
+
 using Shape = std::function<float(Vec2)>;                // distance in shape units
 using Shader = std::function<Rgba(Vec2 p, float dist)>;  // colour at a point inside
 

@@ -6,7 +6,6 @@
 
 #include "art/orb.h"
 #include "art/palette.h"
-#include "art/random.h"
 #include "art/scenery_art.h"
 #include "art/shapes.h"
 #include "fonts/truetype_face.h"
@@ -20,11 +19,6 @@ using namespace palette;
 const char* const kDisplayFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const char* const kTitle = "Quillmere";
 constexpr int kLogoW = 600, kLogoH = 180;
-
-float Smooth(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 
 // The word arched gently upward in the middle: honey letters in a thick ink
 // outline with a lit top edge, a soft cream halo and a cast shadow, and a
@@ -85,50 +79,6 @@ fonts::DistanceField TitleField() {
     return face.LineField(kTitle, 92, 16);
 }
 
-// Bright orbs of every ball colour drifting over a landscape, bigger and
-// softer the nearer they are.
-void PaintDriftingOrbs(Canvas& canvas, uint64_t seed, int count, const PixelBox& keep_clear) {
-    Random random(seed);
-    for (int i = 0; i < count; ++i) {
-        const float r = random.Between(8, 26);
-        const float x = random.Between(0, static_cast<float>(canvas.Width()));
-        const float y = random.Between(20, canvas.Height() * 0.75f);
-        const int colour = static_cast<int>(random.Next() * 8) % 8;
-        const bool hidden = x + r > keep_clear.x0 && x - r < keep_clear.x1 && y + r > keep_clear.y0 &&
-                            y - r < keep_clear.y1;
-        if (!hidden) {
-            PaintOrb(canvas, x, y, r, kBallColours[colour], 0.55f + r / 60);
-        }
-    }
-}
-
-// Still water across the foot of a landscape, mirroring the sky in streaks.
-void PaintPond(Canvas& canvas, float top) {
-    for (int y = static_cast<int>(top); y < canvas.Height(); ++y) {
-        const float depth = (y - top) / (canvas.Height() - top);
-        for (int x = 0; x < canvas.Width(); ++x) {
-            // The reflection is squeezed: the water is seen at a low angle.
-            const int mirror = std::clamp(static_cast<int>(top - (y - top) * 1.8f), 0, canvas.Height() - 1);
-            Rgba c = Mix(canvas.At(x, mirror), Hex(0x2f5f78), 0.3f + 0.5f * depth);
-            const float ripple = std::sin(y * 0.9f + std::sin(x * 0.05f) * 3) * std::sin(x * 0.013f + y * 0.2f);
-            c = Mix(c, kCream, std::max(0.0f, ripple - 0.6f) * 0.6f * (1 - depth));
-            c.a = 1;
-            canvas.Set(x, y, c);
-        }
-    }
-}
-
-void Vignette(Canvas& canvas, float strength) {
-    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
-            const float k = 1 - strength * Smooth(0.12f, 0.5f, u * u + v * v);
-            canvas.Set(x, y, Scaled(canvas.At(x, y), k));
-        }
-    }
-}
-
 }  // namespace
 
 bool WriteTitleImages(const std::string& out) {
@@ -142,14 +92,14 @@ bool WriteTitleImages(const std::string& out) {
     bool ok = logo.SavePng(dir + "logo.png");
 
     Canvas splash = Landscape(kSkies[0], 2024);
-    PaintPond(splash, 515);
+    PaintStillWater(splash, 515);
     PaintDriftingOrbs(splash, 77, 26, {150, 150, 650, 380});
     Vignette(splash, 0.35f);
     PaintLogo(splash, 400, 260, title);
     ok &= splash.SavePng(dir + "splash.png", true);
 
     Canvas menu = Landscape(kSkies[0], 3031);
-    PaintPond(menu, 525);
+    PaintStillWater(menu, 525);
     PaintDriftingOrbs(menu, 91, 30, {130, 0, 670, 600});
     Vignette(menu, 0.45f);
     ok &= menu.SavePng(dir + "menu_background.png", true);

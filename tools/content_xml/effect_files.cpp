@@ -18,58 +18,6 @@ const char* const kBallColours[] = {"ff4a4a", "ff9c33", "ffe14d", "55d96a",
 
 const char* const kGold = "ffd75a";
 
-Element Effect(std::vector<Element> children) {
-    Element effect("effect");
-    for (Element& child : children) {
-        effect.Add(std::move(child));
-    }
-    return effect;
-}
-
-template <typename... Children>
-Element Effect(Children... children) {
-    std::vector<Element> list;
-    (list.push_back(std::move(children)), ...);
-    return Effect(std::move(list));
-}
-
-std::vector<Element> One(Element element) {
-    std::vector<Element> list;
-    list.push_back(std::move(element));
-    return list;
-}
-
-// Bright sparks thrown out of a point.
-Burst Sparks(const std::string& colour, int count, double speed) {
-    Burst burst;
-    burst.colour = colour;
-    burst.count = count;
-    burst.speed_min = speed * 0.4;
-    burst.speed_max = speed;
-    return burst;
-}
-
-// A few turning glints.
-Burst Glints(const std::string& colour, int count, double speed) {
-    Burst burst = Sparks(colour, count, speed);
-    burst.picture = "glint";
-    burst.size = 18;
-    burst.start_size = 1.1;
-    burst.end_size = 0.3;
-    burst.spin = 4;
-    burst.energy_min = 0.5;
-    burst.energy_max = 0.9;
-    return burst;
-}
-
-// A glow that flares up and fades, stretched to w x h at its largest.
-Element Flash(const std::string& colour, double w, double h, int life_ms) {
-    return Affine({{0, 0.3, 0.3, 0, 0, 0, 1, colour},
-                   {life_ms / 3, 1, 1, 0, 0, 0, 0.9, colour},
-                   {life_ms, 1.15, 1.15, 0, 0, 0, 0, colour}},
-                  One(Image("data/gfx/particles/glow.png", w, h)));
-}
-
 // A removed ball swells and shrinks away in a spray of its colour.
 Element RemoveBall(int colour) {
     const std::string sheet = "ball" + std::to_string(colour);
@@ -134,22 +82,7 @@ Element Wow(int level) {
                One(ShadowedText(font, kColours[level - 1], kWords[level - 1], height, 1200))),
         Particles(Glints(kColours[level - 1], 8 + 8 * level, 220)));
     if (level == 3) {
-        Element runner("random_runner");
-        runner.Set("period", 180).Set("count", 1).Set("cycles_count", 5);
-        Element points("points");
-        for (const auto& [x, y] : std::vector<std::pair<int, int>>{
-                 {-60, -40}, {55, -70}, {0, -100}, {-35, -90}, {70, -20}}) {
-            points.Add(Element("point").Set("x", x).Set("y", y));
-        }
-        runner.Add(points);
-        Burst shell = Sparks("ffe08a", 24, 260);
-        shell.gravity = 160;
-        shell.energy_min = 0.5;
-        shell.energy_max = 0.8;
-        Element running("running_effect");
-        running.Add(Particles(shell));
-        runner.Add(running);
-        effect.Add(runner);
+        effect.Add(Fireworks({{-60, -40}, {55, -70}, {0, -100}, {-35, -90}, {70, -20}}, 180, "ffe08a"));
     }
     return effect;
 }

@@ -19,6 +19,9 @@ std::string Alpha(double alpha) {
 Element Emitter(const Burst& burst) {
     Element emitter("emitter");
     emitter.Set("count", burst.count);
+    if (burst.period_ms > 0) {
+        emitter.Set("period", burst.period_ms);
+    }
     if (burst.delay_ms > 0) {
         emitter.Set("delay", burst.delay_ms);
     }
@@ -26,8 +29,8 @@ Element Emitter(const Burst& burst) {
     // Particles are born at the emitter's point plus (1, 1); the area
     // around it is moved back by that pixel.
     emitter.Add(Element("position")
-                    .Set("x", -burst.area_w / 2 - 1)
-                    .Set("y", -burst.area_h / 2 - 1)
+                    .Set("x", burst.area_dx - burst.area_w / 2 - 1)
+                    .Set("y", burst.area_dy - burst.area_h / 2 - 1)
                     .Set("w", burst.area_w)
                     .Set("h", burst.area_h));
     emitter.Add(Element("speed")
@@ -79,8 +82,11 @@ Element Particles(const Burst& look, const std::vector<Burst>& emitters) {
     return system;
 }
 
-Element Affine(const std::vector<Key>& keys, std::vector<Element> children) {
+Element Affine(const std::vector<Key>& keys, std::vector<Element> children, bool loop) {
     Element affine("affine");
+    if (loop) {
+        affine.Set("loop", "1");
+    }
     for (const Key& key : keys) {
         Element element("key");
         element.Set("tm", key.tm);
@@ -137,6 +143,67 @@ Element ShadowedText(const std::string& font, const std::string& colour, const s
     group.Add(Affine({{0, 1, 1, 2, lift + 2}, {life_ms, 1, 1, 2, lift + 2}}, std::move(shadow)));
     group.Add(Affine({{0, 1, 1, 0, lift}, {life_ms, 1, 1, 0, lift}}, std::move(face)));
     return group;
+}
+
+Element Effect(std::vector<Element> children) {
+    Element effect("effect");
+    for (Element& child : children) {
+        effect.Add(std::move(child));
+    }
+    return effect;
+}
+
+std::vector<Element> One(Element element) {
+    std::vector<Element> list;
+    list.push_back(std::move(element));
+    return list;
+}
+
+Burst Sparks(const std::string& colour, int count, double speed) {
+    Burst burst;
+    burst.colour = colour;
+    burst.count = count;
+    burst.speed_min = speed * 0.4;
+    burst.speed_max = speed;
+    return burst;
+}
+
+Burst Glints(const std::string& colour, int count, double speed) {
+    Burst burst = Sparks(colour, count, speed);
+    burst.picture = "glint";
+    burst.size = 18;
+    burst.start_size = 1.1;
+    burst.end_size = 0.3;
+    burst.spin = 4;
+    burst.energy_min = 0.5;
+    burst.energy_max = 0.9;
+    return burst;
+}
+
+Element Flash(const std::string& colour, double w, double h, int life_ms) {
+    return Affine({{0, 0.3, 0.3, 0, 0, 0, 1, colour},
+                   {life_ms / 3, 1, 1, 0, 0, 0, 0.9, colour},
+                   {life_ms, 1.15, 1.15, 0, 0, 0, 0, colour}},
+                  One(Image("data/gfx/particles/glow.png", w, h)));
+}
+
+Element Fireworks(const std::vector<std::pair<int, int>>& points, int period_ms,
+                  const std::string& colour) {
+    Element runner("random_runner");
+    runner.Set("period", period_ms).Set("count", 1).Set("cycles_count", static_cast<double>(points.size()));
+    Element places("points");
+    for (const auto& [x, y] : points) {
+        places.Add(Element("point").Set("x", x).Set("y", y));
+    }
+    runner.Add(places);
+    Burst shell = Sparks(colour, 24, 260);
+    shell.gravity = 160;
+    shell.energy_min = 0.5;
+    shell.energy_max = 0.8;
+    Element running("running_effect");
+    running.Add(Particles(shell));
+    runner.Add(running);
+    return runner;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_xml/xml_element.h"
@@ -28,7 +29,9 @@ struct Burst {
     double gravity = 0;                  // downward acceleration
     double radial = 0, tangential = 0;
     double area_w = 0, area_h = 0;  // birth area, centred on the effect
+    double area_dx = 0, area_dy = 0;  // the area's centre moved away from the effect
     int delay_ms = 0;
+    int period_ms = 0;  // 0: one batch; else a batch every period, for as long as it runs
 };
 Element Particles(const Burst& burst);
 // Several emitters feeding one system, all drawn with the first burst's look.
@@ -42,8 +45,9 @@ struct Key {
     double alpha = 1;
     std::string tint = "ffffff";
 };
-// A key-frame animation about the effect's place, over its children.
-Element Affine(const std::vector<Key>& keys, std::vector<Element> children);
+// A key-frame animation about the effect's place, over its children; a
+// looping one starts over after its last key and never ends by itself.
+Element Affine(const std::vector<Key>& keys, std::vector<Element> children, bool loop = false);
 
 // A picture centred on the effect: a whole texture, or frame `index` of a
 // ball sheet (30 x 30 frames, eight to a row, six rows).
@@ -54,5 +58,26 @@ Element BallFrame(const std::string& sheet, int index, int row);
 // effect; `text` is what a template shows before a copy is given its own.
 Element ShadowedText(const std::string& font, const std::string& colour, const std::string& text,
                      double height, int life_ms);
+
+// A plain container of the given children.
+Element Effect(std::vector<Element> children);
+template <typename... Children>
+Element Effect(Children... children) {
+    std::vector<Element> list;
+    (list.push_back(std::move(children)), ...);
+    return Effect(std::move(list));
+}
+std::vector<Element> One(Element element);
+
+// Bright sparks thrown out of a point.
+Burst Sparks(const std::string& colour, int count, double speed);
+// A few turning glints.
+Burst Glints(const std::string& colour, int count, double speed);
+// A glow that flares up and fades, stretched to w x h at its largest.
+Element Flash(const std::string& colour, double w, double h, int life_ms);
+// Shells of sparks bursting one after another, `period_ms` apart, at each
+// of the points (offsets from the effect) in turn from a random one.
+Element Fireworks(const std::vector<std::pair<int, int>>& points, int period_ms,
+                  const std::string& colour);
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content_xml/effect_files.h"
+#include "content_xml/garden_effects.h"
+#include "content_xml/jigsaw_effects.h"
 #include "content_xml/sprite_files.h"
 #include "content_xml/tile_map_files.h"
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     bool ok = content::WriteSprites(out);
     ok &= content::WriteEffects(out);
+    ok &= content::WriteJigsawEffects(out);
+    ok &= content::WriteGardenEffects(out);
     ok &= content::WriteTileMaps(out);
     if (!ok) {
         std::fprintf(stderr, "content_xml: some files could not be written under %s\n",

@@ -86,13 +86,15 @@ Element ColourClearerSprite() {
     return sprite;
 }
 
-// The pulsing plate marks: one looping row of eight frames; every copy
-// starts at its own phase so the board does not blink in step.
-Element HighlightSprite(const std::string& picture, int frame_ms) {
-    Element sprite = CellSprite();
+// One looping row of eight frames; every copy starts at its own phase, so
+// the plate marks do not blink in step and a flock does not beat its wings
+// together.
+Element LoopSprite(const std::string& sheet, int size, int frame_ms) {
+    Element sprite("sprite");
+    sprite.Set("w", size).Set("h", size);
     sprite.Set("max_shift", frame_ms * kFramesPerRow);
     const StateRow pulse = {"default", 0, kFramesPerRow, frame_ms, true};
-    sprite.Add(State("default", "data/gfx/board/" + picture + ".png", pulse, 1, true));
+    sprite.Add(State("default", sheet, pulse, 1, true));
     return sprite;
 }
 
@@ -115,8 +117,14 @@ bool WriteSprites(const std::string& out) {
         ok &= WriteFile(folder + special + ".xml", BallSprite(special).Document());
     }
     ok &= WriteFile(folder + "remove_color.xml", ColourClearerSprite().Document());
-    ok &= WriteFile(folder + "highlight.xml", HighlightSprite("highlight", 90).Document());
-    ok &= WriteFile(folder + "highlight2.xml", HighlightSprite("highlight2", 55).Document());
+    ok &= WriteFile(folder + "highlight.xml",
+                    LoopSprite("data/gfx/board/highlight.png", kCell, 90).Document());
+    ok &= WriteFile(folder + "highlight2.xml",
+                    LoopSprite("data/gfx/board/highlight2.png", kCell, 55).Document());
+    // The creatures of the gardens' flocks.
+    ok &= WriteFile(folder + "butterfly.xml", LoopSprite("data/gfx/garden/butterfly.png", 32, 45).Document());
+    ok &= WriteFile(folder + "dragonfly.xml", LoopSprite("data/gfx/garden/dragonfly.png", 32, 25).Document());
+    ok &= WriteFile(folder + "firefly.xml", LoopSprite("data/gfx/garden/firefly.png", 32, 120).Document());
     return ok;
 }
 

@@ -74,10 +74,44 @@ Samples Lively() {
     return s;
 }
 
+const Timbre kBell = {1.0f, 0.1f, 0.35f, 0.05f, 0.15f};
+
+// For the gardens: slow seventh chords swelling under a few bell notes and
+// far-off chimes, four bars at 72 beats a minute.
+Samples Garden() {
+    const float beat = 60.0f / 72;
+    Samples s = Silence(beat * 16);
+    const int chords[4][4] = {{53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = bar * beat * 4;
+        for (int note : chords[bar]) {
+            AddTone(s, start, beat * 5, Note(note), Note(note), kPad, {beat * 1.8f, beat * 3}, 0.12f, true);
+        }
+        AddTone(s, start, beat * 4, Note(chords[bar][0] - 12), Note(chords[bar][0] - 12), kBass,
+                {beat * 0.5f, beat * 2}, 0.22f, true);
+    }
+    const struct {
+        float at;
+        int note;
+    } melody[] = {{0, 72}, {1.5f, 76}, {3, 74}, {4, 71}, {6, 67}, {8, 69}, {9.5f, 72}, {11, 74}, {12, 76}, {14, 72}};
+    for (const auto& bell : melody) {
+        const float hz = Note(bell.note);
+        AddTone(s, bell.at * beat, beat * 3, hz, hz, kBell, {0.004f, beat * 0.6f}, 0.14f, true);
+    }
+    const int chimes[] = {84, 86, 88, 91, 93, 96};
+    Random random(31);
+    for (int i = 0; i < 12; ++i) {
+        const float at = (i + 0.5f + 0.4f * random.Signed()) * beat * 16 / 12;
+        const float hz = Note(chimes[static_cast<int>((random.Signed() + 1) * 3) % 6]);
+        AddTone(s, at, beat * 2, hz, hz, kBell, {0.002f, beat * 0.35f}, 0.04f, true);
+    }
+    return s;
+}
+
 }  // namespace
 
 std::vector<NamedSound> MusicLoops() {
-    std::vector<NamedSound> loops = {{"calm_loop", Calm()}, {"lively_loop", Lively()}};
+    std::vector<NamedSound> loops = {{"calm_loop", Calm()}, {"lively_loop", Lively()}, {"garden_loop", Garden()}};
     for (NamedSound& loop : loops) {
         float loudest = 0;
         for (float v : loop.samples) {

@@ -6,7 +6,7 @@
 
 namespace sfx {
 
-// Two short loops for data/music/: whatever rings past a loop's end is
+// Short loops for data/music/: whatever rings past a loop's end is
 // folded back onto its start, so the loop repeats without a seam.
 std::vector<NamedSound> MusicLoops();
 
