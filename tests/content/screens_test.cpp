@@ -17,6 +17,7 @@
 #include "gui/window_factory.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
+#include "lumo/powerup_table.h"
 #include "script/engine.h"
 
 namespace contenttest {
@@ -240,7 +241,7 @@ TEST_F(ScreensTest, HandlersAndScriptsCompileAndCallOnlyWhatIsDefined) {
 
 // Every message the scripts ask for as written is in the table, and every
 // message of the table is shown somewhere: by a screen, an effect, a script,
-// or as a level's number or title.
+// as a level's number or title, or as a power-up kind's name.
 TEST_F(ScreensTest, MessagesAndTheirUsersMatch) {
     const std::map<std::string, std::string> messages = Messages();
     std::set<std::string> used;
@@ -276,6 +277,11 @@ TEST_F(ScreensTest, MessagesAndTheirUsersMatch) {
                   number + "  " + levels->GetLevel(index)->name);
         used.insert("level_number_" + number);
         used.insert("level_title_" + number);
+    }
+    // The shop names each power-up kind of the table.
+    for (const std::string& kind : lumo::PowerupTable::Instance()->GetNames()) {
+        EXPECT_TRUE(messages.count("powerup_" + kind)) << kind;
+        used.insert("powerup_" + kind);
     }
     for (const auto& [key, text] : messages) {
         EXPECT_TRUE(used.count(key)) << "unused message " << key << " \"" << text << "\"";
