@@ -13,6 +13,7 @@
 #include "core/functor_factory.h"
 #include "effects/effect_factory.h"
 #include "effects/effect_layer.h"
+#include "game/user.h"
 #include "game/users.h"
 #include "gui/root_window.h"
 #include "gui/style_library.h"
@@ -281,6 +282,43 @@ uint32_t PlayTest::Now() const {
 
 std::string PlayTest::UserFolder() const {
     return game_.File("home/Quillmere");
+}
+
+void PlayTest::ReachTheMainMenu() {
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/splash/splash1.xml"); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
+    ClickAt(400, 300);
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+}
+
+bool PlayTest::Soon(const std::function<bool()>& condition) {
+    return WaitFor(condition, 50);
+}
+
+void PlayTest::Open(const std::string& button, const std::string& screen) {
+    Click(button);
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50)) << button << " led to " << Screen();
+}
+
+void PlayTest::ClickCell(int32_t x, int32_t y) {
+    lumo::Game* game = Game();
+    const math::Rect& board = game->GetScreenRect();
+    ClickAt(board.left + (static_cast<float>(x) + 0.5f) * game->board.cell_width,
+            board.top + (static_cast<float>(y) + 0.5f) * game->board.cell_height, 1);
+}
+
+std::string PlayTest::Stone(const char* kind, int level) {
+    return "episode_" + std::to_string((level - 1) / 6 + 1) + "/" + kind + "_" +
+           std::to_string(level);
+}
+
+std::string PlayTest::Shared(const std::string& key) {
+    return core::Context::Instance()->Get(key).ToString();
+}
+
+core::ptr<game::User> PlayTest::SavedPlayer(const std::string& name) const {
+    game::Users saved(UserFolder() + "/users.dat");
+    return saved.Find(name);
 }
 
 }  // namespace apptest
