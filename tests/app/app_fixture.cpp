@@ -154,8 +154,7 @@ void AppTest::SetUp() {
     Eval("$on_load = $on_update = $on_click = $loading_on_load = $loading_on_update = nil");
 }
 
-AppTest::~AppTest() {
-    app_.reset();
+void TakeDownServices() {
     gui::RootWindow::Destroy();
     effects::EffectLayer::Destroy();
     lumo::PowerupSet::Destroy();
@@ -180,6 +179,11 @@ AppTest::~AppTest() {
     platform::Platform::Destroy();
     render::Render::Destroy();
     core::Clock::Destroy();
+}
+
+AppTest::~AppTest() {
+    app_.reset();
+    TakeDownServices();
 }
 
 void AppTest::Write(const std::string& name, const std::string& bytes) const {

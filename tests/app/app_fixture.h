@@ -19,6 +19,10 @@
 
 namespace apptest {
 
+// Destroys every service the start-up and the screens made, so the next
+// start of the game begins from nothing.
+void TakeDownServices();
+
 // One list, in order, of what the frame's parts did: the render device's
 // scenes, clears and tiles, the platform's sleeps, and the probes' updates
 // and draws.

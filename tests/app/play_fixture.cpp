@@ -5,37 +5,19 @@
 #include <thread>
 
 #include "app/velk_app.h"
-#include "audio/device.h"
-#include "audio/sample_cache.h"
-#include "config/config.h"
-#include "core/clock.h"
+#include "app_fixture.h"
 #include "core/context.h"
-#include "core/functor_factory.h"
-#include "effects/effect_factory.h"
-#include "effects/effect_layer.h"
 #include "game/user.h"
 #include "game/users.h"
 #include "gui/root_window.h"
-#include "gui/style_library.h"
 #include "gui/window.h"
-#include "gui/window_factory.h"
-#include "i18n/localization.h"
-#include "input/keyboard.h"
-#include "input/mouse.h"
-#include "io/loader.h"
-#include "lumo/level_set.h"
-#include "lumo/powerup_set.h"
-#include "lumo/powerup_table.h"
 #include "lumo_gui/game.h"
 #include "platform/platform.h"
 #include "platform/sdl/platform_sdl.h"
 #include "platform/sdl/x_player.h"
 #include "render/driver_pin.h"
-#include "render/font_manager.h"
 #include "render/render.h"
 #include "render/render_gl.h"
-#include "render/texture_manager.h"
-#include "xml/xml_document_cache.h"
 
 namespace apptest {
 
@@ -70,34 +52,6 @@ private:
     Turns* turns_;
     int frames_left_;
 };
-
-// What start-up and the screens made, gone before the next start.
-void TakeDownServices() {
-    gui::RootWindow::Destroy();
-    effects::EffectLayer::Destroy();
-    lumo::PowerupSet::Destroy();
-    lumo::PowerupTable::Destroy();
-    lumo::LevelSet::Destroy();
-    game::Users::Destroy();
-    core::Config::Destroy();
-    io::XmlDocumentCache::Destroy();
-    render::TextureManager::Destroy();
-    render::FontManager::Destroy();
-    audio::SampleCache::Destroy();
-    audio::Device::Destroy();
-    input::Mouse::Destroy();
-    input::Keyboard::Destroy();
-    core::Localization::Destroy();
-    core::FunctorFactory::Destroy();
-    core::Context::Destroy();
-    gui::StyleLibrary::Destroy();
-    gui::WindowFactory::Destroy();
-    effects::EffectFactory::Destroy();
-    io::Loader::Destroy();
-    platform::Platform::Destroy();
-    render::Render::Destroy();
-    core::Clock::Destroy();
-}
 
 }  // namespace
 

@@ -63,9 +63,11 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         ASSERT_TRUE(Soon([&] { return Shows("players"); }));
         EXPECT_EQ("Type your name and click Add to start.", TextAt("players/message"));
         Type("Mara");
-        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; })) << TextAt("players/name");
+        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; }))
+            << TextAt("players/name");
         Key("Return");
-        ASSERT_TRUE(Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
+        ASSERT_TRUE(
+            Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
         EXPECT_EQ("Mara", game::Users::Instance()->GetSelected()->GetName());
         EXPECT_EQ("", TextAt("players/name"));
 

@@ -64,7 +64,7 @@ TEST_F(ScreenChoicesTest, TheMapOpensEveryLevelUpToTheNewestAndPlaysThemAsTheyAr
         std::vector<std::pair<int, std::string>> looks;  // level counted from 1
         int clicked;                                     // index of the level started
         const char* custom_play;
-        const char* last_level;                          // afterwards
+        const char* last_level;  // afterwards
     };
     const Case cases[] = {
         {"a new player", {}, {{1, "open"}, {2, "locked"}, {24, "locked"}}, 0, "0", ""},
@@ -80,8 +80,12 @@ TEST_F(ScreenChoicesTest, TheMapOpensEveryLevelUpToTheNewestAndPlaysThemAsTheyAr
          2,
          "1",
          "2"},
-        {"every level won", {{"max_level", "23"}, {"finished", "1"}}, {{1, "won"}, {24, "won"}},
-         23, "1", "23"},
+        {"every level won",
+         {{"max_level", "23"}, {"finished", "1"}},
+         {{1, "won"}, {24, "won"}},
+         23,
+         "1",
+         "23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

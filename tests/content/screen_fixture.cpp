@@ -30,13 +30,26 @@ namespace {
 // Lines the windows, the board, the profiles and the script classes write
 // about their own life on every screen; they say nothing about the data.
 const char* const kLifeLines[] = {
-    "ading state ",      "DELETE Window #",    "WindowList:Clear delete child #",
-    "Window rb_free",    "rb_root_window_get_child  #", "require: loading ",
-    "Board CREATE",      "Board DELETE",       "Board::Reset()",
-    "found valid level", "Replacing BG with ", "Game DELETE",
-    "Users::",           "userlist:",          "LevelView::Preload",
-    "EngineRuby: RunGC", "Loading style ",     "STOPPING MOUSE EFFECT",
-    "POWERUPS: ",        "creating preplaced ball ",
+    "ading state ",
+    "DELETE Window #",
+    "WindowList:Clear delete child #",
+    "Window rb_free",
+    "rb_root_window_get_child  #",
+    "require: loading ",
+    "Board CREATE",
+    "Board DELETE",
+    "Board::Reset()",
+    "found valid level",
+    "Replacing BG with ",
+    "Game DELETE",
+    "Users::",
+    "userlist:",
+    "LevelView::Preload",
+    "EngineRuby: RunGC",
+    "Loading style ",
+    "STOPPING MOUSE EFFECT",
+    "POWERUPS: ",
+    "creating preplaced ball ",
 };
 
 bool IsLifeLine(const std::string& line) {

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -116,8 +117,8 @@ bool IsWindowTag(const std::string& tag) {
 }
 
 // The elements inside a window element that are not windows themselves.
-const std::set<std::string> kWindowParts = {"handlers", "states", "on_create_animation",
-                                            "tooltip", "disabled_tooltip"};
+const std::set<std::string> kWindowParts = {"handlers", "states", "on_create_animation", "tooltip",
+                                            "disabled_tooltip"};
 
 class ScreensTest : public ScreenTest {};
 
@@ -126,10 +127,10 @@ class ScreensTest : public ScreenTest {};
 // in the log and without asking for a file that is not there.
 TEST_F(ScreensTest, EveryScreenLoadsAndRunsWithoutAComplaint) {
     const std::vector<std::string> files = ScreenFiles();
-    for (const char* screen : {"data/gui/splash/splash1.xml", "data/gui/logo.xml",
-                               "data/gui/logo_not_loaded.xml", "data/gui/logo_loaded.xml",
-                               "data/gui/load.xml", "data/gui/load_nl.xml", "data/gui/main.xml",
-                               "data/gui/map2.xml", "data/gui/game.xml"}) {
+    for (const char* screen :
+         {"data/gui/splash/splash1.xml", "data/gui/logo.xml", "data/gui/logo_not_loaded.xml",
+          "data/gui/logo_loaded.xml", "data/gui/load.xml", "data/gui/load_nl.xml",
+          "data/gui/main.xml", "data/gui/map2.xml", "data/gui/game.xml"}) {
         EXPECT_THAT(files, testing::Contains(screen));
     }
     // As in the game, where the menu lets nobody past without a profile.
@@ -160,7 +161,8 @@ TEST_F(ScreensTest, EverythingAScreenNamesExists) {
                 for (const TiXmlElement* child = element.FirstChildElement(); child != nullptr;
                      child = child->NextSiblingElement()) {
                     if (!kWindowParts.count(child->ValueStr())) {
-                        EXPECT_TRUE(IsWindowTag(child->ValueStr())) << "<" << child->ValueStr() << ">";
+                        EXPECT_TRUE(IsWindowTag(child->ValueStr()))
+                            << "<" << child->ValueStr() << ">";
                     }
                 }
             }
@@ -345,9 +347,11 @@ TEST_F(ScreensTest, EveryLevelsBackgroundIsThere) {
     const lumo::LevelSet* levels = lumo::LevelSet::Instance();
     ASSERT_GT(levels->GetLevelCount(), 0u);
     for (uint32_t index = 0; index < levels->GetLevelCount(); ++index) {
-        const std::string background = levels->GetLevel(index)->options.Get("background").ToString();
+        const std::string background =
+            levels->GetLevel(index)->options.Get("background").ToString();
         EXPECT_FALSE(background.empty()) << "level " << index + 1;
-        EXPECT_TRUE(fs::is_regular_file("data/gui/backgrounds/" + background + ".xml")) << background;
+        EXPECT_TRUE(fs::is_regular_file("data/gui/backgrounds/" + background + ".xml"))
+            << background;
         EXPECT_TRUE(fs::is_regular_file("data/gfx/backgrounds/minibacks/" + background + ".png"))
             << background;
     }

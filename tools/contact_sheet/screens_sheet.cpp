@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/script_globals.h"
-#include "contact_sheet/sheet_layout.h"
 #include "config/config.h"
+#include "contact_sheet/sheet_layout.h"
 #include "core/context.h"
 #include "effects/effect.h"
 #include "effects/effect_layer.h"
@@ -37,7 +37,8 @@ namespace {
 class PlayerFolder {
 public:
     PlayerFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "screens_sheetXXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "screens_sheetXXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }
@@ -128,7 +129,8 @@ public:
         }
         const math::Rect& rect = board->GetRect();
         for (int i = 0; i < clicks; ++i) {
-            const math::Vector2 point(rect.left + 45 + (i * 97) % 600, rect.top + 255 + (i * 61) % 200);
+            const math::Vector2 point(rect.left + 45 + (i * 97) % 600,
+                                      rect.top + 255 + (i * 61) % 200);
             board->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, 0, point));
             board->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, point));
             board->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, point));
@@ -141,7 +143,8 @@ private:
     std::function<void(uint32_t)> advance_;
 };
 
-void AddPlayer(const std::string& name, const std::vector<std::pair<const char*, const char*>>& options) {
+void AddPlayer(const std::string& name,
+               const std::vector<std::pair<const char*, const char*>>& options) {
     game::Users* users = game::Users::Instance();
     users->Add(core::ptr<game::User>(new game::User(name)));
     for (const auto& [key, value] : options) {
@@ -181,8 +184,9 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     for (const char* name : {"Anna", "Benedict", "Cleo", "Dmitri"}) {
         AddPlayer(name, {});
     }
-    stage.Run("user_select('Benedict'); players_open; "
-              "set_text('players/name', 'Emil')");
+    stage.Run(
+        "user_select('Benedict'); players_open; "
+        "set_text('players/name', 'Emil')");
     page("main.xml: the players' dialog");
     stage.Run("players_delete");
     page("main.xml: deleting a player");
@@ -194,14 +198,12 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     AddPlayer("Mara", {{"max_level", "7"}});
     stage.Show("data/gui/map2.xml");
     page("map2.xml: seven levels won, the eighth open");
-    game::Users::Instance()->GetSelected()->GetOptions().Set("max_level", core::Value(std::string("23")));
-    game::Users::Instance()->GetSelected()->GetOptions().Set("finished", core::Value(std::string("1")));
+    stage.Run("seluser_set_option('max_level', '23'); seluser_set_option('finished', '1')");
     stage.Show("data/gui/map2.xml");
     stage.Run("map_show(17)");
     page("map2.xml: every level won, the preview of level 18");
 
-    game::Users::Instance()->GetSelected()->GetOptions().Set("max_level", core::Value(std::string("7")));
-    core::Context::Instance()->Set("custom_play", core::Value(std::string("0")));
+    stage.Run("seluser_set_option('max_level', '7'); context_set('custom_play', '0')");
     stage.Show("data/gui/game.xml");
     stage.ClickBoard(6);
     page("game.xml: level 8 under way");
@@ -215,16 +217,14 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Frames(12);
     page("game.xml: the win effect");
     stage.Frames(80);
-    core::Context::Instance()->Set("play_time", core::Value(std::string("00:01:47")));
-    stage.Run("game_over; game_won");
+    stage.Run("context_set('play_time', '00:01:47'); game_over; game_won");
     page("game.xml: level won");
 
-    core::Context::Instance()->Set("custom_play", core::Value(std::string("1")));
-    game::Users::Instance()->GetSelected()->GetOptions().Set("last_level", core::Value(std::string("14")));
+    stage.Run("context_set('custom_play', '1'); seluser_set_option('last_level', '14')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_lost");
     page("game.xml: level 15, time is up");
-    game::Users::Instance()->GetSelected()->GetOptions().Set("last_level", core::Value(std::string("23")));
+    stage.Run("seluser_set_option('last_level', '23')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_over; game_finished");
     page("game.xml: the last level won");
@@ -233,20 +233,16 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Run("extras_open");
     page("main.xml: the extras, every episode won");
 
-    auto option = [](const char* key, const char* value) {
-        game::Users::Instance()->GetSelected()->GetOptions().Set(key, core::Value(std::string(value)));
-    };
-    option("finished", "0");
-    option("max_level", "13");
-    option("tokens", "25");
-    option("powerups", "remove_row:1;recolor:0");
+    stage.Run("seluser_set_option('finished', '0'); seluser_set_option('max_level', '13'); "
+              "seluser_set_option('tokens', '25'); "
+              "seluser_set_option('powerups', 'remove_row:1;recolor:0')");
     stage.Show("data/gui/shop.xml");
     stage.Run("shop_buy('rnd_bombs')");
     page("shop.xml: two power-ups owned, too few tokens for another");
     stage.Show("data/gui/map.xml");
     stage.Run("map_show(4)");
     page("map.xml: the level chooser, two episodes won");
-    core::Context::Instance()->Set("jigsaw_image", core::Value(std::string("data/gfx/gallery/garden_paths.jpg")));
+    stage.Run("context_set('jigsaw_image', 'data/gfx/gallery/garden_paths.jpg')");
     stage.Show("data/gui/jigsaw.xml");
     page("jigsaw.xml: the second episode's picture");
     stage.Run("jigsaw_won");

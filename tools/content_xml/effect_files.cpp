@@ -67,6 +67,24 @@ Element Score() {
                One(ShadowedText("sans_bold_20.xml", "ffe45c", "", 20, 900))));
 }
 
+// Shells of sparks bursting one after another, every `period_ms`, at points
+// about the effect taken at random; they fall as they fade.
+Element Fireworks(Burst shell, int period_ms, int shells,
+                  const std::vector<std::pair<int, int>>& places) {
+    Element runner("random_runner");
+    runner.Set("period", period_ms).Set("count", 1).Set("cycles_count", shells);
+    Element points("points");
+    for (const auto& [x, y] : places) {
+        points.Add(Element("point").Set("x", x).Set("y", y));
+    }
+    runner.Add(points);
+    shell.gravity = 160;
+    Element running("running_effect");
+    running.Add(Particles(shell));
+    runner.Add(running);
+    return runner;
+}
+
 // Praise for a big click; the third one sets off a small firework.
 Element Wow(int level) {
     static const char* const kWords[] = {"Nice!", "Great!", "Amazing!"};
@@ -82,7 +100,11 @@ Element Wow(int level) {
                One(ShadowedText(font, kColours[level - 1], kWords[level - 1], height, 1200))),
         Particles(Glints(kColours[level - 1], 8 + 8 * level, 220)));
     if (level == 3) {
-        effect.Add(Fireworks({{-60, -40}, {55, -70}, {0, -100}, {-35, -90}, {70, -20}}, 180, "ffe08a"));
+        Burst shell = Sparks("ffe08a", 24, 260);
+        shell.energy_min = 0.5;
+        shell.energy_max = 0.8;
+        effect.Add(
+            Fireworks(shell, 180, 5, {{-60, -40}, {55, -70}, {0, -100}, {-35, -90}, {70, -20}}));
     }
     return effect;
 }
@@ -90,23 +112,18 @@ Element Wow(int level) {
 // A won level: a golden flare behind the cheer, then fireworks across the
 // board while the time bonus is counted; the win dialog waits for its end.
 Element Win() {
-    Element runner("random_runner");
-    runner.Set("period", 220).Set("count", 1).Set("cycles_count", 10);
-    Element points("points");
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{-220, -120}, {180, -150},
-                                                               {-60, -200}, {240, -40},
-                                                               {-250, 20},  {60, -90},
-                                                               {-140, -60}, {150, 40}}) {
-        points.Add(Element("point").Set("x", x).Set("y", y));
-    }
-    runner.Add(points);
     Burst shell = Sparks("ffe08a", 28, 280);
-    shell.gravity = 160;
     shell.energy_min = 0.6;
     shell.energy_max = 0.9;
-    Element running("running_effect");
-    running.Add(Particles(shell));
-    runner.Add(running);
+    Element runner = Fireworks(shell, 220, 10,
+                               {{-220, -120},
+                                {180, -150},
+                                {-60, -200},
+                                {240, -40},
+                                {-250, 20},
+                                {60, -90},
+                                {-140, -60},
+                                {150, 40}});
     return Effect(Sound("wow3.ogg", 0.9), Flash(kGold, 420, 260, 900),
                   Affine({{0, 0.2, 0.2, 0, -20},
                           {220, 1.2, 1.2, 0, -24},

@@ -21,7 +21,7 @@ struct Glyph {
 
 struct RasterFont {
     std::vector<Glyph> glyphs;  // in code order
-    int bitmap_side = 0;  // set by packing
+    int bitmap_side = 0;        // set by packing
 };
 
 }  // namespace fonts

@@ -70,17 +70,16 @@ protected:
     std::unique_ptr<ChildProcess> Start() {
         return std::make_unique<ChildProcess>(
             QUILL_GAME_BINARY, work_.Path(),
-            ChildProcess::Environment{
-                {"HOME", work_.File("home").c_str()},
-                {"XDG_DATA_HOME", nullptr},
-                {"WAYLAND_DISPLAY", nullptr},
-                {"SDL_VIDEODRIVER", nullptr},
-                {"SDL_AUDIODRIVER", "dummy"},
-                // Under the sanitizers: once the game has made a texture, the GL
-                // driver's own state shows as leaks from an unloaded library when
-                // the display closes at exit. The application's own leaks are the
-                // application tests' business.
-                {"LSAN_OPTIONS", "detect_leaks=0"}},
+            ChildProcess::Environment{{"HOME", work_.File("home").c_str()},
+                                      {"XDG_DATA_HOME", nullptr},
+                                      {"WAYLAND_DISPLAY", nullptr},
+                                      {"SDL_VIDEODRIVER", nullptr},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      // Under the sanitizers: once the game has made a texture, the
+                                      // GL driver's own state shows as leaks from an unloaded
+                                      // library when the display closes at exit. The application's
+                                      // own leaks are the application tests' business.
+                                      {"LSAN_OPTIONS", "detect_leaks=0"}},
             work_.File("output"));
     }
 
