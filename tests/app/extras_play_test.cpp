@@ -31,13 +31,15 @@ protected:
             user->GetOptions().Set(key, core::Value(value));
         }
         users.Add(user);
-        ASSERT_TRUE(users.MarkChanged());
+        EXPECT_TRUE(users.MarkChanged()) << "the profile was not written";
     }
 
-    void OpenExtras(const std::string& button, const std::string& screen) {
+    // From the main menu through its Extras; false when the screen did not come.
+    bool OpenExtras(const std::string& button, const std::string& screen) {
         Click("menu/extras");
-        ASSERT_TRUE(Soon([&] { return Shows("extras"); }));
+        EXPECT_TRUE(Soon([&] { return Shows("extras"); }));
         Open("extras/" + button, screen);
+        return !HasFailure();
     }
 
     static core::ptr<lumo::Powerup> Owned(const std::string& kind) {
@@ -66,27 +68,6 @@ protected:
             }
         }
         return count;
-    }
-
-    // From a screen opened on the main menu back to it, and out.
-    void QuitFrom(const std::string& back_button) {
-        Open(back_button, "data/gui/main.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        Click("menu/quit");
-        EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
-    }
-
-    // From the play screen through the pause dialog and the map.
-    void QuitFromALevel() {
-        Click("pause_button");
-        ASSERT_TRUE(Soon([&] { return Shows("pause"); }));
-        Open("pause/map", "data/gui/map2.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        QuitFrom("menu");
     }
 
     lumo::Jigsaw& Puzzle() { return dynamic_cast<lumo::Jigsaw&>(*At("puzzle")); }
@@ -121,17 +102,13 @@ protected:
 // and the balance, and the level chooser plays an older level once more.
 TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsReplayed) {
     KnownPlayer("Mara", {{"tokens", "40"}, {"max_level", "3"}});
-    if (HasFatalFailure()) {
-        return;
-    }
     RunGame([&] {
         ReachTheMainMenu();
         if (HasFatalFailure()) {
             return;
         }
         EXPECT_EQ("Welcome, Mara!", TextAt("menu/welcome"));
-        OpenExtras("shop", "data/gui/shop.xml");
-        if (HasFatalFailure()) {
+        if (!OpenExtras("shop", "data/gui/shop.xml")) {
             return;
         }
         EXPECT_EQ("Tokens: 40", TextAt("tokens"));
@@ -220,16 +197,12 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
 // first garden.
 TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
     KnownPlayer("Mara", {{"max_level", "13"}});
-    if (HasFatalFailure()) {
-        return;
-    }
     RunGame([&] {
         ReachTheMainMenu();
         if (HasFatalFailure()) {
             return;
         }
-        OpenExtras("jigsaw", "data/gui/jigsaw.xml");
-        if (HasFatalFailure()) {
+        if (!OpenExtras("jigsaw", "data/gui/jigsaw.xml")) {
             return;
         }
         EXPECT_EQ("data/gfx/gallery/garden_paths.jpg", Shared("jigsaw_image"));
@@ -252,8 +225,7 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         ASSERT_TRUE(Soon([&] { return Shows("won"); })) << "no word of the win";
         Open("won/back", "data/gui/main.xml");
 
-        OpenExtras("gallery", "data/gui/gallery.xml");
-        if (HasFatalFailure()) {
+        if (!OpenExtras("gallery", "data/gui/gallery.xml")) {
             return;
         }
         EXPECT_TRUE(IsEnabled("thumb_1"));
@@ -267,8 +239,7 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         ASSERT_TRUE(Soon([&] { return !Shows("view"); }));
         Open("close", "data/gui/main.xml");
 
-        OpenExtras("garden_1", "data/gui/garden.xml");
-        if (HasFatalFailure()) {
+        if (!OpenExtras("garden_1", "data/gui/garden.xml")) {
             return;
         }
         EXPECT_TRUE(At("background"));
@@ -276,8 +247,7 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         Frames(50);
         Key("Escape");
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
-        Click("menu/quit");
-        EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
+        Quit();
     });
 }
 

@@ -254,6 +254,27 @@ void PlayTest::Open(const std::string& button, const std::string& screen) {
     ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50)) << button << " led to " << Screen();
 }
 
+void PlayTest::QuitThrough(const std::string& button) {
+    Open(button, "data/gui/main.xml");
+    if (!HasFatalFailure()) {
+        Quit();
+    }
+}
+
+void PlayTest::QuitFromALevel() {
+    Click("pause_button");
+    ASSERT_TRUE(Soon([&] { return Shows("pause"); }));
+    Open("pause/map", "data/gui/map2.xml");
+    if (!HasFatalFailure()) {
+        QuitThrough("menu");
+    }
+}
+
+void PlayTest::Quit() {
+    Click("menu/quit");
+    EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
+}
+
 void PlayTest::ClickCell(int32_t x, int32_t y) {
     lumo::Game* game = Game();
     const math::Rect& board = game->GetScreenRect();

@@ -103,6 +103,12 @@ protected:
     bool Soon(const std::function<bool()>& condition);
     // Clicks the button and waits for the screen it leads to.
     void Open(const std::string& button, const std::string& screen);
+    // Clicks the button that leads to the main menu, then Quit there.
+    void QuitThrough(const std::string& button);
+    // From the play screen through the pause dialog, the map and the menu.
+    void QuitFromALevel();
+    // Quit on the main menu; the game ends.
+    void Quit();
     // Clicks the middle of a cell of the play screen's board.
     void ClickCell(int32_t x, int32_t y);
     // The map's stone of a level (counted from 1) in its episode of six.

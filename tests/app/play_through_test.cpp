@@ -30,17 +30,6 @@ protected:
                                          [&](int32_t x, int32_t y) { ClickCell(x, y); });
         return player.Play(game->board);
     }
-
-    // Quits from the map through the main menu.
-    void QuitFromTheMap() {
-        Open("menu", "data/gui/main.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        Click("menu/quit");
-        EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
-    }
-
 };
 
 // A new player starts the game, makes a profile by typing a name, plays the
@@ -102,7 +91,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_TRUE(Shows(Stone("level", 2)));
         EXPECT_TRUE(IsEnabled(Stone("level", 2))) << "open after the first win";
         EXPECT_FALSE(IsEnabled(Stone("level", 3)));
-        QuitFromTheMap();
+        QuitThrough("menu");
     });
     if (HasFatalFailure()) {
         return;
@@ -149,13 +138,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_FALSE(Shows("lost"));
         EXPECT_FALSE(Game()->board.finished);
 
-        Click("pause_button");
-        EXPECT_TRUE(Soon([&] { return Shows("pause"); }));
-        Open("pause/map", "data/gui/map2.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        QuitFromTheMap();
+        QuitFromALevel();
     });
     // Neither run met a script error or a file it could not read.
     for (const std::string& line : log_.Lines()) {
