@@ -49,10 +49,7 @@ struct GameDisplay {
 
 GameDisplay::GameDisplay() {
     const fs::path data = fs::path(QUILL_SOURCE_DIR) / "data";
-    fs::create_directories(dir.File("data"));
-    for (const auto& entry : fs::directory_iterator(data)) {
-        fs::create_symlink(entry.path(), dir.File("data/" + entry.path().filename().string()));
-    }
+    dir.LinkTree(data.string(), "data");
     std::string list;
     for (const char* folder : {"gfx/balls", "gfx/board", "effects", "sprites", "sfx"}) {
         for (const auto& entry : fs::directory_iterator(data / folder)) {

@@ -28,8 +28,25 @@ std::string TempDir::File(const std::string& name) const {
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
     std::filesystem::path target(File(name));
     std::filesystem::create_directories(target.parent_path());
+    if (std::filesystem::is_symlink(target)) {
+        std::filesystem::remove(target);
+    }
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempDir::LinkTree(const std::string& from, const std::string& name) const {
+    namespace fs = std::filesystem;
+    const fs::path to(File(name));
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
 }
 
 std::string TempDir::Read(const std::string& name) const {

@@ -35,6 +35,11 @@ Canvas MorningPond() {
     }
     FillShapeIn(canvas, {540, 330, 680, 470}, 610, 395, 1, [](Vec2 p) { return CircleDist(p, {0, 0}, 48); },
                 Hex(0xfff6e0));
+    // Birds over the pond, so no patch of sky is like another.
+    for (const Vec2 bird : {Vec2{70, 250}, Vec2{105, 232}, Vec2{250, 285}, Vec2{400, 240}, Vec2{735, 70},
+                            Vec2{890, 270}, Vec2{520, 300}}) {
+        PaintBird(canvas, bird.x, bird.y, 26, Hex(0x5e4a6e, 0.85f));
+    }
     PaintHills(canvas, {400, 40, 1.3f, 0.9f, Hex(0xb88aa6), Hex(0x9c7394), 140});
     PaintHills(canvas, {445, 22, 4.0f, 1.4f, Hex(0x7e6184), Hex(0x5e4a6e), 80});
     Random random(61);
@@ -114,9 +119,13 @@ Canvas GardenPaths() {
     Canvas canvas(kW, kH);
     PaintSky(canvas, {Hex(0x4f9ad0), Hex(0x8cc8e4), Hex(0xd6f0ee)}, 440);
     PaintGlow(canvas, 160, 90, 300, Hex(0xfff3d9), 0.5f);
-    const float clouds[][3] = {{180, 120, 230}, {520, 80, 190}, {790, 150, 250}, {360, 230, 150}, {900, 300, 120}};
-    for (int i = 0; i < 5; ++i) {
+    const float clouds[][3] = {{180, 120, 230}, {520, 80, 190}, {790, 150, 250}, {360, 230, 150}, {900, 300, 120},
+                               {70, 270, 110}, {590, 250, 120}};
+    for (int i = 0; i < 7; ++i) {
         PaintCloud(canvas, clouds[i][0], clouds[i][1], clouds[i][2], Hex(0xffffff, 0.95f), Hex(0xbcd6ea, 0.9f), 400 + i);
+    }
+    for (const Vec2 bird : {Vec2{300, 180}, Vec2{330, 196}, Vec2{700, 60}, Vec2{470, 300}}) {
+        PaintBird(canvas, bird.x, bird.y, 24, Hex(0x2c3552, 0.8f));
     }
     PaintHills(canvas, {390, 34, 0.4f, 0.8f, Hex(0x9ccfb4), Hex(0x86bca0), 80});
     PaintHills(canvas, {428, 22, 2.2f, 1.3f, Hex(0x8cc872), Hex(0x6aaa5a), 120});
@@ -128,17 +137,7 @@ Canvas GardenPaths() {
     PaintHills(canvas, {452, 6, 1.0f, 1.0f, Hex(0x84c46c), Hex(0x3f8a4e), 360});
     PaintPath(canvas);
     // Hedges and beds either side of the path, smaller with distance.
-    const BoxLook hedge = [] {
-        BoxLook look;
-        look.corner = 14;
-        look.outline = Hex(0x1f4a2a, 0.7f);
-        look.outline_px = 1.5f;
-        look.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
-        look.gloss = 0.12f;
-        look.drop = Hex(0x10301a, 0.3f);
-        look.drop_dy = 5;
-        return look;
-    }();
+    const BoxLook hedge = HedgeLook(14, 0.3f, 5);
     const float arch_foot = 610;
     for (int row = 0; row < 6; ++row) {
         const float y = 470 + row * row * 14.0f + row * 14;

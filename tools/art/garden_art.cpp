@@ -155,14 +155,7 @@ bool WriteFlowerGarden(const std::string& dir) {
     ok &= arch.SavePng(dir + "garden2_arch.png");
 
     Canvas hedge(800, 200);
-    BoxLook look;
-    look.corner = 22;
-    look.outline = Hex(0x1f4a2a, 0.7f);
-    look.outline_px = 1.5f;
-    look.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
-    look.gloss = 0.12f;
-    look.drop = Hex(0x10301a, 0.35f);
-    look.drop_dy = 6;
+    const BoxLook look = HedgeLook(22, 0.35f, 6);
     for (int i = 0; i < 4; ++i) {
         // A gap in the middle, where the arch stands behind.
         const float x = i < 2 ? i * 170.0f : 460 + (i - 2) * 170.0f;

@@ -113,6 +113,18 @@ void PaintFallingStar(Canvas& canvas, Vec2 from, Vec2 to) {
     PaintOrb(canvas, to.x, to.y, 2.6f, palette::kCream);
 }
 
+void PaintBird(Canvas& canvas, float x, float y, float span, const Rgba& colour) {
+    const float half = span / 2, w = std::max(0.9f, span * 0.05f);
+    FillShapeIn(canvas, Around(x, y, half + 2, half * 0.5f + 2), x, y, 1,
+                [half, w](Vec2 p) {
+                    // Each wing a shallow arc rising from the body to its tip.
+                    const float side = std::fabs(p.x) / half;
+                    const float wing = -half * 0.28f * std::sin(side * 3.14159f * 0.9f) + half * 0.1f * side;
+                    return std::max(std::fabs(p.y - wing) - w * (1.3f - side), std::fabs(p.x) - half);
+                },
+                colour);
+}
+
 void PaintCloud(Canvas& canvas, float cx, float cy, float width, const Rgba& light,
                 const Rgba& shade, uint64_t seed) {
     Random random(seed);
@@ -329,6 +341,18 @@ void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float h
                         random.Next() < 0.5f ? palette::kRose : Hex(0xff9cc4), palette::kHoneyLight);
         }
     }
+}
+
+BoxLook HedgeLook(float corner, float shadow, float drop) {
+    BoxLook look;
+    look.corner = corner;
+    look.outline = Hex(0x1f4a2a, 0.7f);
+    look.outline_px = 1.5f;
+    look.body = {Hex(0x5faa58), Hex(0x2f6f3c)};
+    look.gloss = 0.12f;
+    look.drop = Hex(0x10301a, shadow);
+    look.drop_dy = drop;
+    return look;
 }
 
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/bezel.h"
 #include "art/canvas.h"
 #include "art/shapes.h"
 
@@ -40,6 +41,9 @@ void PaintStarField(Canvas& canvas, uint64_t seed, int count, const PixelBox& ar
 // A falling star streaking from `from` to `to`, bright at its head.
 void PaintFallingStar(Canvas& canvas, Vec2 from, Vec2 to);
 
+// A bird far off, wings spread in a flat V `span` pixels wide.
+void PaintBird(Canvas& canvas, float x, float y, float span, const Rgba& colour);
+
 // A puffy cloud about `width` wide, lit on top.
 void PaintCloud(Canvas& canvas, float cx, float cy, float width, const Rgba& light,
                 const Rgba& shade, uint64_t seed);
@@ -69,6 +73,9 @@ void PaintFlower(Canvas& canvas, float x, float y, float radius, const Rgba& pet
 // A wooden arch wound with leaves and roses, its posts `half` either side
 // of `centre`, standing on `foot`.
 void PaintRoseArch(Canvas& canvas, float centre, float foot, float half, float height, uint64_t seed);
+
+// The look of a clipped hedge: a rounded box of leaves with a soft shadow.
+BoxLook HedgeLook(float corner, float shadow, float drop);
 
 // A band of mist, densest at `y`, `height` pixels thick.
 void PaintMist(Canvas& canvas, float y, float height, const Rgba& colour);

@@ -11,6 +11,7 @@
 #include "audio/sample_cache.h"
 #include "contact_sheet/board_look.h"
 #include "contact_sheet/gui_sheet.h"
+#include "contact_sheet/reward_sheet.h"
 #include "contact_sheet/screens_sheet.h"
 #include "contact_sheet/sheet_items.h"
 #include "contact_sheet/sheet_layout.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         sheet::SheetLayout layout(device, render::FontManager::Instance()->Get("sans_14.xml"));
         if (mode == "--gui") {
             sheet::AddGuiArt(layout, device);
+            sheet::AddRewardArt(layout, device, &Advance);
         } else if (mode == "--screens") {
             sheet::AddScreens(layout, device, &Advance);
         } else {

@@ -162,7 +162,13 @@ bool OnlySounds(const core::ptr<effects::Effect>& effect) {
 
 void AddEffects(SheetLayout& layout, render::IRender& device, void (*advance)(uint32_t)) {
     std::vector<std::string> sounds, pictures, texts;
-    for (const std::string& file : FilesIn("data/effects")) {
+    std::vector<std::string> files = FilesIn("data/effects");
+    // The puzzle's effects play on a tile as the board's do on a cell; the
+    // gardens' fill a screen and show on the gui sheet.
+    for (const std::string& file : FilesIn("data/effects/jigsaw")) {
+        files.push_back(file);
+    }
+    for (const std::string& file : files) {
         if (OnlySounds(effects::Effect::FromFile(file))) {
             sounds.push_back(Stem(file));
         } else {

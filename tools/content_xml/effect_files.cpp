@@ -296,7 +296,7 @@ Element InsertBomb() {
 }  // namespace
 
 bool WriteEffects(const std::string& out) {
-    std::vector<std::pair<std::string, Element>> files;
+    NamedEffects files;
     for (int k = 0; k < 8; ++k) {
         files.emplace_back("remove_ball" + std::to_string(k), RemoveBall(k + 1));
         files.emplace_back("all_ball_remove" + std::to_string(k), SoundOnly("burst.ogg", 0.7));
@@ -361,11 +361,7 @@ bool WriteEffects(const std::string& out) {
     files.emplace_back("rnd_bombs", SoundOnly("fuse.ogg", 0.8));
     files.emplace_back("insert_bomb", InsertBomb());
 
-    bool ok = true;
-    for (const auto& [name, effect] : files) {
-        ok &= WriteFile(out + "/effects/" + name + ".xml", effect.Document());
-    }
-    return ok;
+    return WriteEffectFiles(out + "/effects", files);
 }
 
 }  // namespace content

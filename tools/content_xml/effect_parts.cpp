@@ -206,4 +206,12 @@ Element Fireworks(const std::vector<std::pair<int, int>>& points, int period_ms,
     return runner;
 }
 
+bool WriteEffectFiles(const std::string& folder, const NamedEffects& files) {
+    bool ok = true;
+    for (const auto& [name, effect] : files) {
+        ok &= WriteFile(folder + "/" + name + ".xml", effect.Document());
+    }
+    return ok;
+}
+
 }  // namespace content

@@ -80,4 +80,9 @@ Element Flash(const std::string& colour, double w, double h, int life_ms);
 Element Fireworks(const std::vector<std::pair<int, int>>& points, int period_ms,
                   const std::string& colour);
 
+// Effect files by name; each is written as <folder>/<name>.xml, false when
+// one of them could not be.
+using NamedEffects = std::vector<std::pair<std::string, Element>>;
+bool WriteEffectFiles(const std::string& folder, const NamedEffects& files);
+
 }  // namespace content

@@ -175,7 +175,7 @@ Element ShootingStars() {
 }  // namespace
 
 bool WriteGardenEffects(const std::string& out) {
-    std::vector<std::pair<std::string, Element>> files;
+    NamedEffects files;
     files.emplace_back("dragonflies", Dragonflies());
     files.emplace_back("water_glints", WaterGlints());
     files.emplace_back("drifting_leaves", DriftingLeaves("8cc872"));
@@ -184,11 +184,7 @@ bool WriteGardenEffects(const std::string& out) {
     files.emplace_back("fireflies", Fireflies());
     files.emplace_back("firefly_swarm", FireflySwarm());
     files.emplace_back("shooting_stars", ShootingStars());
-    bool ok = true;
-    for (const auto& [name, effect] : files) {
-        ok &= WriteFile(out + "/effects/garden/" + name + ".xml", effect.Document());
-    }
-    return ok;
+    return WriteEffectFiles(out + "/effects/garden", files);
 }
 
 }  // namespace content

@@ -64,7 +64,7 @@ Element NoWay() {
     return Effect(Sound("noresult.ogg", 0.6), shake);
 }
 
-// The picture whole: a wide glow, showers of glints and fireworks over it.
+// The picture whole: showers of glints and fireworks over it.
 Element Win() {
     Burst shower = Glints(kHoney, 40, 320);
     shower.area_w = 520;
@@ -78,7 +78,12 @@ Element Win() {
     Burst cream = shower;
     cream.colour = kCream;
     cream.delay_ms = 800;
-    return Effect(Sound("wow3.ogg", 0.9), Flash(kCream, 700, 600, 1200), Particles(shower), Particles(teal),
+    // A soft light over the whole picture that leaves it in sight.
+    Element light = Affine({{0, 0.5, 0.5, 0, 0, 0, 0.5, kCream},
+                            {400, 1, 1, 0, 0, 0, 0.4, kCream},
+                            {1400, 1.1, 1.1, 0, 0, 0, 0, kCream}},
+                           One(Image("data/gfx/particles/glow.png", 760, 640)));
+    return Effect(Sound("wow3.ogg", 0.9), light, Particles(shower), Particles(teal),
                   Particles(cream),
                   Fireworks({{-200, -150}, {180, -120}, {0, -190}, {-120, 60}, {210, 90}, {-240, -20}, {60, -40}},
                             220, kHoney));
@@ -87,7 +92,7 @@ Element Win() {
 }  // namespace
 
 bool WriteJigsawEffects(const std::string& out) {
-    std::vector<std::pair<std::string, Element>> files;
+    NamedEffects files;
     files.emplace_back("place", Place());
     files.emplace_back("place_orig", PlaceHome());
     files.emplace_back("swap", Swap());
@@ -95,11 +100,7 @@ bool WriteJigsawEffects(const std::string& out) {
     files.emplace_back("swap_result2", SwapResult(2));
     files.emplace_back("no_way", NoWay());
     files.emplace_back("win", Win());
-    bool ok = true;
-    for (const auto& [name, effect] : files) {
-        ok &= WriteFile(out + "/effects/jigsaw/" + name + ".xml", effect.Document());
-    }
-    return ok;
+    return WriteEffectFiles(out + "/effects/jigsaw", files);
 }
 
 }  // namespace content
