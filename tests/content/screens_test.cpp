@@ -358,12 +358,19 @@ TEST_F(ScreensTest, EveryLevelsBackgroundIsThere) {
     EXPECT_TRUE(fs::is_regular_file("data/gfx/backgrounds/minibacks/01_01.png"));
 }
 
-// The preload lists of the screen switches name files of the data: a name
-// that is not there would be loaded, and fail, on every switch.
+// Each screen switch's preload list names its screen and only files of the
+// data: a name that is not there would be loaded, and fail, on every switch.
 TEST_F(ScreensTest, PreloadListsNameExistingFiles) {
-    for (const char* list : {"data/preload_main", "data/preload_map", "data/preload_game"}) {
+    const std::map<std::string, std::string> screens = {
+        {"main", "main.xml"},     {"map", "map2.xml"},        {"custom", "map.xml"},
+        {"game", "game.xml"},     {"jigsaw", "jigsaw.xml"},   {"gallery", "gallery.xml"},
+        {"garden", "garden.xml"}, {"garden2", "garden2.xml"}, {"garden3", "garden3.xml"},
+        {"shop", "shop.xml"}};
+    for (const auto& [name, screen] : screens) {
+        const std::string list = "data/preload_" + name;
         SCOPED_TRACE(list);
         const std::string text = ReadFile(list);
+        EXPECT_NE(text.find("data/gui/" + screen), std::string::npos) << "the screen itself";
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in a line feed alone";
         std::istringstream lines(text);
