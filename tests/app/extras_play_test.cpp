@@ -190,6 +190,7 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
     const core::ptr<game::User> replayed = SavedPlayer("Mara");
     ASSERT_TRUE(replayed);
     EXPECT_EQ("3", replayed->GetOptions().Get("max_level").ToString()) << "a replay opens nothing new";
+    ExpectNoTroubleInTheLog();
 }
 
 // A player with two episodes won solves the jigsaw of the newest picture by
@@ -249,6 +250,7 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
         Quit();
     });
+    ExpectNoTroubleInTheLog();
 }
 
 }  // namespace

@@ -275,6 +275,18 @@ void PlayTest::Quit() {
     EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
 }
 
+void PlayTest::ExpectNoTroubleInTheLog() const {
+    for (const std::string& line : log_.Lines()) {
+        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
+            line.rfind("Error: Can't initialize SDL_mixer device", 0) == 0) {
+            continue;  // a collection at every change of screen; the silence asked for
+        }
+        for (const char* trouble : {"EngineRuby:", "Error", "Can't load", "require: Error"}) {
+            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+        }
+    }
+}
+
 void PlayTest::ClickCell(int32_t x, int32_t y) {
     lumo::Game* game = Game();
     const math::Rect& board = game->GetScreenRect();

@@ -120,6 +120,9 @@ protected:
     void FrameAt(uint32_t ticks);
     uint32_t Now() const;
 
+    // No run met a script error or a file it could not read.
+    void ExpectNoTroubleInTheLog() const;
+
     // The folder the game keeps the player's files in.
     std::string UserFolder() const;
 

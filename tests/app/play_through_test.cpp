@@ -140,16 +140,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
 
         QuitFromALevel();
     });
-    // Neither run met a script error or a file it could not read.
-    for (const std::string& line : log_.Lines()) {
-        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
-            line.rfind("Error: Can't initialize SDL_mixer device", 0) == 0) {
-            continue;  // a collection at every change of screen; the silence asked for
-        }
-        for (const char* trouble : {"EngineRuby:", "Error", "Can't load", "require: Error"}) {
-            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
-        }
-    }
+    ExpectNoTroubleInTheLog();
 }
 
 }  // namespace
