@@ -53,3 +53,15 @@ end
 def player_number(key)
   seluser_get_option(key).to_i
 end
+
+# Opens a screen through its functor; its Back button returns to the screen
+# named here (a functor too), so one screen serves the menu and the map.
+def screen_open(functor, back)
+  context_set('screen_back', back)
+  call_functor(functor)
+end
+
+def screen_back
+  back = context_get('screen_back')
+  call_functor(back.empty? ? 'preload_main' : back)
+end

@@ -1,5 +1,5 @@
 # The main menu and its dialogs: players and options.
-require('data/scripts/common.rb')
+require('data/scripts/rewards.rb')
 
 def menu_on_load
   music_play('data/music/calm_loop.ogg')
@@ -21,13 +21,26 @@ def menu_play
   end
 end
 
+# The extras, like Play, need a player: the shop trades their tokens and the
+# episodes they won open the pictures and gardens.
+def extras_open
+  return menu_play unless userlist_selected
+  won = episodes_won
+  reward_gardens.each_index do |index|
+    path = "extras/garden_#{index + 1}"
+    index < won ? window_show(path) : window_hide(path)
+  end
+  won > 0 ? window_hide('extras/gardens_locked') : window_show('extras/gardens_locked')
+  window_show('extras')
+end
+
 def menu_quit
   call_functor('exit')
 end
 
 # Escape closes the dialog on top.
 def menu_escape
-  %w[players/confirm players options].each do |path|
+  %w[players/confirm players options extras].each do |path|
     window = window_at(path)
     next unless window && window.visible?
     path == 'options' ? options_close : window_hide(path)

@@ -6,6 +6,9 @@
 
 #include "app/velk_app.h"
 #include "app_fixture.h"
+#include "core/context.h"
+#include "game/user.h"
+#include "game/users.h"
 #include "gui/root_window.h"
 #include "gui/window.h"
 #include "lumo_gui/game.h"
@@ -233,6 +236,76 @@ uint32_t PlayTest::Now() const {
 
 std::string PlayTest::UserFolder() const {
     return game_.File("home/Quillmere");
+}
+
+void PlayTest::ReachTheMainMenu() {
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/splash/splash1.xml"); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
+    ClickAt(400, 300);
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+}
+
+bool PlayTest::Soon(const std::function<bool()>& condition) {
+    return WaitFor(condition, 50);
+}
+
+void PlayTest::Open(const std::string& button, const std::string& screen) {
+    Click(button);
+    ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50)) << button << " led to " << Screen();
+}
+
+void PlayTest::QuitThrough(const std::string& button) {
+    Open(button, "data/gui/main.xml");
+    if (!HasFatalFailure()) {
+        Quit();
+    }
+}
+
+void PlayTest::QuitFromALevel() {
+    Click("pause_button");
+    ASSERT_TRUE(Soon([&] { return Shows("pause"); }));
+    Open("pause/map", "data/gui/map2.xml");
+    if (!HasFatalFailure()) {
+        QuitThrough("menu");
+    }
+}
+
+void PlayTest::Quit() {
+    Click("menu/quit");
+    EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
+}
+
+void PlayTest::ExpectNoTroubleInTheLog() const {
+    for (const std::string& line : log_.Lines()) {
+        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
+            line.rfind("Error: Can't initialize SDL_mixer device", 0) == 0) {
+            continue;  // a collection at every change of screen; the silence asked for
+        }
+        for (const char* trouble : {"EngineRuby:", "Error", "Can't load", "require: Error"}) {
+            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+        }
+    }
+}
+
+void PlayTest::ClickCell(int32_t x, int32_t y) {
+    lumo::Game* game = Game();
+    const math::Rect& board = game->GetScreenRect();
+    ClickAt(board.left + (static_cast<float>(x) + 0.5f) * game->board.cell_width,
+            board.top + (static_cast<float>(y) + 0.5f) * game->board.cell_height, 1);
+}
+
+std::string PlayTest::Stone(const char* kind, int level) {
+    return "episode_" + std::to_string((level - 1) / 6 + 1) + "/" + kind + "_" +
+           std::to_string(level);
+}
+
+std::string PlayTest::Shared(const std::string& key) {
+    return core::Context::Instance()->Get(key).ToString();
+}
+
+core::ptr<game::User> PlayTest::SavedPlayer(const std::string& name) const {
+    game::Users saved(UserFolder() + "/users.dat");
+    return saved.Find(name);
 }
 
 }  // namespace apptest

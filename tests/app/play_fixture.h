@@ -23,6 +23,9 @@ class Window;
 namespace lumo {
 class Game;
 }
+namespace game {
+class User;
+}
 namespace platformtest {
 class XPlayer;
 }
@@ -92,9 +95,33 @@ protected:
     void ClickAt(float x, float y, uint32_t ms = 20);
     void Type(const std::string& text);
     void Key(const std::string& key_name);
+    // From the splash screen past the logo screen, with a click once the main
+    // menu has loaded behind it.
+    void ReachTheMainMenu();
+    // The X server hands the game its input a moment after the player gave
+    // it, so what a click or a key does shows within a few frames.
+    bool Soon(const std::function<bool()>& condition);
+    // Clicks the button and waits for the screen it leads to.
+    void Open(const std::string& button, const std::string& screen);
+    // Clicks the button that leads to the main menu, then Quit there.
+    void QuitThrough(const std::string& button);
+    // From the play screen through the pause dialog, the map and the menu.
+    void QuitFromALevel();
+    // Quit on the main menu; the game ends.
+    void Quit();
+    // Clicks the middle of a cell of the play screen's board.
+    void ClickCell(int32_t x, int32_t y);
+    // The map's stone of a level (counted from 1) in its episode of six.
+    static std::string Stone(const char* kind, int level);
+    static std::string Shared(const std::string& key);
+    // The profiles as the next start reads them from the player's folder.
+    core::ptr<game::User> SavedPlayer(const std::string& name) const;
     // Moves the clock to the time and runs a frame.
     void FrameAt(uint32_t ticks);
     uint32_t Now() const;
+
+    // No run met a script error or a file it could not read.
+    void ExpectNoTroubleInTheLog() const;
 
     // The folder the game keeps the player's files in.
     std::string UserFolder() const;

@@ -21,31 +21,6 @@ constexpr uint32_t kFidgetEvery = 30000;
 
 class PlayThroughTest : public apptest::PlayTest {
 protected:
-    // From the splash screen past the logo screen, with a click once the main
-    // menu has loaded behind it.
-    void ReachTheMainMenu() {
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/splash/splash1.xml"); }, 5));
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
-        ClickAt(400, 300);
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
-    }
-
-    // The X server hands the game its input a moment after the player gave
-    // it, so what a click or a key does shows within a few frames.
-    bool Soon(const std::function<bool()>& condition) { return WaitFor(condition, 50); }
-
-    void Open(const std::string& button, const std::string& screen) {
-        Click(button);
-        ASSERT_TRUE(WaitFor([&] { return ScreenIs(screen); }, 50))
-            << button << " led to " << Screen();
-    }
-
-    // The map's stone of a level (counted from 1) in its episode of six.
-    static std::string Stone(const char* kind, int level) {
-        return "episode_" + std::to_string((level - 1) / 6 + 1) + "/" + kind + "_" +
-               std::to_string(level);
-    }
-
     // Plays the level on the screen to its end as the greedy player would,
     // clicking the cells it chooses with the mouse.
     contenttest::PlayResult PlayGreedily() {
@@ -54,33 +29,6 @@ protected:
         contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
                                          [&](int32_t x, int32_t y) { ClickCell(x, y); });
         return player.Play(game->board);
-    }
-
-    void ClickCell(int32_t x, int32_t y) {
-        lumo::Game* game = Game();
-        const math::Rect& board = game->GetScreenRect();
-        ClickAt(board.left + (static_cast<float>(x) + 0.5f) * game->board.cell_width,
-                board.top + (static_cast<float>(y) + 0.5f) * game->board.cell_height, 1);
-    }
-
-    // Quits from the map through the main menu.
-    void QuitFromTheMap() {
-        Open("menu", "data/gui/main.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        Click("menu/quit");
-        EXPECT_FALSE(Frames(50)) << "the game still runs after Quit";
-    }
-
-    static std::string Shared(const std::string& key) {
-        return core::Context::Instance()->Get(key).ToString();
-    }
-
-    // The profiles as the next start reads them from the player's folder.
-    core::ptr<game::User> SavedPlayer(const std::string& name) const {
-        game::Users saved(UserFolder() + "/users.dat");
-        return saved.Find(name);
     }
 };
 
@@ -143,7 +91,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_TRUE(Shows(Stone("level", 2)));
         EXPECT_TRUE(IsEnabled(Stone("level", 2))) << "open after the first win";
         EXPECT_FALSE(IsEnabled(Stone("level", 3)));
-        QuitFromTheMap();
+        QuitThrough("menu");
     });
     if (HasFatalFailure()) {
         return;
@@ -190,24 +138,9 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_FALSE(Shows("lost"));
         EXPECT_FALSE(Game()->board.finished);
 
-        Click("pause_button");
-        EXPECT_TRUE(Soon([&] { return Shows("pause"); }));
-        Open("pause/map", "data/gui/map2.xml");
-        if (HasFatalFailure()) {
-            return;
-        }
-        QuitFromTheMap();
+        QuitFromALevel();
     });
-    // Neither run met a script error or a file it could not read.
-    for (const std::string& line : log_.Lines()) {
-        if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
-            line.rfind("Error: Can't initialize SDL_mixer device", 0) == 0) {
-            continue;  // a collection at every change of screen; the silence asked for
-        }
-        for (const char* trouble : {"EngineRuby:", "Error", "Can't load", "require: Error"}) {
-            EXPECT_EQ(line.find(trouble), std::string::npos) << line;
-        }
-    }
+    ExpectNoTroubleInTheLog();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "gui/window_factory.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
+#include "lumo/powerup_table.h"
 #include "script/engine.h"
 
 namespace contenttest {
@@ -242,7 +243,7 @@ TEST_F(ScreensTest, HandlersAndScriptsCompileAndCallOnlyWhatIsDefined) {
 
 // Every message the scripts ask for as written is in the table, and every
 // message of the table is shown somewhere: by a screen, an effect, a script,
-// or as a level's number or title.
+// as a level's number or title, or as a power-up kind's name.
 TEST_F(ScreensTest, MessagesAndTheirUsersMatch) {
     const std::map<std::string, std::string> messages = Messages();
     std::set<std::string> used;
@@ -278,6 +279,11 @@ TEST_F(ScreensTest, MessagesAndTheirUsersMatch) {
                   number + "  " + levels->GetLevel(index)->name);
         used.insert("level_number_" + number);
         used.insert("level_title_" + number);
+    }
+    // The shop names each power-up kind of the table.
+    for (const std::string& kind : lumo::PowerupTable::Instance()->GetNames()) {
+        EXPECT_TRUE(messages.count("powerup_" + kind)) << kind;
+        used.insert("powerup_" + kind);
     }
     for (const auto& [key, text] : messages) {
         EXPECT_TRUE(used.count(key)) << "unused message " << key << " \"" << text << "\"";
@@ -352,12 +358,19 @@ TEST_F(ScreensTest, EveryLevelsBackgroundIsThere) {
     EXPECT_TRUE(fs::is_regular_file("data/gfx/backgrounds/minibacks/01_01.png"));
 }
 
-// The preload lists of the screen switches name files of the data: a name
-// that is not there would be loaded, and fail, on every switch.
+// Each screen switch's preload list names its screen and only files of the
+// data: a name that is not there would be loaded, and fail, on every switch.
 TEST_F(ScreensTest, PreloadListsNameExistingFiles) {
-    for (const char* list : {"data/preload_main", "data/preload_map", "data/preload_game"}) {
+    const std::map<std::string, std::string> screens = {
+        {"main", "main.xml"},     {"map", "map2.xml"},        {"custom", "map.xml"},
+        {"game", "game.xml"},     {"jigsaw", "jigsaw.xml"},   {"gallery", "gallery.xml"},
+        {"garden", "garden.xml"}, {"garden2", "garden2.xml"}, {"garden3", "garden3.xml"},
+        {"shop", "shop.xml"}};
+    for (const auto& [name, screen] : screens) {
+        const std::string list = "data/preload_" + name;
         SCOPED_TRACE(list);
         const std::string text = ReadFile(list);
+        EXPECT_NE(text.find("data/gui/" + screen), std::string::npos) << "the screen itself";
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in a line feed alone";
         std::istringstream lines(text);

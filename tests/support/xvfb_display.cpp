@@ -95,8 +95,11 @@ bool XvfbDisplay::Start(const std::string& program, int number, const std::strin
         dup2(quiet, STDERR_FILENO);
         const std::string display = ":" + std::to_string(number);
         const std::string fd = std::to_string(ready[1]);
+        // Without -noreset the server resets whenever its last client leaves,
+        // and a test that starts the game a second time may reach it in the
+        // middle of that reset and find no display.
         execl(program.c_str(), "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-              "tcp", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+              "tcp", "-noreset", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);

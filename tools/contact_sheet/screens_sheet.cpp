@@ -229,6 +229,34 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Run("game_over; game_finished");
     page("game.xml: the last level won");
 
+    stage.Show("data/gui/main.xml");
+    stage.Run("extras_open");
+    page("main.xml: the extras, every episode won");
+
+    stage.Run("seluser_set_option('finished', '0'); seluser_set_option('max_level', '13'); "
+              "seluser_set_option('tokens', '25'); "
+              "seluser_set_option('powerups', 'remove_row:1;recolor:0')");
+    stage.Show("data/gui/shop.xml");
+    stage.Run("shop_buy('rnd_bombs')");
+    page("shop.xml: two power-ups owned, too few tokens for another");
+    stage.Show("data/gui/map.xml");
+    stage.Run("map_show(4)");
+    page("map.xml: the level chooser, two episodes won");
+    stage.Run("context_set('jigsaw_image', 'data/gfx/gallery/garden_paths.jpg')");
+    stage.Show("data/gui/jigsaw.xml");
+    page("jigsaw.xml: the second episode's picture");
+    stage.Run("jigsaw_won");
+    page("jigsaw.xml: solved");
+    stage.Show("data/gui/gallery.xml");
+    page("gallery.xml: two pictures won");
+    stage.Run("gallery_view(1)");
+    page("gallery.xml: a picture looked at");
+    for (const char* garden : {"garden", "garden2", "garden3"}) {
+        stage.Show(std::string("data/gui/") + garden + ".xml");
+        stage.Frames(100);
+        page(std::string(garden) + ".xml");
+    }
+
     gui::RootWindow::Destroy();
     effects::EffectLayer::Destroy();
     script::Engine::Instance()->SetImplementation(nullptr);
