@@ -99,11 +99,18 @@ bool Turns::HasPlayerFinished() {
     return player_finished_;
 }
 
-PlayTest::PlayTest() : user_data_("XDG_DATA_HOME", game_.File("home").c_str()) {
+PlayTest::PlayTest() : linked_(std::make_unique<testsupport::TempDir>()) {
     const char* source = std::getenv("QUILL_SOURCE_DIR");
     const fs::path root = source != nullptr ? source : ".";
-    fs::create_symlink(root / "data", game_.File("data"));
-    fs::create_symlink(root / "qm.png", game_.File("qm.png"));
+    fs::create_symlink(root / "data", linked_->File("data"));
+    fs::create_symlink(root / "qm.png", linked_->File("qm.png"));
+    working_folder_ = std::make_unique<testsupport::WorkingFolder>(linked_->Path());
+}
+
+PlayTest::PlayTest(const std::string& archive)
+    : packed_(std::make_unique<testsupport::PackedGame>(archive)) {
+    EXPECT_EQ("", packed_->Error());
+    working_folder_ = std::make_unique<testsupport::WorkingFolder>(packed_->Path());
 }
 
 PlayTest::~PlayTest() = default;
@@ -235,7 +242,7 @@ uint32_t PlayTest::Now() const {
 }
 
 std::string PlayTest::UserFolder() const {
-    return game_.File("home/Quillmere");
+    return home_.File("Quillmere");
 }
 
 void PlayTest::ReachTheMainMenu() {
@@ -243,6 +250,22 @@ void PlayTest::ReachTheMainMenu() {
     ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
     ClickAt(400, 300);
     ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+}
+
+void PlayTest::AddAPlayer(const std::string& name) {
+    Type(name);
+    EXPECT_TRUE(Soon([&] { return TextAt("players/name") == name; })) << TextAt("players/name");
+    Key("Return");
+    ASSERT_TRUE(Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
+    EXPECT_EQ(name, game::Users::Instance()->GetSelected()->GetName());
+}
+
+contenttest::PlayResult PlayTest::PlayGreedily() {
+    lumo::Game* game = Game();
+    const uint32_t start = Now();
+    contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
+                                     [&](int32_t x, int32_t y) { ClickCell(x, y); });
+    return player.Play(game->board);
 }
 
 bool PlayTest::Soon(const std::function<bool()>& condition) {
