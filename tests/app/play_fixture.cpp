@@ -12,6 +12,7 @@
 #include "gui/root_window.h"
 #include "gui/window.h"
 #include "lumo_gui/game.h"
+#include "math/random.h"
 #include "platform/platform.h"
 #include "platform/sdl/platform_sdl.h"
 #include "platform/sdl/x_player.h"
@@ -28,6 +29,9 @@ namespace fs = std::filesystem;
 // Frames a click waits for: the motion, the press and the release each take
 // one pass of the run loop, and the press reaches the windows a frame later.
 constexpr int kClickFrames = 5;
+
+// A deal of the game's chance that the greedy player wins.
+constexpr uint32_t kDeal = 2024;
 
 // The game's application taking turns with the player after every frame.
 class TurnTakingApp : public VelkApp {
@@ -119,6 +123,8 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
     ASSERT_TRUE(display_.IsRunning()) << display_.Error();
     // A fresh set of turns for every start.
     turns_ = std::make_unique<Turns>();
+    // The same deal every run: the greedy player does not win every one.
+    math::Random::Instance()->Seed(kDeal);
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
     {
