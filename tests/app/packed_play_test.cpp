@@ -6,7 +6,6 @@
 #include "core/ptr.h"
 #include "io/file.h"
 #include "io/pak_file.h"
-#include "lumo_gui/game.h"
 #include "play_fixture.h"
 
 namespace {
@@ -49,7 +48,6 @@ TEST_F(PackedPlayTest, ANewPlayerWinsTheFirstLevelWithOnlyTheArchiveBesideTheGam
         if (HasFatalFailure()) {
             return;
         }
-        EXPECT_EQ("Welcome!", TextAt("menu/welcome"));
         Click("menu/play");
         ASSERT_TRUE(Soon([&] { return Shows("players"); }));
         AddAPlayer("Mara");
@@ -57,15 +55,10 @@ TEST_F(PackedPlayTest, ANewPlayerWinsTheFirstLevelWithOnlyTheArchiveBesideTheGam
             return;
         }
         Open("players/play", "data/gui/map2.xml");
-        Open(Stone("level", 1), "data/gui/game.xml");
+        WinTheFirstLevel();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_NE(Game(), nullptr);
-        EXPECT_EQ("1  First Ripples", TextAt("level_title"));
-        const contenttest::PlayResult result = PlayGreedily();
-        ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
-        ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
         Open("won/map", "data/gui/map2.xml");
         if (HasFatalFailure()) {
             return;

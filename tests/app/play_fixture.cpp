@@ -11,6 +11,7 @@
 #include "game/users.h"
 #include "gui/root_window.h"
 #include "gui/window.h"
+#include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
 #include "math/random.h"
 #include "platform/platform.h"
@@ -266,12 +267,20 @@ void PlayTest::AddAPlayer(const std::string& name) {
     EXPECT_EQ(name, game::Users::Instance()->GetSelected()->GetName());
 }
 
-contenttest::PlayResult PlayTest::PlayGreedily() {
-    lumo::Game* game = Game();
+void PlayTest::WinTheFirstLevel() {
+    Open(Stone("level", 1), "data/gui/game.xml");
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ("1  First Ripples", TextAt("level_title"));
     const uint32_t start = Now();
     contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
                                      [&](int32_t x, int32_t y) { ClickCell(x, y); });
-    return player.Play(game->board);
+    const contenttest::PlayResult result = player.Play(Game()->board);
+    ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
+    // The win effect plays out, then the dialog comes.
+    ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
 }
 
 bool PlayTest::Soon(const std::function<bool()>& condition) {

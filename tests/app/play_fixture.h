@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/ptr.h"
-#include "lumo/greedy_player.h"
 #include "support/log_capture.h"
 #include "support/packed_game.h"
 #include "support/scoped_env.h"
@@ -107,9 +106,10 @@ protected:
     // In the players' dialog, types the name into its name box and presses
     // Return; the new profile is the selected one.
     void AddAPlayer(const std::string& name);
-    // Plays the level on the screen to its end as the greedy player would,
-    // clicking the cells it chooses with the mouse.
-    contenttest::PlayResult PlayGreedily();
+    // From the map, opens the first level and plays it to a win as the
+    // greedy player would, clicking the cells it chooses with the mouse,
+    // until the win dialog shows.
+    void WinTheFirstLevel();
     // The X server hands the game its input a moment after the player gave
     // it, so what a click or a key does shows within a few frames.
     bool Soon(const std::function<bool()>& condition);

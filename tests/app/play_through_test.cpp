@@ -53,18 +53,11 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_TRUE(IsEnabled(Stone("level", 1)));
         EXPECT_FALSE(IsEnabled(Stone("level", 2))) << "locked before the first win";
 
-        Open(Stone("level", 1), "data/gui/game.xml");
+        WinTheFirstLevel();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_NE(Game(), nullptr);
-        EXPECT_EQ("1  First Ripples", TextAt("level_title"));
-        const contenttest::PlayResult result = PlayGreedily();
-        ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
         tokens_won = Game()->board.collected_token_value;
-
-        // The win effect plays out, then the dialog comes.
-        ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
         EXPECT_FALSE(Shows("pause_button"));
         EXPECT_EQ(Shared("game_score"), TextAt("won/score_value"));
         Open("won/map", "data/gui/map2.xml");
