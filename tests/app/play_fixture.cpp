@@ -11,7 +11,9 @@
 #include "game/users.h"
 #include "gui/root_window.h"
 #include "gui/window.h"
+#include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
+#include "math/random.h"
 #include "platform/platform.h"
 #include "platform/sdl/platform_sdl.h"
 #include "platform/sdl/x_player.h"
@@ -28,6 +30,9 @@ namespace fs = std::filesystem;
 // Frames a click waits for: the motion, the press and the release each take
 // one pass of the run loop, and the press reaches the windows a frame later.
 constexpr int kClickFrames = 5;
+
+// A deal of the game's chance that the greedy player wins.
+constexpr uint32_t kDeal = 2024;
 
 // The game's application taking turns with the player after every frame.
 class TurnTakingApp : public VelkApp {
@@ -99,11 +104,18 @@ bool Turns::HasPlayerFinished() {
     return player_finished_;
 }
 
-PlayTest::PlayTest() : user_data_("XDG_DATA_HOME", game_.File("home").c_str()) {
+PlayTest::PlayTest() : linked_(std::make_unique<testsupport::TempDir>()) {
     const char* source = std::getenv("QUILL_SOURCE_DIR");
     const fs::path root = source != nullptr ? source : ".";
-    fs::create_symlink(root / "data", game_.File("data"));
-    fs::create_symlink(root / "qm.png", game_.File("qm.png"));
+    fs::create_symlink(root / "data", linked_->File("data"));
+    fs::create_symlink(root / "qm.png", linked_->File("qm.png"));
+    working_folder_ = std::make_unique<testsupport::WorkingFolder>(linked_->Path());
+}
+
+PlayTest::PlayTest(const std::string& archive)
+    : packed_(std::make_unique<testsupport::PackedGame>(archive)) {
+    EXPECT_EQ("", packed_->Error());
+    working_folder_ = std::make_unique<testsupport::WorkingFolder>(packed_->Path());
 }
 
 PlayTest::~PlayTest() = default;
@@ -112,6 +124,8 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
     ASSERT_TRUE(display_.IsRunning()) << display_.Error();
     // A fresh set of turns for every start.
     turns_ = std::make_unique<Turns>();
+    // The same deal every run: the greedy player does not win every one.
+    math::Random::Instance()->Seed(kDeal);
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
     {
@@ -235,7 +249,7 @@ uint32_t PlayTest::Now() const {
 }
 
 std::string PlayTest::UserFolder() const {
-    return game_.File("home/Quillmere");
+    return home_.File("Quillmere");
 }
 
 void PlayTest::ReachTheMainMenu() {
@@ -243,6 +257,30 @@ void PlayTest::ReachTheMainMenu() {
     ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/logo_loaded.xml"); }, 300)) << Screen();
     ClickAt(400, 300);
     ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+}
+
+void PlayTest::AddAPlayer(const std::string& name) {
+    Type(name);
+    EXPECT_TRUE(Soon([&] { return TextAt("players/name") == name; })) << TextAt("players/name");
+    Key("Return");
+    ASSERT_TRUE(Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
+    EXPECT_EQ(name, game::Users::Instance()->GetSelected()->GetName());
+}
+
+void PlayTest::WinTheFirstLevel() {
+    Open(Stone("level", 1), "data/gui/game.xml");
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ("1  First Ripples", TextAt("level_title"));
+    const uint32_t start = Now();
+    contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
+                                     [&](int32_t x, int32_t y) { ClickCell(x, y); });
+    const contenttest::PlayResult result = player.Play(Game()->board);
+    ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
+    // The win effect plays out, then the dialog comes.
+    ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
 }
 
 bool PlayTest::Soon(const std::function<bool()>& condition) {

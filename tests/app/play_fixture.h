@@ -11,6 +11,7 @@
 
 #include "core/ptr.h"
 #include "support/log_capture.h"
+#include "support/packed_game.h"
 #include "support/scoped_env.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
@@ -64,7 +65,11 @@ private:
 // acts only through the X server's mouse and keyboard, at screen positions.
 class PlayTest : public ::testing::Test {
 protected:
+    // The game in a folder that links the source tree's data/ and icon.
     PlayTest();
+    // The game in a folder holding only `archive` (the build's data.pak) and
+    // the icon beside it, as a player gets it: no data/ folder.
+    explicit PlayTest(const std::string& archive);
     ~PlayTest() override;
 
     // Starts the game and lets `player` play it, by turns with its frames,
@@ -98,6 +103,13 @@ protected:
     // From the splash screen past the logo screen, with a click once the main
     // menu has loaded behind it.
     void ReachTheMainMenu();
+    // In the players' dialog, types the name into its name box and presses
+    // Return; the new profile is the selected one.
+    void AddAPlayer(const std::string& name);
+    // From the map, opens the first level and plays it to a win as the
+    // greedy player would, clicking the cells it chooses with the mouse,
+    // until the win dialog shows.
+    void WinTheFirstLevel();
     // The X server hands the game its input a moment after the player gave
     // it, so what a click or a key does shows within a few frames.
     bool Soon(const std::function<bool()>& condition);
@@ -127,9 +139,10 @@ protected:
     std::string UserFolder() const;
 
     testsupport::XvfbDisplay display_{"1024x768x24"};
-    testsupport::TempDir game_;
-    testsupport::WorkingFolder working_folder_{game_.Path()};
-    testsupport::ScopedEnv user_data_;
+    // The player's folder lives apart from the game's, which may hold
+    // nothing but the archive.
+    testsupport::TempDir home_;
+    testsupport::ScopedEnv user_data_{"XDG_DATA_HOME", home_.Path().c_str()};
     // No sound device at all: a sound that plays in real time would hold up
     // the effects it belongs to while the clock races ahead.
     testsupport::ScopedEnv no_sound_{"SDL_AUDIODRIVER", "no_such_driver"};
@@ -137,6 +150,10 @@ protected:
     testsupport::LogCapture log_;
 
 private:
+    // The game's folder: one or the other.
+    std::unique_ptr<testsupport::TempDir> linked_;
+    std::unique_ptr<testsupport::PackedGame> packed_;
+    std::unique_ptr<testsupport::WorkingFolder> working_folder_;
     std::unique_ptr<Turns> turns_;
     std::unique_ptr<platformtest::XPlayer> hand_;
 };

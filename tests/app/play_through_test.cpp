@@ -6,7 +6,6 @@
 #include "core/context.h"
 #include "game/user.h"
 #include "game/users.h"
-#include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
 #include "play_fixture.h"
 
@@ -19,18 +18,7 @@ constexpr uint32_t kIdleFrame = 500;
 // this one moves now and then while the time runs out.
 constexpr uint32_t kFidgetEvery = 30000;
 
-class PlayThroughTest : public apptest::PlayTest {
-protected:
-    // Plays the level on the screen to its end as the greedy player would,
-    // clicking the cells it chooses with the mouse.
-    contenttest::PlayResult PlayGreedily() {
-        lumo::Game* game = Game();
-        const uint32_t start = Now();
-        contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
-                                         [&](int32_t x, int32_t y) { ClickCell(x, y); });
-        return player.Play(game->board);
-    }
-};
+using PlayThroughTest = apptest::PlayTest;
 
 // A new player starts the game, makes a profile by typing a name, plays the
 // first level from the map and wins it, finds the second level open on the
@@ -51,13 +39,10 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         Click("menu/play");
         ASSERT_TRUE(Soon([&] { return Shows("players"); }));
         EXPECT_EQ("Type your name and click Add to start.", TextAt("players/message"));
-        Type("Mara");
-        EXPECT_TRUE(Soon([&] { return TextAt("players/name") == "Mara"; }))
-            << TextAt("players/name");
-        Key("Return");
-        ASSERT_TRUE(
-            Soon([&] { return static_cast<bool>(game::Users::Instance()->GetSelected()); }));
-        EXPECT_EQ("Mara", game::Users::Instance()->GetSelected()->GetName());
+        AddAPlayer("Mara");
+        if (HasFatalFailure()) {
+            return;
+        }
         EXPECT_EQ("", TextAt("players/name"));
 
         Open("players/play", "data/gui/map2.xml");
@@ -68,18 +53,11 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         EXPECT_TRUE(IsEnabled(Stone("level", 1)));
         EXPECT_FALSE(IsEnabled(Stone("level", 2))) << "locked before the first win";
 
-        Open(Stone("level", 1), "data/gui/game.xml");
+        WinTheFirstLevel();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_NE(Game(), nullptr);
-        EXPECT_EQ("1  First Ripples", TextAt("level_title"));
-        const contenttest::PlayResult result = PlayGreedily();
-        ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
         tokens_won = Game()->board.collected_token_value;
-
-        // The win effect plays out, then the dialog comes.
-        ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
         EXPECT_FALSE(Shows("pause_button"));
         EXPECT_EQ(Shared("game_score"), TextAt("won/score_value"));
         Open("won/map", "data/gui/map2.xml");
