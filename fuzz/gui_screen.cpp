@@ -7,11 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "config/config.h"
 #include "core/context.h"
 #include "gui/container.h"
 #include "gui/root_window.h"
+#include "game/users.h"
 #include "gui/style_library.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
@@ -42,10 +45,22 @@ public:
     std::string style;
 };
 
+// The play screen's window reads the settings and the profiles, which save
+// themselves at exit: into a folder of their own, never the working folder.
+void KeepPlayerFilesAside() {
+    char folder[] = "/tmp/quill-fuzz-XXXXXX";
+    if (mkdtemp(folder) != nullptr) {
+        core::Config::SetPath(std::string(folder) + "/config.cfg");
+        game::Users::SetPath(std::string(folder) + "/users.dat");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static testsupport::RecordingRender device;
+    static const bool aside = (KeepPlayerFilesAside(), true);
+    (void)aside;
     render::Render::Instance()->SetImplementation(&device);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t split = bytes.find('\0');
