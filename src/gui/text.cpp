@@ -7,6 +7,7 @@
 #include "core/text_convert.h"
 #include "gui/window_factory.h"
 #include "i18n/localization.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
 #include "render/font_manager.h"
 #include "render/ifont.h"
@@ -94,7 +95,7 @@ void Text::PrepareText() {
     if (text.empty() || !font) {
         return;
     }
-    text_mesh = font->CreateText(text, static_cast<int32_t>(size), color);
+    text_mesh = font->CreateText(text, math::ClampToInt32(size), color);
     rect = anchor_rect;
     rect.SetSize(text_mesh->width, text_mesh->height);
     rect.MoveTo(render::AlignedStart(static_cast<render::TextAlign>(align), anchor_rect.left,
