@@ -21,6 +21,7 @@
 #include "game/users.h"
 #include "gui/container.h"
 #include "gui/root_window.h"
+#include "harness/buffering_recorder.h"
 #include "harness/gl_bench.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
@@ -34,8 +35,6 @@
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
-#include "render/vertex_buffer_gl.h"
-#include "support/fake_texture_render.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
 
@@ -47,16 +46,6 @@ constexpr uint32_t kFrameMs = 10;
 // A click every so many frames, a fresh start of the level every so many.
 constexpr int64_t kClickEvery = 25;
 constexpr int64_t kResetEvery = 500;
-
-// The recording device making textures of every picture and keeping vertices
-// in the engine's own client-memory buffers, so building the tile layers
-// costs what it costs on the real device.
-class BufferingRecorder : public testsupport::FakeTextureRender {
-public:
-    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
-        return new render::VertexBufferGL(count);
-    }
-};
 
 // Every cell of the board, fed from the top row, plates of one to three in
 // diagonal stripes, five colours and far more time than any run takes.
@@ -168,7 +157,7 @@ void PlayScreenFrameRecording(benchmark::State& state) {
         state.SkipWithError("no source folder");
         return;
     }
-    BufferingRecorder device;
+    benchsupport::BufferingRecorder device;
     PlayScreen screen(&device);
     if (!screen.Ready()) {
         state.SkipWithError("no play screen");

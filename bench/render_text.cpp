@@ -9,46 +9,21 @@
 #include <memory>
 #include <string>
 
+#include "harness/buffering_recorder.h"
 #include "harness/gl_bench.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
 #include "render/font_manager.h"
-#include "render/itexture.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/text_mesh.h"
 #include "render/texture_manager.h"
-#include "render/vertex_buffer_gl.h"
-#include "support/recording_render.h"
 #include "xml/xml_document_cache.h"
 
 namespace {
 
 constexpr int kLines = 100;
 constexpr int kLineLength = 100;
-
-class PlainTexture : public render::ITexture {
-public:
-    float GetMaxU() const override { return 1.0f; }
-    float GetMaxV() const override { return 1.0f; }
-    void Lock(bool) override {}
-    void Unlock() override {}
-    uint32_t GetPixel(int32_t, int32_t) const override { return 0; }
-    void SetPixel(int32_t, int32_t, const math::Color&) override {}
-    void SetPixelValue(int32_t, int32_t, uint32_t) override {}
-    void Fill(const math::Color&) override {}
-};
-
-class BufferingRecorder : public testsupport::RecordingRender {
-public:
-    render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override {
-        return stream ? new PlainTexture : nullptr;
-    }
-    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
-        RecordingRender::CreateVertexBuffer(count);
-        return new render::VertexBufferGL(count);
-    }
-};
 
 // Lines of printable Windows-1252 text, different from line to line.
 std::string Line(int index) {
@@ -83,7 +58,7 @@ void SetCounters(benchmark::State& state) {
 }
 
 void TextOnRecordingDevice(benchmark::State& state) {
-    BufferingRecorder device;
+    benchsupport::BufferingRecorder device;
     render::Render::Instance()->SetImplementation(&device);
     {
         core::ptr<render::IFont> font = GameFont();
