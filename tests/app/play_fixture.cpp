@@ -1,6 +1,5 @@
 #include "play_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -15,6 +14,7 @@
 #include "render/driver_pin.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "support/source_dir.h"
 
 namespace apptest {
 
@@ -97,8 +97,7 @@ bool Turns::HasPlayerFinished() {
 }
 
 PlayTest::PlayTest() : user_data_("XDG_DATA_HOME", game_.File("home").c_str()) {
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    const fs::path root = source != nullptr ? source : ".";
+    const fs::path root = testsupport::SourceDir();
     fs::create_symlink(root / "data", game_.File("data"));
     fs::create_symlink(root / "qm.png", game_.File("qm.png"));
 }
