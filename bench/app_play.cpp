@@ -16,12 +16,12 @@
 
 #include "gui/root_window.h"
 #include "harness/app_game.h"
-#include "input/imouse.h"
 #include "input/mouse.h"
 #include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
 #include "script/engine.h"
 #include "script/stack_base.h"
+#include "support/hand_input.h"
 #include "support/scoped_env.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
@@ -39,27 +39,6 @@ constexpr float kBoardTop = 60.0f;
 constexpr float kCell = 30.0f;
 constexpr int32_t kNextX = 750;
 constexpr int32_t kNextY = 575;
-
-// The player's hand on the mouse: where it points, whether the left button
-// is down.
-class Hand : public input::IMouse {
-public:
-    void Update() override {}
-    int32_t GetX() override { return x; }
-    int32_t GetY() override { return y; }
-    math::Vector2 GetPosition() override {
-        return math::Vector2(static_cast<float>(x), static_cast<float>(y));
-    }
-    bool IsButtonDown(int32_t button) override { return button == 0 && down; }
-    void SetPosition(int32_t to_x, int32_t to_y) override {
-        x = to_x;
-        y = to_y;
-    }
-
-    int32_t x = 0;
-    int32_t y = 0;
-    bool down = false;
-};
 
 // The screen coordinate of a cell's middle, from the board's edge.
 int32_t CellMiddle(float edge, int32_t cell) {
@@ -91,15 +70,16 @@ public:
         elapsed_ = elapsed;
         ticks_.Set(start_ + elapsed_);
         app_.Step();
-        hand_->down = false;
+        hand_->buttons[0] = false;
     }
     void Frame() { FrameAt(elapsed_ + kFrame); }
 
     // The pointer moves there and the button goes down, seen by the next
     // frame.
     void Press(int32_t x, int32_t y) {
-        hand_->SetPosition(x, y);
-        hand_->down = true;
+        hand_->x = x;
+        hand_->y = y;
+        hand_->buttons[0] = true;
     }
 
     static lumo::Game* Board() {
@@ -109,7 +89,7 @@ public:
 private:
     VelkApp& app_;
     testsupport::ScriptedTicks& ticks_;
-    Hand* hand_ = new Hand;
+    testsupport::HandMouse* hand_ = new testsupport::HandMouse;
     uint32_t start_;
     uint32_t elapsed_ = 0;
 };

@@ -3,24 +3,18 @@
 // the GL device on a private X server, where the draw is finished by the
 // driver inside the measured time.
 
-#include <SDL.h>
-#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
 #include "effects/particle_system.h"
+#include "harness/gl_bench.h"
 #include "math/random.h"
-#include "platform/platform.h"
-#include "render/gl_test_window.h"
 #include "render/render.h"
-#include "render/render_gl.h"
 #include "render/vertex_buffer_gl.h"
 #include "support/recording_render.h"
-#include "support/xvfb_display.h"
 
 namespace {
 
@@ -83,38 +77,23 @@ BENCHMARK(BM_ParticlesUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 // Each frame's clear and present stay outside the measured time.
 void BM_ParticlesUpdateAndDrawOnGL(benchmark::State& state) {
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning() || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no X server");
+    benchsupport::GlBench gl;
+    if (!gl.IsReady()) {
+        state.SkipWithError(gl.Error().c_str());
         return;
     }
-    platform::Platform::Instance()->SetImplementation(new rendertest::GlTestWindow());
-    {
-        render::RenderGL device;
-        device.Init(800, 600, 32, false);
-        device.SetOrtho(800.0f, 600.0f);
-        render::Render::Instance()->SetImplementation(&device);
-        const std::unique_ptr<effects::ParticleSystem> system = LiveParticles();
-        uint32_t now = 0;
-        for (auto _ : state) {
-            device.BeginScene();
-            device.Clear();
-            glFinish();
-            const auto start = std::chrono::steady_clock::now();
+    render::Render::Instance()->SetImplementation(&gl.Device());
+    const std::unique_ptr<effects::ParticleSystem> system = LiveParticles();
+    uint32_t now = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(gl.TimedFrame([&] {
             now += 16;
             system->UpdateAt(now);
             system->Draw();
-            device.FlushDraws();
-            glFinish();
-            state.SetIterationTime(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            device.EndScene();
-        }
-        state.counters["particles"] = static_cast<double>(system->GetParticles().size());
-        render::Render::Instance()->SetImplementation(nullptr);
+        }));
     }
-    platform::Platform::Destroy();
-    SDL_Quit();
+    state.counters["particles"] = static_cast<double>(system->GetParticles().size());
+    render::Render::Instance()->SetImplementation(nullptr);
 }
 BENCHMARK(BM_ParticlesUpdateAndDrawOnGL)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -9,12 +9,12 @@
 #include "gui/drawable_window.h"
 #include "gui/root_window.h"
 #include "gui/window_factory.h"
-#include "io/file_system_source.h"
-#include "input/imouse.h"
 #include "input/mouse.h"
+#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "render/render.h"
 #include "render/tile.h"
+#include "support/hand_input.h"
 #include "support/recording_render.h"
 #include "support/temp_dir.h"
 #include "xml/xml_document_cache.h"
@@ -137,35 +137,21 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
-// A pointer that hops between two buttons of different groups each frame.
-class HoppingMouse : public input::IMouse {
-public:
-    void Update() override {}
-    int32_t GetX() override { return left_ ? 60 : 380; }
-    int32_t GetY() override { return left_ ? 20 : 170; }
-    math::Vector2 GetPosition() override {
-        return math::Vector2(static_cast<float>(GetX()), static_cast<float>(GetY()));
-    }
-    bool IsButtonDown(int32_t) override { return false; }
-    void SetPosition(int32_t, int32_t) override {}
-    void Hop() { left_ = !left_; }
-
-private:
-    bool left_ = true;
-};
-
 // One frame of the root window over the screen while the pointer hops
 // between two buttons: the input step (256 keys and 3 buttons polled, the
 // move routed with leave, enter and tooltip at two levels), then the tree's
 // update.
 void BM_RootFrameWithPointerHops(benchmark::State& state) {
     Setup& setup = Shared();
-    auto* mouse = new HoppingMouse;
+    auto* mouse = new testsupport::HandMouse;
     input::Mouse::Instance()->SetImplementation(mouse);
     gui::RootWindow* root = gui::RootWindow::Instance();
     root->LoadScreen("screen.xml", true);
+    bool left = true;
     for (auto _ : state) {
-        mouse->Hop();
+        left = !left;
+        mouse->x = left ? 60 : 380;
+        mouse->y = left ? 20 : 170;
         root->Update();
     }
     int64_t windows = 0;

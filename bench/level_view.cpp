@@ -15,14 +15,13 @@
 #include "config/config.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
+#include "harness/buffering_recorder.h"
 #include "lumo/board.h"
 #include "lumo/level.h"
 #include "lumo/level_view.h"
 #include "math/random.h"
 #include "render/font_manager.h"
 #include "render/render.h"
-#include "render/vertex_buffer_gl.h"
-#include "support/fake_texture_render.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
 
@@ -30,14 +29,6 @@ namespace {
 
 constexpr int32_t kWidth = 22;
 constexpr int32_t kHeight = 16;
-
-class BufferingRecorder : public testsupport::FakeTextureRender {
-public:
-    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
-        RecordingRender::CreateVertexBuffer(count);
-        return new render::VertexBufferGL(count);
-    }
-};
 
 // Every cell but the four corners and a hole of 2 x 2 in the middle, plates
 // of one to three in stripes, four colours, balls everywhere and an 8 x 5
@@ -71,7 +62,7 @@ void LevelViewFrame(benchmark::State& state) {
         state.SkipWithError("no source folder");
         return;
     }
-    BufferingRecorder device;
+    benchsupport::BufferingRecorder device;
     render::Render::Instance()->SetImplementation(&device);
     audio::SampleCache::Instance()->SetFolder("data/sfx/");
     render::FontManager::Instance()->SetFolder("data/fonts/");
@@ -118,9 +109,6 @@ void LevelViewFrame(benchmark::State& state) {
     }
     render::Render::Instance()->SetImplementation(nullptr);
 }
-BENCHMARK(LevelViewFrame)
-    ->UseManualTime()
-    ->Iterations(3000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelViewFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

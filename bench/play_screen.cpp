@@ -6,8 +6,6 @@
 // memory (µs), and on the GL device on a private X server with the driver's
 // work finished inside the measured time (ms).
 
-#include <SDL.h>
-#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +21,8 @@
 #include "game/users.h"
 #include "gui/container.h"
 #include "gui/root_window.h"
+#include "harness/buffering_recorder.h"
+#include "harness/gl_bench.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "lumo/board_resources.h"
@@ -32,17 +32,11 @@
 #include "lumo_gui/game.h"
 #include "lumo_gui/register_game_windows.h"
 #include "math/random.h"
-#include "platform/platform.h"
 #include "render/font_manager.h"
-#include "render/gl_test_window.h"
 #include "render/render.h"
-#include "render/render_gl.h"
 #include "render/texture_manager.h"
-#include "render/vertex_buffer_gl.h"
-#include "support/fake_texture_render.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
-#include "support/xvfb_display.h"
 
 namespace {
 
@@ -52,16 +46,6 @@ constexpr uint32_t kFrameMs = 10;
 // A click every so many frames, a fresh start of the level every so many.
 constexpr int64_t kClickEvery = 25;
 constexpr int64_t kResetEvery = 500;
-
-// The recording device making textures of every picture and keeping vertices
-// in the engine's own client-memory buffers, so building the tile layers
-// costs what it costs on the real device.
-class BufferingRecorder : public testsupport::FakeTextureRender {
-public:
-    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
-        return new render::VertexBufferGL(count);
-    }
-};
 
 // Every cell of the board, fed from the top row, plates of one to three in
 // diagonal stripes, five colours and far more time than any run takes.
@@ -99,7 +83,8 @@ public:
                    "<uw_board id=\"board\" x=\"70\" y=\"60\" w=\"660\" h=\"480\"/></gui>");
         io::Loader* loader = io::Loader::Instance();
         loader->ClearSources();
-        loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        loader->AddSource(
+            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
         loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource("")));
         audio::SampleCache::Instance()->SetFolder("data/sfx/");
         render::FontManager::Instance()->SetFolder("data/fonts/");
@@ -172,7 +157,7 @@ void PlayScreenFrameRecording(benchmark::State& state) {
         state.SkipWithError("no source folder");
         return;
     }
-    BufferingRecorder device;
+    benchsupport::BufferingRecorder device;
     PlayScreen screen(&device);
     if (!screen.Ready()) {
         state.SkipWithError("no play screen");
@@ -189,45 +174,30 @@ void PlayScreenFrameRecording(benchmark::State& state) {
     }
     state.counters["board_effects_per_frame"] = effects / static_cast<double>(state.iterations());
 }
-BENCHMARK(PlayScreenFrameRecording)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayScreenFrameRecording)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 void PlayScreenFrameGL(benchmark::State& state) {
     if (chdir(QUILL_SOURCE_DIR) != 0) {
         state.SkipWithError("no source folder");
         return;
     }
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning() || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no X server");
+    benchsupport::GlBench gl;
+    if (!gl.IsReady()) {
+        state.SkipWithError(gl.Error().c_str());
         return;
     }
-    platform::Platform::Instance()->SetImplementation(new rendertest::GlTestWindow());
-    {
-        render::RenderGL device;
-        device.Init(800, 600, 32, false);
-        device.SetOrtho(800.0f, 600.0f);
-        PlayScreen screen(&device);
-        if (!screen.Ready()) {
-            state.SkipWithError("no play screen");
-        }
-        for (auto _ : state) {
-            if (!screen.Ready()) {
-                break;
-            }
-            screen.NextFrame();
-            device.BeginScene();
-            device.Clear();
-            glFinish();
-            const auto begin = std::chrono::steady_clock::now();
-            PlayScreen::UpdateAndDraw();
-            device.FlushDraws();
-            glFinish();
-            state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - begin));
-            device.EndScene();
-        }
+    PlayScreen screen(&gl.Device());
+    if (!screen.Ready()) {
+        state.SkipWithError("no play screen");
+        return;
     }
-    platform::Platform::Destroy();
-    SDL_Quit();
+    for (auto _ : state) {
+        screen.NextFrame();
+        state.SetIterationTime(gl.TimedFrame(&PlayScreen::UpdateAndDraw));
+    }
 }
 BENCHMARK(PlayScreenFrameGL)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 

@@ -3,55 +3,27 @@
 // buffer. Once on a recording device with vertex buffers in client memory
 // (the font's and buffers' own cost), once on the GL device under a private X
 // server with software GL. per_1000_chars is the time per 1,000 characters.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
 
+#include "harness/buffering_recorder.h"
+#include "harness/gl_bench.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
-#include "platform/platform.h"
 #include "render/font_manager.h"
-#include "render/gl_test_window.h"
-#include "render/itexture.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/text_mesh.h"
 #include "render/texture_manager.h"
-#include "render/vertex_buffer_gl.h"
-#include "support/recording_render.h"
-#include "support/xvfb_display.h"
 #include "xml/xml_document_cache.h"
 
 namespace {
 
 constexpr int kLines = 100;
 constexpr int kLineLength = 100;
-
-class PlainTexture : public render::ITexture {
-public:
-    float GetMaxU() const override { return 1.0f; }
-    float GetMaxV() const override { return 1.0f; }
-    void Lock(bool) override {}
-    void Unlock() override {}
-    uint32_t GetPixel(int32_t, int32_t) const override { return 0; }
-    void SetPixel(int32_t, int32_t, const math::Color&) override {}
-    void SetPixelValue(int32_t, int32_t, uint32_t) override {}
-    void Fill(const math::Color&) override {}
-};
-
-class BufferingRecorder : public testsupport::RecordingRender {
-public:
-    render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override {
-        return stream ? new PlainTexture : nullptr;
-    }
-    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
-        RecordingRender::CreateVertexBuffer(count);
-        return new render::VertexBufferGL(count);
-    }
-};
 
 // Lines of printable Windows-1252 text, different from line to line.
 std::string Line(int index) {
@@ -86,7 +58,7 @@ void SetCounters(benchmark::State& state) {
 }
 
 void TextOnRecordingDevice(benchmark::State& state) {
-    BufferingRecorder device;
+    benchsupport::BufferingRecorder device;
     render::Render::Instance()->SetImplementation(&device);
     {
         core::ptr<render::IFont> font = GameFont();
@@ -108,37 +80,29 @@ void TextOnRecordingDevice(benchmark::State& state) {
 BENCHMARK(TextOnRecordingDevice)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void TextOnGLUnderXvfb(benchmark::State& state) {
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning() || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no X server or no video");
+    benchsupport::GlBench gl;
+    if (!gl.IsReady()) {
+        state.SkipWithError(gl.Error().c_str());
         return;
     }
-    platform::Platform::Instance()->SetImplementation(new rendertest::GlTestWindow());
-    auto device = std::make_unique<render::RenderGL>();
-    if (!device->Init(800, 600, 32, false)) {
-        state.SkipWithError("no GL device");
-    } else {
-        render::Render::Instance()->SetImplementation(device.get());
-        device->SetOrtho(800.0f, 600.0f);
-        core::ptr<render::IFont> font = GameFont();
-        const math::Color white(1, 1, 1, 1);
-        for (auto _ : state) {
-            device->BeginScene();
-            device->Clear();
-            device->SetBlendMode(render::BlendMode::Alpha);
-            for (int i = 0; i < kLines && font; ++i) {
-                core::ptr<render::TextMesh> mesh = font->CreateText(Line(i), 20, white);
-                device->SetWorld(math::Matrix4::Translation(0.0f, (i % 25) * 24.0f, 0.0f));
-                device->DrawVertexBuffer(mesh->vertices, mesh->texture.get());
-            }
-            device->EndScene();
+    render::RenderGL& device = gl.Device();
+    render::Render::Instance()->SetImplementation(&device);
+    core::ptr<render::IFont> font = GameFont();
+    const math::Color white(1, 1, 1, 1);
+    for (auto _ : state) {
+        device.BeginScene();
+        device.Clear();
+        device.SetBlendMode(render::BlendMode::Alpha);
+        for (int i = 0; i < kLines && font; ++i) {
+            core::ptr<render::TextMesh> mesh = font->CreateText(Line(i), 20, white);
+            device.SetWorld(math::Matrix4::Translation(0.0f, (i % 25) * 24.0f, 0.0f));
+            device.DrawVertexBuffer(mesh->vertices, mesh->texture.get());
         }
-        SetCounters(state);
+        device.EndScene();
     }
+    SetCounters(state);
+    font.reset();
     ForgetEverything();
-    device.reset();
-    platform::Platform::Destroy();
-    SDL_Quit();
 }
 BENCHMARK(TextOnGLUnderXvfb)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -15,9 +15,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/platform.h"
+#include "harness/gl_bench.h"
 #include "render/bitmap.h"
-#include "render/gl_test_window.h"
 #include "render/itexture.h"
 #include "render/render_gl.h"
 #include "support/xvfb_display.h"
@@ -86,49 +85,33 @@ std::map<int, int> g_device_tiles;
 
 void BM_DeviceTiles(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
-    testsupport::XvfbDisplay display;
-    if (!display.IsRunning() || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no X server");
+    benchsupport::GlBench gl;
+    if (!gl.IsReady()) {
+        state.SkipWithError(gl.Error().c_str());
         return;
     }
-    auto* window = new rendertest::GlTestWindow();
-    platform::Platform::Instance()->SetImplementation(window);
-    {
-        render::RenderGL device;
-        device.Init(800, 600, 32, false);
-        device.SetOrtho(800.0f, 600.0f);
-        std::vector<std::unique_ptr<render::ITexture>> images;
-        for (int i = 0; i < kImages; ++i) {
-            render::Bitmap bitmap(tile + 2, tile + 2);
-            bitmap.Fill(ImageColour(i));
-            images.emplace_back(device.AllocateTexture(bitmap));
-        }
-        const std::vector<Placement> placements = RandomPlacements(kPlacements, tile);
-        auto frame = [&](int n) {
-            device.BeginScene();
-            device.Clear();
-            glFinish();
-            const auto start = std::chrono::steady_clock::now();
+    render::RenderGL& device = gl.Device();
+    std::vector<std::unique_ptr<render::ITexture>> images;
+    for (int i = 0; i < kImages; ++i) {
+        render::Bitmap bitmap(tile + 2, tile + 2);
+        bitmap.Fill(ImageColour(i));
+        images.emplace_back(device.AllocateTexture(bitmap));
+    }
+    const std::vector<Placement> placements = RandomPlacements(kPlacements, tile);
+    auto frame = [&](int n) {
+        return 1000.0 * gl.TimedFrame([&] {
             for (int i = 0; i < n; ++i) {
                 const Placement& p = placements[static_cast<size_t>(i)];
                 device.DrawTexturedRect(math::Rect(p.x, p.y, p.x + tile, p.y + tile),
                                         math::Color(1, 1, 1, 1), images[p.image].get(),
                                         math::Rect::Unit);
             }
-            device.FlushDraws();
-            glFinish();
-            const double ms = Elapsed(start);
-            device.EndScene();
-            return ms;
-        };
-        for (auto _ : state) {
-            g_device_tiles[tile] = TilesInAFrame(frame);
-        }
-        state.counters["tiles_in_10ms"] = g_device_tiles[tile];
-        images.clear();
+        });
+    };
+    for (auto _ : state) {
+        g_device_tiles[tile] = TilesInAFrame(frame);
     }
-    platform::Platform::Destroy();
-    SDL_Quit();
+    state.counters["tiles_in_10ms"] = g_device_tiles[tile];
 }
 BENCHMARK(BM_DeviceTiles)->Arg(32)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 

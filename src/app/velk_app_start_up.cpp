@@ -18,7 +18,6 @@
 #include "core/log.h"
 #include "effects/effect_factory.h"
 #include "game/users.h"
-#include "gui/script_globals.h"
 #include "gui/window.h"
 #include "i18n/localization.h"
 #include "input/keyboard.h"
@@ -121,7 +120,6 @@ void VelkApp::RegisterTypesAndScripts() {
     effects::RegisterEffects();
     script::Engine::Instance()->SetImplementation(script::EngineRuby::Start());
     app::RegisterGlobalFunctions();
-    gui::RegisterGlobalFunctions();
     lumo::RegisterGameWindows();
 }
 

@@ -5,8 +5,8 @@
 #include "core/text_convert.h"
 #include "gui/widget_font.h"
 #include "gui/window_factory.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
-#include "math/saturate.h"
 #include "render/ifont.h"
 #include "render/irender.h"
 #include "render/text_mesh.h"
@@ -50,7 +50,7 @@ void Link::Load(const TiXmlElement* element) {
         if (size_text == nullptr) {
             size = font->GetLineHeight();
         }
-        const int32_t text_size = math::SaturateToInt32(size);
+        const int32_t text_size = math::ClampToInt32(size);
         caption = font->CreateText(text, text_size, color);
         active_caption = font->CreateText(text, text_size, color_active);
         pressed_caption = font->CreateText(text, text_size, color_pressed);

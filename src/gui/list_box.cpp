@@ -8,8 +8,8 @@
 #include "core/text_convert.h"
 #include "gui/widget_font.h"
 #include "gui/window_factory.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
-#include "math/saturate.h"
 #include "render/ifont.h"
 #include "render/irender.h"
 #include "render/text_mesh.h"
@@ -62,7 +62,7 @@ void ListBox::Load(const TiXmlElement* element) {
 void ListBox::AddItem(const std::string& text) {
     Item item{text, {}, {}};
     if (font) {
-        const int32_t text_size = math::SaturateToInt32(size);
+        const int32_t text_size = math::ClampToInt32(size);
         item.normal = font->CreateText(text, text_size, color);
         item.selected = font->CreateText(text, text_size, sel_color);
     }

@@ -17,6 +17,17 @@ void AddLook(Window& owner, const TiXmlElement* element, const char* tag, bool s
     owner.AddChild(look);
 }
 
+const char* LookOfState(ClickableWindow::State state) {
+    switch (state) {
+        case ClickableWindow::Active:
+            return "active";
+        case ClickableWindow::Pressed:
+            return "pressed";
+        default:
+            return "default";
+    }
+}
+
 void SetLookShown(Window& owner, const std::string& look, bool shown) {
     if (const core::ptr<Window> found = owner.FindChild(look)) {
         found->visible = shown;

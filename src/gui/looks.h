@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "gui/clickable_window.h"
+
 class TiXmlElement;
 
 namespace gui {
-
-class Window;
 
 // The looks of the buttons and check boxes made of windows: each look is a
 // container of windows read from a child element, named after the element's
@@ -21,5 +21,7 @@ void AddLook(Window& owner, const TiXmlElement* element, const char* tag, bool s
 void ShowOnlyLook(Window& owner, const std::string& shown,
                   std::initializer_list<const char*> looks);
 void SetLookShown(Window& owner, const std::string& look, bool shown);
+// The look of a click state: "active", "pressed", or "default" for the rest.
+const char* LookOfState(ClickableWindow::State state);
 
 }  // namespace gui

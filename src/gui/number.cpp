@@ -6,8 +6,8 @@
 #include "core/text_convert.h"
 #include "gui/widget_font.h"
 #include "gui/window_factory.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
-#include "math/saturate.h"
 #include "render/ifont.h"
 #include "render/irender.h"
 #include "render/text_mesh.h"
@@ -60,7 +60,7 @@ uint32_t Number::RolledValue(uint32_t now) const {
 }
 
 void Number::LayOut() {
-    digits = font->CreateText(core::IntToString(shown), math::SaturateToInt32(size), color);
+    digits = font->CreateText(core::IntToString(shown), math::ClampToInt32(size), color);
     rect = anchor;
     rect.SetSize(digits->width, digits->height);
     rect.MoveTo(render::AlignedStart(align, anchor.left, digits->width), anchor.top);

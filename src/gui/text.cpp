@@ -7,10 +7,12 @@
 #include "core/text_convert.h"
 #include "gui/window_factory.h"
 #include "i18n/localization.h"
+#include "math/clamp.h"
 #include "math/matrix4.h"
 #include "render/font_manager.h"
 #include "render/ifont.h"
 #include "render/irender.h"
+#include "render/text_align.h"
 #include "render/text_mesh.h"
 
 namespace gui {
@@ -55,15 +57,7 @@ void Text::Load(const TiXmlElement* element) {
     if (key != nullptr) {
         SetMessage(key);
     }
-    align = Left;
-    if (const char* word = element->Attribute("align")) {
-        const std::string align_word = word;
-        if (align_word == "right") {
-            align = Right;
-        } else if (align_word == "center") {
-            align = Center;
-        }
-    }
+    align = render::ParseTextAlign(element->Attribute("align"));
     if (const char* font_name = element->Attribute("font")) {
         font = render::FontManager::Instance()->Get(font_name);
         // A font without its bitmap would lay out invisible glyphs: drawing
@@ -101,14 +95,12 @@ void Text::PrepareText() {
     if (text.empty() || !font) {
         return;
     }
-    text_mesh = font->CreateText(text, static_cast<int32_t>(size), color);
+    text_mesh = font->CreateText(text, math::ClampToInt32(size), color);
     rect = anchor_rect;
     rect.SetSize(text_mesh->width, text_mesh->height);
-    if (align == Right) {
-        rect.Offset(-text_mesh->width, 0.0f);
-    } else if (align == Center) {
-        rect.Offset(-0.5f * text_mesh->width, 0.0f);
-    }
+    rect.MoveTo(render::AlignedStart(static_cast<render::TextAlign>(align), anchor_rect.left,
+                                     text_mesh->width),
+                anchor_rect.top);
 }
 
 void Text::Draw() {

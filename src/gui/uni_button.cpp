@@ -12,17 +12,6 @@ constexpr const char* kActive = "active";
 constexpr const char* kPressed = "pressed";
 constexpr const char* kDisabled = "disabled";
 
-const char* LookOf(ClickableWindow::State state) {
-    switch (state) {
-        case ClickableWindow::Active:
-            return kActive;
-        case ClickableWindow::Pressed:
-            return kPressed;
-        default:
-            return kDefault;
-    }
-}
-
 }  // namespace
 
 UniButton::UniButton(const std::string& window_name, const math::Rect& window_rect)
@@ -57,7 +46,7 @@ void UniButton::Update() {
         show_state = true;
     }
     if (enabled && (state != last_state || show_state)) {
-        ShowOnlyLook(*this, LookOf(state), {kDefault, kActive, kPressed, kDisabled});
+        ShowOnlyLook(*this, LookOfState(state), {kDefault, kActive, kPressed, kDisabled});
         last_state = state;
     }
     children.UpdateAll();

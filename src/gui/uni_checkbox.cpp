@@ -35,8 +35,7 @@ void UniCheckbox::Load(const TiXmlElement* element) {
 
 void UniCheckbox::Update() {
     if (state != shown_state) {
-        const char* look = state == Active ? kActive : state == Pressed ? kPressed : kDefault;
-        ShowOnlyLook(*this, look, {kDefault, kActive, kPressed});
+        ShowOnlyLook(*this, LookOfState(state), {kDefault, kActive, kPressed});
         shown_state = state;
     }
     if (checked != shown_checked) {

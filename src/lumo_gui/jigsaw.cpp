@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/context.h"
-#include "core/functor_factory.h"
+#include "core/functor_owners.h"
 #include "core/log.h"
 #include "effects/effect.h"
 #include "effects/effect_layer.h"
@@ -19,8 +19,21 @@ namespace {
 
 constexpr const char* kDefaultPicture = "data/gfx/backgrounds/walps/04_wp_x1280b.jpg";
 
-constexpr const char* kFunctorNames[] = {"jigsaw_reset", "jigsaw_pause", "jigsaw_resume",
-                                         "jigsaw_stop_effect"};
+// The puzzle made last, while it lives. Only it may hold the functors: when
+// it goes they are withdrawn, not handed back to an older puzzle.
+const void*& Newest() {
+    static const void* newest = nullptr;
+    return newest;
+}
+
+// The live puzzles. Never destroyed: windows may go at exit, after every
+// static object.
+core::FunctorOwners& Owners() {
+    static auto* owners = new core::FunctorOwners(
+        {"jigsaw_reset", "jigsaw_pause", "jigsaw_resume", "jigsaw_stop_effect"},
+        [](const void* owner) { return owner == Newest(); });
+    return *owners;
+}
 
 uint32_t Now() {
     return core::Clock::Instance()->Now();
@@ -38,7 +51,11 @@ core::ptr<render::ITexture> PictureNamed(const std::string& name) {
 Jigsaw::Jigsaw(const TiXmlElement* element) : ClickableWindow(element) {
     enabled = true;
     LoadResources();
-    RegisterFunctors();
+    Newest() = this;
+    Owners().Join(this, {new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Reset),
+                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Pause),
+                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Resume),
+                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::StopEffect)});
     LoadPicture();
     board = new JigsawBoard(columns, rows);
     CutPicture();
@@ -48,8 +65,13 @@ Jigsaw::Jigsaw(const TiXmlElement* element) : ClickableWindow(element) {
     swapping = false;
 }
 
+// A script's Window object can keep this window alive past its screen; no
+// call reaches it once it is gone.
 Jigsaw::~Jigsaw() {
-    WithdrawFunctors();
+    if (Newest() == this) {
+        Newest() = nullptr;
+    }
+    Owners().Leave(this);
     effects::StopEffect(win_effect);
 }
 
@@ -59,31 +81,6 @@ void Jigsaw::Register() {
 
 void Jigsaw::LoadResources() {
     JigsawResources::Get().Load();
-}
-
-void Jigsaw::RegisterFunctors() {
-    using Method = core::ObjectFunctor<Jigsaw>::Method;
-    const Method methods[] = {&Jigsaw::Reset, &Jigsaw::Pause, &Jigsaw::Resume,
-                              &Jigsaw::StopEffect};
-    core::FunctorFactory* factory = core::FunctorFactory::Instance();
-    for (size_t i = 0; i < 4; ++i) {
-        functors_[i] = new core::ObjectFunctor<Jigsaw>(this, methods[i]);
-        factory->RegisterFunctor(kFunctorNames[i], functors_[i]);
-    }
-}
-
-// Only the names still bound to this puzzle: a newer one keeps its own. A
-// script's Window object can keep this window alive past its screen, and
-// no call may reach it once it is gone.
-void Jigsaw::WithdrawFunctors() {
-    // At exit the registry may already be gone, and the functors with it.
-    if (!core::FunctorFactory::Exists()) {
-        return;
-    }
-    core::FunctorFactory* factory = core::FunctorFactory::Instance();
-    for (size_t i = 0; i < 4; ++i) {
-        factory->Withdraw(kFunctorNames[i], functors_[i]);
-    }
 }
 
 void Jigsaw::LoadPicture() {
@@ -108,8 +105,8 @@ void Jigsaw::CutPicture() {
             Tile& tile = board->At(column, row);
             const float left = static_cast<float>(column) * part_width;
             const float top = static_cast<float>(row) * part_height;
-            tile.part = render::Tile(picture,
-                                     math::Rect(left, top, left + part_width, top + part_height));
+            tile.part =
+                render::Tile(picture, math::Rect(left, top, left + part_width, top + part_height));
             tile.home_column = column;
             tile.home_row = row;
             tile.moving = false;
@@ -266,8 +263,8 @@ void Jigsaw::CheckWin() {
     }
     core::ptr<effects::Effect> copy(win->Clone());
     const math::Rect& screen = GetScreenRect();
-    copy->SetPosition(math::Vector2((screen.left + screen.right) * 0.5f,
-                                    (screen.top + screen.bottom) * 0.5f));
+    copy->SetPosition(
+        math::Vector2((screen.left + screen.right) * 0.5f, (screen.top + screen.bottom) * 0.5f));
     win_effect = effects::EffectLayer::Instance()->AddTracked(copy);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/functor.h"
 #include "core/ptr.h"
 #include "gui/clickable_window.h"
 #include "lumo_gui/jigsaw_tiles.h"
@@ -83,11 +82,7 @@ private:
     void CutPicture();
     void StartSwap(const Cell& to);
     void CompleteSwap();
-    void RegisterFunctors();
-    void WithdrawFunctors();
     void DrawPiece(const Cell& cell, const Tile& tile) const;
-
-    core::ptr<core::Functor> functors_[4];
 };
 
 }  // namespace lumo

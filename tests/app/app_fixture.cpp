@@ -76,15 +76,6 @@ void HandMouse::Update() {
     Journal().push_back("mouse update");
 }
 
-math::Vector2 HandMouse::GetPosition() {
-    return math::Vector2(static_cast<float>(x), static_cast<float>(y));
-}
-
-void HandMouse::SetPosition(int32_t to_x, int32_t to_y) {
-    x = to_x;
-    y = to_y;
-}
-
 void AppPlatform::Sleep(uint32_t milliseconds) {
     Journal().push_back("Sleep " + std::to_string(milliseconds));
     RecordingPlatform::Sleep(milliseconds);

@@ -9,9 +9,9 @@
 #include "app_script_test.h"
 #include "effects/effect.h"
 #include "gui/window.h"
-#include "input/imouse.h"
 #include "platform/recording_platform.h"
 #include "support/fake_texture_render.h"
+#include "support/hand_input.h"
 #include "support/scoped_env.h"
 #include "support/scripted_ticks.h"
 #include "support/temp_dir.h"
@@ -48,18 +48,9 @@ public:
 };
 
 // A mouse the test places and presses; journals "mouse update".
-class HandMouse : public input::IMouse {
+class HandMouse : public testsupport::HandMouse {
 public:
     void Update() override;
-    int32_t GetX() override { return x; }
-    int32_t GetY() override { return y; }
-    math::Vector2 GetPosition() override;
-    bool IsButtonDown(int32_t button) override { return button == 0 && left_down; }
-    void SetPosition(int32_t to_x, int32_t to_y) override;
-
-    int32_t x = 0;
-    int32_t y = 0;
-    bool left_down = false;
 };
 
 // The recording platform with the player's folder below a temporary folder,

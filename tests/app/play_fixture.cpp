@@ -1,6 +1,5 @@
 #include "play_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -20,6 +19,7 @@
 #include "render/driver_pin.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "support/source_dir.h"
 
 namespace apptest {
 
@@ -105,8 +105,7 @@ bool Turns::HasPlayerFinished() {
 }
 
 PlayTest::PlayTest() : linked_(std::make_unique<testsupport::TempDir>()) {
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    const fs::path root = source != nullptr ? source : ".";
+    const fs::path root = testsupport::SourceDir();
     fs::create_symlink(root / "data", linked_->File("data"));
     fs::create_symlink(root / "qm.png", linked_->File("qm.png"));
     working_folder_ = std::make_unique<testsupport::WorkingFolder>(linked_->Path());

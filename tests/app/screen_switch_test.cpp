@@ -199,9 +199,9 @@ TEST_P(ScreenFunctorTest, LoadsItsListAndScreenFromAnyHandler) {
     mouse_->x = 150;  // over the splash screen's button
     mouse_->y = 120;
     app_->Step();
-    mouse_->left_down = true;
+    mouse_->buttons[0] = true;
     app_->Step();
-    mouse_->left_down = false;
+    mouse_->buttons[0] = false;
     app_->Step();
     app_->Step();
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "render/bitmap.h"
 #include "support/packed_game.h"
 #include "support/scoped_env.h"
+#include "support/source_dir.h"
 #include "support/working_folder.h"
 #include "xml/xml_document_cache.h"
 
@@ -25,15 +25,10 @@ namespace fs = std::filesystem;
 // The largest image a texture page holds, with its one-texel border.
 constexpr int32_t kLargestPicture = 1022;
 
-std::string SourceRoot() {
-    const char* root = std::getenv("QUILL_SOURCE_DIR");
-    return root != nullptr ? root : ".";
-}
-
 // Every file of the repository's data/, by the name the game loads it by.
 std::vector<std::string> ShippedFiles() {
     std::vector<std::string> names;
-    const fs::path root(SourceRoot());
+    const fs::path root(testsupport::SourceDir());
     for (const auto& entry : fs::recursive_directory_iterator(root / "data")) {
         if (entry.is_regular_file()) {
             names.push_back(fs::relative(entry.path(), root).generic_string());
@@ -43,7 +38,7 @@ std::vector<std::string> ShippedFiles() {
 }
 
 std::string SourceBytes(const std::string& name) {
-    std::ifstream in(fs::path(SourceRoot()) / name, std::ios::binary);
+    std::ifstream in(fs::path(testsupport::SourceDir()) / name, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -57,7 +52,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(game_.Error(), "");
         ASSERT_FALSE(fs::exists(game_.File("data")));
-        io::Loader::Instance()->AddSource(core::ptr<io::Loader::Source>(new io::PakFileSource("data.pak")));
+        io::Loader::Instance()->AddSource(
+            core::ptr<io::Loader::Source>(new io::PakFileSource("data.pak")));
     }
     void TearDown() override {
         io::XmlDocumentCache::Destroy();

@@ -1,7 +1,6 @@
 #include "content/content_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include <tinyxml.h>
@@ -15,17 +14,13 @@
 #include "render/tile.h"
 #include "support/loader_log.h"
 #include "support/memory_vertex_buffer.h"
+#include "support/source_dir.h"
 
 namespace contenttest {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string SourceRoot() {
-    const char* root = std::getenv("QUILL_SOURCE_DIR");
-    return root != nullptr ? root : ".";
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     }
 }
 
-ContentTest::ContentTest() : folder_(SourceRoot()) {
+ContentTest::ContentTest() : folder_(testsupport::SourceDir()) {
     render::Render::Instance()->SetImplementation(&device_);
     audio::SampleCache::Instance()->SetFolder("data/sfx/");
     render::FontManager::Instance()->SetFolder("data/fonts/");

@@ -1,7 +1,5 @@
 #include "gui_fixture.h"
 
-#include <cstdlib>
-
 #include "core/clock.h"
 #include "core/context.h"
 #include "gui/clickable_window.h"
@@ -15,6 +13,7 @@
 #include "render/texture_manager.h"
 #include "render/tile.h"
 #include "script/engine.h"
+#include "support/source_dir.h"
 #include "xml/xml_document_cache.h"
 
 namespace guitest {
@@ -44,9 +43,8 @@ GuiTest::GuiTest() {
     render::Render::Instance()->SetImplementation(&render_);
     io::Loader* loader = io::Loader::Instance();
     loader->ClearSources();
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(
-        std::string(source == nullptr ? "." : source) + "/tests/gui/screens/")));
+    loader->AddSource(core::ptr<io::Loader::Source>(
+        new io::FileSystemSource(testsupport::SourceDir() + "/tests/gui/screens/")));
     loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
     gui::Container::Register();
     gui::ClickableWindow::Register();

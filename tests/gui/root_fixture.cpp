@@ -13,22 +13,6 @@
 
 namespace guitest {
 
-math::Vector2 HandMouse::GetPosition() {
-    return math::Vector2(static_cast<float>(x), static_cast<float>(y));
-}
-
-void HandMouse::SetPosition(int32_t to_x, int32_t to_y) {
-    x = to_x;
-    y = to_y;
-    moved_to.push_back(std::to_string(to_x) + " " + std::to_string(to_y));
-}
-
-std::string HandKeyboard::GetTypedText() {
-    std::string drained;
-    drained.swap(typed);
-    return drained;
-}
-
 EventProbe::EventProbe(const TiXmlElement* element) : ClickableWindow(element) {
     if (const char* text = element->Attribute("drags")) {
         drags = core::ParseBool(text);
@@ -47,7 +31,7 @@ std::vector<std::string>& EventProbe::Events() {
 }
 
 void EventProbe::OnEvent(const gui::InputEvent& event) {
-    static const char* const kKinds[] = {"enter", "leave", "move", "down",
+    static const char* const kKinds[] = {"enter", "leave", "move",  "down",
                                          "up",    "key",   "unkey", "char"};
     std::ostringstream line;
     line << name << " " << kKinds[event.type];
@@ -101,7 +85,8 @@ void FocusProbe::Register() {
     gui::WindowFactory::Instance()->Register("focus_probe", &gui::CreateFromElement<FocusProbe>);
 }
 
-RootTest::RootTest() : mouse_(new HandMouse), keyboard_(new HandKeyboard) {
+RootTest::RootTest()
+    : mouse_(new testsupport::HandMouse), keyboard_(new testsupport::HandKeyboard) {
     input::Mouse::Instance()->SetImplementation(mouse_);
     input::Keyboard::Instance()->SetImplementation(keyboard_);
     EventProbe::Register();

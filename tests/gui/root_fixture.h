@@ -10,38 +10,9 @@
 #include "gui/focus_holder.h"
 #include "gui/root_window.h"
 #include "gui_fixture.h"
-#include "input/ikeyboard.h"
-#include "input/imouse.h"
+#include "support/hand_input.h"
 
 namespace guitest {
-
-// A mouse the test moves and presses by hand; SetPosition moves it at once.
-class HandMouse : public input::IMouse {
-public:
-    void Update() override {}
-    int32_t GetX() override { return x; }
-    int32_t GetY() override { return y; }
-    math::Vector2 GetPosition() override;
-    bool IsButtonDown(int32_t button) override { return buttons[button]; }
-    void SetPosition(int32_t to_x, int32_t to_y) override;
-
-    int32_t x = 0;
-    int32_t y = 0;
-    bool buttons[3] = {};
-    // Every SetPosition, as "x y".
-    std::vector<std::string> moved_to;
-};
-
-// A keyboard whose keys and typed text the test sets.
-class HandKeyboard : public input::IKeyboard {
-public:
-    void Update() override {}
-    bool IsKeyDown(int32_t virtual_key) override { return keys[virtual_key]; }
-    std::string GetTypedText() override;
-
-    bool keys[256] = {};
-    std::string typed;
-};
 
 // A clickable window that writes down every event it receives, as
 // "<name> <kind> [x y] [code]", into one list shared by all probes (tag
@@ -99,8 +70,8 @@ protected:
     std::string Raised(const std::string& code);
     core::ptr<gui::Window> Find(const std::string& path) { return Root().FindChild(path); }
 
-    HandMouse* mouse_;
-    HandKeyboard* keyboard_;
+    testsupport::HandMouse* mouse_;
+    testsupport::HandKeyboard* keyboard_;
 };
 
 }  // namespace guitest

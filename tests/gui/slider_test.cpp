@@ -7,6 +7,7 @@
 #include "gui/root_window.h"
 #include "gui/slider.h"
 #include "script/engine.h"
+#include "support/rect_edges.h"
 #include "widget_fixture.h"
 
 namespace guitest {
@@ -14,9 +15,7 @@ namespace {
 
 using gui::Slider;
 
-std::vector<float> Edges(const math::Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+using testsupport::Edges;
 
 class SliderTest : public WidgetTest {
 protected:

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "render/text_mesh.h"
 #include "script/engine.h"
+#include "support/rect_edges.h"
 #include "widget_fixture.h"
 
 namespace guitest {
@@ -23,9 +24,7 @@ protected:
     core::ptr<render::IFont> Font(const std::string& name) {
         return render::FontManager::Instance()->Get(name);
     }
-    std::vector<float> Edges(const Text& text) {
-        return {text.rect.left, text.rect.top, text.rect.right, text.rect.bottom};
-    }
+    std::vector<float> Edges(const Text& text) { return testsupport::Edges(text.rect); }
 };
 
 TEST_F(TextTest, TheLineIsPlacedOnTheLoadedLeftEdgeByItsAlignment) {
@@ -51,8 +50,8 @@ TEST_F(TextTest, TheLineIsPlacedOnTheLoadedLeftEdgeByItsAlignment) {
         EXPECT_EQ(Edges(text), std::vector<float>({400, 50, 410, 55}));
         const std::vector<std::string> drawn = Drawn();
         ASSERT_TRUE(text.text_mesh);
-        EXPECT_EQ(Edges(text), std::vector<float>({c.left, 50, c.left + width,
-                                                   50 + text.text_mesh->height}));
+        EXPECT_EQ(Edges(text),
+                  std::vector<float>({c.left, 50, c.left + width, 50 + text.text_mesh->height}));
         EXPECT_EQ(CallsStartingWith(drawn, "DrawVertexBuffer").size(), 1u);
     }
 }
@@ -97,8 +96,8 @@ TEST_F(TextTest, MessagesAndFontsComeFromTheLanguageTables) {
         "<text id='reader' font='sans_20.xml' value_key='caption'/>"
         "</gui>");
     const std::pair<const char*, std::string> shown[] = {
-        {"attribute", "Spielen"},  {"own_text", "Spielen"}, {"unknown", "no such key"},
-        {"writer", "Spielen"},     {"reader", "Spielen"},
+        {"attribute", "Spielen"}, {"own_text", "Spielen"}, {"unknown", "no such key"},
+        {"writer", "Spielen"},    {"reader", "Spielen"},
     };
     Drawn();
     for (const auto& [path, text] : shown) {

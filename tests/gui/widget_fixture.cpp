@@ -34,7 +34,7 @@ render::ITexture* WidgetRender::LoadTexture(const core::ptr<io::IStream>& stream
 void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     GuiRender::DrawTile(rect, tile);
     tiles.push_back({rect, modulation.Apply(tile.color), tile.GetTexture().get()});
-    calls.back() += tile.GetTexture()       ? " textured"
+    calls.back() += tile.GetTexture()         ? " textured"
                     : tile.IsTextureMissing() ? " missing"
                                               : " plain";
 }
@@ -65,30 +65,8 @@ render::IIndexBuffer* WidgetRender::CreateIndexBuffer32(int32_t count) {
     return new render::IndexBufferGL(count, 4);
 }
 
-math::Vector2 TestMouse::GetPosition() {
-    return math::Vector2(static_cast<float>(x), static_cast<float>(y));
-}
-
-bool TestMouse::IsButtonDown(int32_t button) {
-    return button >= 0 && button < 3 && buttons[button];
-}
-
-void TestMouse::SetPosition(int32_t to_x, int32_t to_y) {
-    x = to_x;
-    y = to_y;
-}
-
-bool TestKeyboard::IsKeyDown(int32_t virtual_key) {
-    return virtual_key >= 0 && virtual_key < 256 && keys[virtual_key];
-}
-
-std::string TestKeyboard::GetTypedText() {
-    std::string drained;
-    drained.swap(typed);
-    return drained;
-}
-
-WidgetTest::WidgetTest() : mouse_(new TestMouse), keyboard_(new TestKeyboard) {
+WidgetTest::WidgetTest()
+    : mouse_(new testsupport::HandMouse), keyboard_(new testsupport::HandKeyboard) {
     render::Render::Instance()->SetImplementation(&device_);
     input::Mouse::Instance()->SetImplementation(mouse_);
     input::Keyboard::Instance()->SetImplementation(keyboard_);

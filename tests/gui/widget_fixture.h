@@ -7,8 +7,7 @@
 #include "core/ptr.h"
 #include "gui/root_window.h"
 #include "gui_fixture.h"
-#include "input/ikeyboard.h"
-#include "input/imouse.h"
+#include "support/hand_input.h"
 
 namespace guitest {
 
@@ -34,31 +33,6 @@ public:
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
     render::IIndexBuffer* CreateIndexBuffer(int32_t count) override;
     render::IIndexBuffer* CreateIndexBuffer32(int32_t count) override;
-};
-
-// The mouse and the keyboard as the test sets them, read by the root window.
-class TestMouse : public input::IMouse {
-public:
-    void Update() override {}
-    int32_t GetX() override { return x; }
-    int32_t GetY() override { return y; }
-    math::Vector2 GetPosition() override;
-    bool IsButtonDown(int32_t button) override;
-    void SetPosition(int32_t to_x, int32_t to_y) override;
-
-    int32_t x = 0;
-    int32_t y = 0;
-    bool buttons[3] = {};
-};
-
-class TestKeyboard : public input::IKeyboard {
-public:
-    void Update() override {}
-    bool IsKeyDown(int32_t virtual_key) override;
-    std::string GetTypedText() override;
-
-    bool keys[256] = {};
-    std::string typed;
 };
 
 // Widgets on screens loaded into the root window and played as a player
@@ -104,8 +78,8 @@ protected:
 
     WidgetRender device_;
     std::vector<std::string> pictures_;
-    TestMouse* mouse_;
-    TestKeyboard* keyboard_;
+    testsupport::HandMouse* mouse_;
+    testsupport::HandKeyboard* keyboard_;
 };
 
 // The recorded calls that start with the prefix.

@@ -10,6 +10,7 @@
 #include "gui/window.h"
 #include "gui_fixture.h"
 #include "script/engine.h"
+#include "support/rect_edges.h"
 
 namespace guitest {
 namespace {
@@ -17,15 +18,11 @@ namespace {
 using gui::Window;
 using WindowPtr = core::ptr<Window>;
 
-std::vector<float> Edges(const math::Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+using testsupport::Edges;
 
 class WindowHandlersTest : public GuiTest {
 protected:
-    WindowHandlersTest() {
-        Eval("$got = :none; $value = :unset; def record(v); $got = v; end");
-    }
+    WindowHandlersTest() { Eval("$got = :none; $value = :unset; def record(v); $got = v; end"); }
     static void Eval(const std::string& code) { script::Engine::Instance()->Eval(code); }
 };
 
@@ -40,10 +37,9 @@ TEST_F(WindowHandlersTest, HandlersRunCodeOrCallTheirFunctionWithTheValue) {
     };
     const Case cases[] = {
         {"code", "$got = 1", "", [](Window& w) { w.CallHandler("on_x"); }, "1", ":unset"},
-        {"function gets 0", "", "record", [](Window& w) { w.CallHandler("on_x"); }, "0",
+        {"function gets 0", "", "record", [](Window& w) { w.CallHandler("on_x"); }, "0", ":unset"},
+        {"code wins", "$got = :code", "record", [](Window& w) { w.CallHandler("on_x"); }, ":code",
          ":unset"},
-        {"code wins", "$got = :code", "record", [](Window& w) { w.CallHandler("on_x"); },
-         ":code", ":unset"},
         {"float to code", "$got = $value * 2", "",
          [](Window& w) { w.CallHandlerFloat("on_x", 0.25f); }, "0.5", "0.25"},
         {"int to function", "", "record", [](Window& w) { w.CallHandlerInt("on_x", 7); }, "7",
@@ -242,8 +238,8 @@ TEST_F(WindowHandlersTest, PathsFindDescendantsAndTooltips) {
 class Labelled : public Window {
 public:
     Labelled() : Window("label", math::Rect()) {
-        properties.Register("text", new core::Property<Labelled>(this, &Labelled::GetText,
-                                                                 &Labelled::SetText));
+        properties.Register(
+            "text", new core::Property<Labelled>(this, &Labelled::GetText, &Labelled::SetText));
     }
     core::Value GetText() { return core::Value(text); }
     void SetText(const core::Value& value) { text = value.ToString(); }

@@ -11,15 +11,14 @@
 #include "gui/window_factory.h"
 #include "gui_fixture.h"
 #include "script/engine.h"
+#include "support/rect_edges.h"
 
 namespace guitest {
 namespace {
 
 using WindowPtr = core::ptr<gui::Window>;
 
-std::vector<float> Edges(const math::Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+using testsupport::Edges;
 
 class WindowXmlTest : public GuiTest {};
 
@@ -40,13 +39,31 @@ TEST_F(WindowXmlTest, BaseAttributesSetTheirFields) {
         {"<w left='5' top='6' right='50' bottom='60'/>", {5, 6, 50, 60}, "", true, 0, 10, 1000, -1},
         {"<w x='10' width='5' y='1' height='2'/>", {10, 1, 15, 3}, "", true, 0, 10, 1000, -1},
         {"<w x='100' right='40'/>", {40, 0, 100, 0}, "", true, 0, 10, 1000, -1},
-        {"<w x='-5.5' y='2.25' w='1' h='1'/>", {-5.5f, 2.25f, -4.5f, 3.25f}, "", true, 0, 10, 1000,
+        {"<w x='-5.5' y='2.25' w='1' h='1'/>",
+         {-5.5f, 2.25f, -4.5f, 3.25f},
+         "",
+         true,
+         0,
+         10,
+         1000,
          -1},
         {"<w visible='false' lod='3' max_lod='7' state_switch_time='250' tabstop='4'/>",
-         {0, 0, 0, 0}, "", false, 3, 7, 250, 4},
+         {0, 0, 0, 0},
+         "",
+         false,
+         3,
+         7,
+         250,
+         4},
         {"<w visible='yes' tabstop=''/>", {0, 0, 0, 0}, "", true, 0, 10, 1000, 0},
-        {"<w visible='TRUE' lod='many' max_lod='-1' x='abc'/>", {0, 0, 0, 0}, "", false, 0,
-         4294967295u, 1000, -1},
+        {"<w visible='TRUE' lod='many' max_lod='-1' x='abc'/>",
+         {0, 0, 0, 0},
+         "",
+         false,
+         0,
+         4294967295u,
+         1000,
+         -1},
     };
     for (const Case& c : cases) {
         gui::Window window(Element(c.xml));
@@ -87,11 +104,11 @@ TEST_F(WindowXmlTest, ColoursComeAsHexOrPerChannel) {
 }
 
 TEST_F(WindowXmlTest, StatesAreReadAndLoggedButTheDefaultIsTheLoadedRect) {
-    gui::Window window(Element(
-        "<w id='door' x='1' y='2' w='3' h='4'><states>"
-        "<s name='open' x='10' y='0' w='5' h='5' alpha='0.5'/>"
-        "<s name='default' x='99' alpha='0.1'/><s alpha='2'/><s name='open' x='7'/>"
-        "</states></w>"));
+    gui::Window window(
+        Element("<w id='door' x='1' y='2' w='3' h='4'><states>"
+                "<s name='open' x='10' y='0' w='5' h='5' alpha='0.5'/>"
+                "<s name='default' x='99' alpha='0.1'/><s alpha='2'/><s name='open' x='7'/>"
+                "</states></w>"));
     EXPECT_EQ((std::vector<std::string>{"ading state open for door (alpha=0.500000)",
                                         "ading state default for door (alpha=0.100000)",
                                         "ading state  for door (alpha=2.000000)",
@@ -162,9 +179,9 @@ TEST_F(WindowXmlTest, AFileNamedByAContainerReplacesItsChildrenAndRunsOnLoad) {
 }
 
 TEST_F(WindowXmlTest, TooltipsAreContainersOfTheirOwn) {
-    gui::Window window(Element(
-        "<w><tooltip id='tip' w='100' h='30' clip='false'><clickable id='line'/></tooltip>"
-        "<disabled_tooltip id='why' visible='false'/></w>"));
+    gui::Window window(
+        Element("<w><tooltip id='tip' w='100' h='30' clip='false'><clickable id='line'/></tooltip>"
+                "<disabled_tooltip id='why' visible='false'/></w>"));
     ASSERT_TRUE(window.tooltip);
     ASSERT_TRUE(dynamic_cast<gui::Container*>(window.tooltip.get()));
     EXPECT_FALSE(window.tooltip->clip);

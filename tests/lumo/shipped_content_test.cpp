@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/scripted_ticks.h"
+#include "support/source_dir.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
 
@@ -30,11 +30,6 @@ constexpr int32_t kWidth = 22;
 constexpr int32_t kHeight = 16;
 // Two runs of the same levels: a margin that holds under both is no luck.
 constexpr uint32_t kSeeds[] = {20240611, 77031};
-
-std::string SourceDir() {
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    return source != nullptr ? source : ".";
-}
 
 // Lines the level set's and power-up table's loaders and a level's reset
 // always write, besides the file loaders' progress lines; anything else is a
@@ -109,7 +104,7 @@ protected:
     }
 
     testsupport::TempDir config_dir_;
-    testsupport::WorkingFolder here_{SourceDir()};
+    testsupport::WorkingFolder here_{testsupport::SourceDir()};
     testsupport::LogCapture log_;
     const uint32_t start_ = 500000;
     testsupport::ScriptedTicks ticks_{start_};

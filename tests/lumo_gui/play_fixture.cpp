@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "render/font_manager.h"
 #include "support/memory_vertex_buffer.h"
+#include "support/source_dir.h"
 
 namespace playtest {
 
@@ -106,8 +107,9 @@ void PlayRender::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITextur
 void PlayRender::DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                   render::ITexture* texture, const math::Rect& uv) {
     FakeTextureRender::DrawTexturedRect(rect, colour, texture, uv);
-    landed.push_back(Bounds("picture", math::Rect(current_.Transform(math::Vector2(rect.left, rect.top)),
-                                                  current_.Transform(math::Vector2(rect.right, rect.bottom)))));
+    landed.push_back(
+        Bounds("picture", math::Rect(current_.Transform(math::Vector2(rect.left, rect.top)),
+                                     current_.Transform(math::Vector2(rect.right, rect.bottom)))));
 }
 
 PlayRender& PlayTest::Device() {
@@ -124,11 +126,10 @@ PlayTest::PlayTest() : platform_(new testsupport::FolderPlatform(dir_.Path() + "
     platform::Platform::Instance()->SetImplementation(platform_);
     core::Config::SetPath(dir_.File("config.cfg"));
     game::Users::SetPath(dir_.File("users.dat"));
-    const char* source = std::getenv("QUILL_SOURCE_DIR");
-    const std::string root = source == nullptr ? "." : source;
+    const std::string root = testsupport::SourceDir();
     io::Loader* loader = io::Loader::Instance();
-    loader->AddSource(core::ptr<io::Loader::Source>(
-        new io::FileSystemSource(root + "/tests/lumo_gui/screens/")));
+    loader->AddSource(
+        core::ptr<io::Loader::Source>(new io::FileSystemSource(root + "/tests/lumo_gui/screens/")));
     loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(root + "/")));
     render::FontManager::Instance()->SetFolder("data/fonts/");
     effects::RegisterEffects();
@@ -168,13 +169,13 @@ void PlayTest::UseLevels(const std::vector<LevelOptions>& levels) {
     lumo::LevelSet::Instance()->Load(name);
 }
 
-void PlayTest::SelectUser(const std::string& name,
-                          const std::map<std::string, uint32_t>& options) {
+void PlayTest::SelectUser(const std::string& name, const std::map<std::string, uint32_t>& options) {
     game::Users* users = game::Users::Instance();
     users->Add(core::ptr<game::User>(new game::User(name)));
     users->Select(name);
     for (const auto& [option, value] : options) {
-        users->GetSelected()->GetOptions().Set(option, core::Value(static_cast<unsigned int>(value)));
+        users->GetSelected()->GetOptions().Set(option,
+                                               core::Value(static_cast<unsigned int>(value)));
     }
     users->MarkChanged();
 }

@@ -5,13 +5,11 @@
 
 #include "render/itexture.h"
 #include "support/recording_render.h"
+#include "support/rect_edges.h"
 
 namespace rendertest {
 
-// A rectangle as left, top, right, bottom, for comparisons in tests.
-inline std::vector<float> Edges(const math::Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+using testsupport::Edges;
 
 // A texture that sits in the right half of a page, like a region of a shared
 // texture page: its uv maps into (0.5..1, 0..0.5).

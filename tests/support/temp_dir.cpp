@@ -35,20 +35,6 @@ void TempDir::Write(const std::string& name, const std::string& bytes) const {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void TempDir::LinkTree(const std::string& from, const std::string& name) const {
-    namespace fs = std::filesystem;
-    const fs::path to(File(name));
-    fs::create_directories(to);
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else {
-            fs::create_symlink(entry.path(), target);
-        }
-    }
-}
-
 std::string TempDir::Read(const std::string& name) const {
     std::ifstream in(File(name), std::ios::binary);
     std::ostringstream content;

@@ -21,10 +21,6 @@ public:
     // Writes bytes to a file below the folder, creating subfolders as needed;
     // a link in the file's place is replaced, not written through.
     void Write(const std::string& name, const std::string& bytes) const;
-    // Mirrors the folder `from` as `name` below this folder: real folders,
-    // each file a link to the original. Files written there afterwards take
-    // the links' places, so they never land in `from`.
-    void LinkTree(const std::string& from, const std::string& name) const;
     // The whole content of a file below the folder ("" when missing).
     std::string Read(const std::string& name) const;
 

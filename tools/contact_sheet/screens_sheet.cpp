@@ -16,7 +16,6 @@
 #include "game/users.h"
 #include "gui/input_event.h"
 #include "gui/root_window.h"
-#include "gui/script_globals.h"
 #include "gui/window.h"
 #include "i18n/localization.h"
 #include "lumo/level_set.h"
@@ -69,7 +68,6 @@ bool StartScreens() {
     script::Engine::Instance()->SetImplementation(engine);
     core::Config::Instance()->LoadDefaults("data/defaults.cfg");
     app::RegisterGlobalFunctions();
-    gui::RegisterGlobalFunctions();
     gui::RegisterWindowTypes();
     lumo::RegisterGameWindows();
     core::Localization::Instance()->Load("data/i18n/en.xml");

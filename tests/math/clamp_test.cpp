@@ -1,4 +1,4 @@
-#include "math/saturate.h"
+#include "math/clamp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(SaturateTest, FloatsFromFilesBecomeWholeNumbersWithinRange) {
+TEST(ClampTest, FloatsFromFilesBecomeWholeNumbersWithinRange) {
     struct Case {
         float value;
         int32_t whole;
@@ -28,7 +28,7 @@ TEST(SaturateTest, FloatsFromFilesBecomeWholeNumbersWithinRange) {
         {-2147483648.0f, INT32_MIN},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(math::SaturateToInt32(c.value), c.whole) << c.value;
+        EXPECT_EQ(math::ClampToInt32(c.value), c.whole) << c.value;
     }
 }
 
