@@ -1,5 +1,6 @@
-# The splash screen and the logo screen. Scripts have no game clock, so both
-# wait by counting their frames in "on_update".
+# The splash screen and the logo screen. Scripts have no game clock, so the
+# splash waits by counting its frames in "on_update"; the logo screen waits
+# for the player, as its caption says.
 require('data/scripts/common.rb')
 
 def splash_on_load
@@ -16,15 +17,6 @@ end
 # The logo screen while the main menu's resources load.
 def splash_done
   call_functor('preload')
-end
-
-def logo_on_load
-  $logo_frames = 0
-end
-
-def logo_frame
-  $logo_frames += 1
-  logo_done if $logo_frames == 400
 end
 
 def logo_done
