@@ -151,7 +151,8 @@ void Board::BonusCountStep(uint32_t now) {
         const uint32_t amount = bonus_left / bonus_animation_emissions_count;
         const core::ptr<effects::Effect> bonus =
             BoardResources::Get().Effect("data/effects/bonus_score.xml");
-        if (bonus && !quiet) {
+        // Nothing to count (a lost level) shows no figure.
+        if (bonus && !quiet && amount > 0) {
             core::ptr<effects::Effect> copy(bonus->CloneWithText(core::IntToString(amount)));
             copy->SetPosition(math::Vector2(730.0f, 545.0f - 490.0f * progress));
             effects::EffectLayer::Instance()->Add(copy);

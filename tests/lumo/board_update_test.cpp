@@ -20,6 +20,8 @@ float Published(const char* key) {
 }
 
 TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
+    Setting("bonus_animation_length", 1000);
+    Setting("bonus_animation_emissions_count", 10);
     auto board = Play(4, 2, OnePlate("1"));
     RunUntil(*board, 1000);
     EXPECT_EQ(1000u, board->game_time);
@@ -34,6 +36,10 @@ TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
     board->CheckComplete();
     EXPECT_FALSE(board->won);
     EXPECT_EQ(0u, board->bonus_left);
+    // A lost level has no bonus to count: no "0" pops up by the empty bar.
+    const size_t layer_before = effects::EffectLayer::Instance()->Count();
+    RunUntil(*board, 6000);
+    EXPECT_EQ(layer_before, effects::EffectLayer::Instance()->Count());
 }
 
 TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividingByZero) {
