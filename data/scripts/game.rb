@@ -6,23 +6,110 @@ def game_on_load
   music_play('data/music/lively_loop.ogg')
   $game_level = context_get('level_id').to_i - 1
   $game_over = false
+  $game_hints_waiting = []
+  $game_timeout_frames = 0
   set_text('level_title', localize("level_title_#{$game_level + 1}"))
+  # A level started from the extras' level chooser leaves the extras: the
+  # main menu reached from here opens plainly.
+  context_set('screen_back', '')
 end
 
-# The board stops while the pause dialog is up; the time does not run.
+# The board stops while the pause dialog is up; the time does not run, and
+# the board is hidden so a pause cannot be used to plan. A hint pauses the
+# board itself.
 def game_pause
-  return if $game_over || window_at('pause').visible?
+  return if $game_over || window_at('pause').visible? || window_at('hint').visible?
   call_functor('game_pause')
+  window_hide('board')
   window_show('pause')
 end
 
 def game_resume
   window_hide('pause')
+  window_show('board')
   call_functor('game_resume')
+  game_hint_next
 end
 
 def game_escape
-  window_at('pause').visible? ? game_resume : game_pause
+  if window_at('hint').visible?
+    game_hint_close
+  elsif window_at('pause').visible?
+    game_resume
+  else
+    game_pause
+  end
+end
+
+# The board fires its teaching events again after every start of a level,
+# so each hint is marked in the player's profile as it shows and never
+# shows to that player again. One hint shows at a time over the paused
+# board; those that come meanwhile, or while the pause dialog is up, wait
+# for it to close.
+def game_hint(name)
+  return if $game_over || seluser_get_option("hint_seen_#{name}") == '1'
+  if window_at('hint').visible? || window_at('pause').visible?
+    $game_hints_waiting << name unless $game_hints_waiting.include?(name)
+    return
+  end
+  call_functor('game_pause')
+  game_hint_show(name)
+end
+
+def game_hint_show(name)
+  seluser_set_option("hint_seen_#{name}", '1')
+  window_show("hint/#{name}")
+  $game_hint_shown = name
+  window_show('hint')
+end
+
+def game_hint_close
+  window_hide('hint')
+  window_hide("hint/#{$game_hint_shown}")
+  if $game_hints_waiting.empty?
+    call_functor('game_resume')
+  else
+    game_hint_show($game_hints_waiting.shift)
+  end
+end
+
+# Hints that came while the pause dialog was up.
+def game_hint_next
+  return if $game_hints_waiting.empty?
+  call_functor('game_pause')
+  game_hint_show($game_hints_waiting.shift)
+end
+
+# Fired on every frame once the time runs low: one tick of the clock and the
+# time bar blinking twice, once per attempt. Nothing stops the player.
+def game_timeout
+  $game_timeout_frames += 1
+  case $game_timeout_frames
+  when 1
+    sound_play('tick.ogg')
+    window_show('time_glow')
+  when 10, 30
+    window_hide('time_glow')
+  when 20
+    window_show('time_glow')
+  end
+end
+
+# What the side panel shows under its bars: the time left, worked out from
+# the time played and the share of the time left, and the share of plates
+# left, both from the values the board publishes every frame.
+def game_show_figures
+  played = context_get('game_time').to_f
+  left_share = context_get('game_time_progress').to_f
+  if left_share < 1.0 && played > 0.0
+    seconds = (played * left_share / (1.0 - left_share) / 1000.0).ceil
+    set_text('time_left', format('%d:%02d', seconds / 60, seconds % 60))
+  end
+  set_text('plates_left', game_plates_left_text)
+end
+
+def game_plates_left_text
+  "#{(context_get('board_fill_rate').to_f * 100).ceil}%"
 end
 
 # The level is won or lost: no more pausing.
@@ -37,6 +124,7 @@ end
 
 def game_lost
   game_over
+  set_text('lost/reason', message('lost_reason', game_plates_left_text))
   window_show('lost')
 end
 

@@ -59,17 +59,6 @@ protected:
         return false;
     }
 
-    int BallCount() {
-        const auto& balls = Game()->board.balls;
-        int count = 0;
-        for (int32_t y = 0; y < balls.height; ++y) {
-            for (int32_t x = 0; x < balls.width; ++x) {
-                count += balls.At(x, y) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
     lumo::Jigsaw& Puzzle() { return dynamic_cast<lumo::Jigsaw&>(*At("puzzle")); }
 
     void ClickTile(const lumo::Jigsaw::Cell& cell) {
@@ -101,7 +90,8 @@ protected:
 // and uses it on the board. Started again, the shop still shows the purchase
 // and the balance, and the level chooser plays an older level once more.
 TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsReplayed) {
-    KnownPlayer("Mara", {{"tokens", "40"}, {"max_level", "3"}});
+    // Tokens collected before: the token's hint was seen then.
+    KnownPlayer("Mara", {{"tokens", "40"}, {"max_level", "3"}, {"hint_seen_token", "1"}});
     RunGame([&] {
         ReachTheMainMenu();
         if (HasFatalFailure()) {
@@ -119,6 +109,7 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         EXPECT_EQ("Tokens: 20", TextAt("tokens"));
         EXPECT_EQ("Level 1 of 3", TextAt("row_remove_row/level"));
         EXPECT_TRUE(Shows("row_remove_row/sell"));
+        EXPECT_FALSE(IsEnabled("row_remove_color/buy")) << "20 tokens do not reach its price";
         Click("row_remove_color/buy");
         EXPECT_TRUE(Soon([&] { return TextAt("message") == "You need 20 more tokens for Colour Clear."; }))
             << TextAt("message");
@@ -126,6 +117,9 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         EXPECT_EQ("Not owned", TextAt("row_remove_color/level"));
 
         Open("close", "data/gui/main.xml");
+        ASSERT_TRUE(Soon([&] { return Shows("extras"); })) << "the shop led back past the extras";
+        Click("extras/close");
+        ASSERT_TRUE(Soon([&] { return !Shows("extras"); }));
         Open("menu/play", "data/gui/map2.xml");
         Open(Stone("level", 4), "data/gui/game.xml");
         if (HasFatalFailure()) {
@@ -135,7 +129,16 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         const auto& button = dynamic_cast<const gui::PowerupButton&>(*At("remove_row"));
         EXPECT_TRUE(button.owned_powerup) << "the bought power-up is on the panel";
         EXPECT_FALSE(dynamic_cast<const gui::PowerupButton&>(*At("remove_color")).owned_powerup);
-        ASSERT_TRUE(WaitFor([&] { return Owned("remove_row")->GetFill() >= 1.0f; }, 80, kChargingFrame))
+        // The power-up panel's hint shows on the way and stops the level
+        // until it is clicked away.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                if (Shows("hint")) {
+                    ClickAt(400, 300);
+                }
+                return Owned("remove_row")->GetFill() >= 1.0f;
+            },
+            80, kChargingFrame))
             << "charged to " << Owned("remove_row")->GetFill();
 
         Click("remove_row");
@@ -143,12 +146,13 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         int32_t x = 0;
         int32_t y = 0;
         ASSERT_TRUE(CellWithABall(&x, &y));
-        const int balls_before = BallCount();
+        const uint32_t score_before = Game()->board.score;
         ClickCell(x, y);
         EXPECT_TRUE(Soon([&] { return lumo::PowerupSet::Instance()->GetSelected().empty(); }))
             << "the power-up was not used";
         EXPECT_LT(Owned("remove_row")->GetFill(), 1.0f) << "used, it charges again";
-        EXPECT_TRUE(Soon([&] { return BallCount() < balls_before; })) << "no ball left its row";
+        EXPECT_TRUE(Soon([&] { return Game()->board.score > score_before; }))
+            << "no ball left its row";
         QuitFromALevel();
     });
     if (HasFatalFailure()) {
@@ -225,8 +229,10 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         EXPECT_TRUE(Puzzle().won);
         ASSERT_TRUE(Soon([&] { return Shows("won"); })) << "no word of the win";
         Open("won/back", "data/gui/main.xml");
+        ASSERT_TRUE(Soon([&] { return Shows("extras"); })) << "the jigsaw led back past the extras";
 
-        if (!OpenExtras("gallery", "data/gui/gallery.xml")) {
+        Open("extras/gallery", "data/gui/gallery.xml");
+        if (HasFatalFailure()) {
             return;
         }
         EXPECT_TRUE(IsEnabled("thumb_1"));
@@ -239,8 +245,10 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         Click("view/picture");
         ASSERT_TRUE(Soon([&] { return !Shows("view"); }));
         Open("close", "data/gui/main.xml");
+        ASSERT_TRUE(Soon([&] { return Shows("extras"); }));
 
-        if (!OpenExtras("garden_1", "data/gui/garden.xml")) {
+        Open("extras/garden_1", "data/gui/garden.xml");
+        if (HasFatalFailure()) {
             return;
         }
         EXPECT_TRUE(At("background"));
@@ -248,6 +256,9 @@ TEST_F(ExtrasPlayTest, TheJigsawIsSolvedAndTheGalleryAndAGardenOpen) {
         Frames(50);
         Key("Escape");
         ASSERT_TRUE(WaitFor([&] { return ScreenIs("data/gui/main.xml"); }, 50)) << Screen();
+        ASSERT_TRUE(Soon([&] { return Shows("extras"); }));
+        Click("extras/close");
+        ASSERT_TRUE(Soon([&] { return !Shows("extras"); }));
         Quit();
     });
     ExpectNoTroubleInTheLog();

@@ -155,6 +155,9 @@ bool PlayTest::Frames(int count, uint32_t ms) {
         if (!turns_->GamesTurn()) {
             return false;
         }
+        if (watch_) {
+            watch_();
+        }
     }
     return true;
 }
@@ -240,7 +243,9 @@ void PlayTest::Key(const std::string& key_name) {
 
 void PlayTest::FrameAt(uint32_t ticks) {
     ticks_.Set(ticks);
-    turns_->GamesTurn();
+    if (turns_->GamesTurn() && watch_) {
+        watch_();
+    }
 }
 
 uint32_t PlayTest::Now() const {
@@ -267,19 +272,45 @@ void PlayTest::AddAPlayer(const std::string& name) {
 }
 
 void PlayTest::WinTheFirstLevel() {
-    Open(Stone("level", 1), "data/gui/game.xml");
-    if (HasFatalFailure()) {
-        return;
-    }
-    ASSERT_NE(Game(), nullptr);
+    ASSERT_TRUE(PlayALevel(1));
     EXPECT_EQ("1  First Ripples", TextAt("level_title"));
+}
+
+bool PlayTest::PlayALevel(int level, const std::function<bool()>& stop) {
+    Open(Stone("level", level), "data/gui/game.xml");
+    return !HasFatalFailure() && PlayOn(stop);
+}
+
+bool PlayTest::PlayOn(const std::function<bool()>& stop) {
+    if (Game() == nullptr) {
+        ADD_FAILURE() << "no board on " << Screen();
+        return false;
+    }
     const uint32_t start = Now();
-    contenttest::GreedyPlayer player([&](uint32_t t) { FrameAt(start + t); },
-                                     [&](int32_t x, int32_t y) { ClickCell(x, y); });
+    contenttest::GreedyPlayer* playing = nullptr;
+    contenttest::GreedyPlayer player(
+        [&](uint32_t t) {
+            FrameAt(start + t);
+            if (stop()) {
+                playing->StopAt(0);
+            }
+        },
+        [&](int32_t x, int32_t y) { ClickCell(x, y); });
+    playing = &player;
     const contenttest::PlayResult result = player.Play(Game()->board);
-    ASSERT_TRUE(result.won) << "stuck: " << result.stuck << ", " << result.clicks << " clicks";
+    if (!result.won) {
+        return false;
+    }
     // The win effect plays out, then the dialog comes.
-    ASSERT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50));
+    EXPECT_TRUE(WaitFor([&] { return Shows("won"); }, 200, 50)) << TextAt("level_title");
+    return true;
+}
+
+bool PlayTest::CloseTheHint() {
+    if (Shows("hint")) {
+        ClickAt(400, 300);
+    }
+    return Soon([&] { return !Shows("hint"); });
 }
 
 bool PlayTest::Soon(const std::function<bool()>& condition) {

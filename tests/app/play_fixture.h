@@ -80,6 +80,9 @@ protected:
     // That many frames, the clock moving `ms` before each. False once the
     // game has ended.
     bool Frames(int count, uint32_t ms = 20);
+    // From now on `watch` runs after every frame, in the player's turn, to
+    // see what a frame showed before the next one may take it away.
+    void WatchEveryFrame(std::function<void()> watch) { watch_ = std::move(watch); }
     // Frames until the condition holds; false when it did not within the
     // frames or the game ended.
     bool WaitFor(const std::function<bool()>& condition, int frames, uint32_t ms = 20);
@@ -110,6 +113,17 @@ protected:
     // greedy player would, clicking the cells it chooses with the mouse,
     // until the win dialog shows.
     void WinTheFirstLevel();
+    // From the map, opens the level (counted from 1) and plays it as
+    // PlayOn does.
+    bool PlayALevel(int level, const std::function<bool()>& stop = [] { return false; });
+    // Plays the level on the play screen as the greedy player would until
+    // it is won and its dialog shows (true), or `stop` says enough after a
+    // frame or the player has no move left (false); the level goes on as it
+    // stands. A hint that shows on the way takes the player's next click
+    // and closes.
+    bool PlayOn(const std::function<bool()>& stop = [] { return false; });
+    // Clicks the middle of the screen while a hint shows; true once none does.
+    bool CloseTheHint();
     // The X server hands the game its input a moment after the player gave
     // it, so what a click or a key does shows within a few frames.
     bool Soon(const std::function<bool()>& condition);
@@ -156,6 +170,7 @@ private:
     std::unique_ptr<testsupport::WorkingFolder> working_folder_;
     std::unique_ptr<Turns> turns_;
     std::unique_ptr<platformtest::XPlayer> hand_;
+    std::function<void()> watch_;
 };
 
 }  // namespace apptest

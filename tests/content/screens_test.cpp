@@ -248,7 +248,7 @@ TEST_F(ScreensTest, MessagesAndTheirUsersMatch) {
     const std::map<std::string, std::string> messages = Messages();
     std::set<std::string> used;
     for (const std::string& file : ScreenFiles()) {
-        for (const char* tag : {"text", "button"}) {
+        for (const char* tag : {"text", "button", "textbox"}) {
             for (const std::string& key : AttributesIn(file, tag, "text")) {
                 used.insert(key);
             }

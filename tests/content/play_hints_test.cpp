@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/screen_fixture.h"
+#include "game/users.h"
+#include "gui/window.h"
+#include "lumo_gui/game.h"
+
+// The play screen teaches by hints over the paused board: the board fires
+// its teaching events, and the screen shows each hint once to a player.
+namespace contenttest {
+
+namespace {
+
+// The second level: it brings no special ball, token or first level's goal
+// of its own, so only the events a test fires show hints.
+class PlayHintsTest : public ScreenTest {
+protected:
+    void Fire(const std::string& event) { At("board").CallHandler(event); }
+    bool Paused() { return dynamic_cast<lumo::Game&>(At("board")).board.paused; }
+    bool HintShows(const std::string& name) {
+        return At("hint").visible && At("hint/" + name).visible;
+    }
+    std::string Option(const std::string& key) {
+        return game::Users::Instance()->GetSelected()->GetOptions().Get(key).ToString();
+    }
+};
+
+// Every teaching event the board fires has a hint with a title and a text;
+// it shows over the paused board, closes with a click, and never shows to
+// that player again, also after the level starts anew.
+TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
+    struct Case {
+        const char* event;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"on_first_level_start", "goal"},
+        {"after_first_remove", "first_remove"},
+        {"timer_tutorial", "timer"},
+        {"powerups_tutorial", "powerups"},
+        {"chain_appear", "chain"},
+        {"badball_appear", "badball"},
+        {"remove_row_appear", "remove_row"},
+        {"remove_col_appear", "remove_col"},
+        {"remove_cross_appear", "remove_cross"},
+        {"remove_block_appear", "remove_block"},
+        {"remove_color_appear", "remove_color"},
+        {"remove_diag_appear", "remove_diag"},
+        {"remove_diag_cross_appear", "remove_diag_cross"},
+        {"addtime_appear", "addtime"},
+        {"replater_appear", "replater"},
+        {"makebadballs_appear", "makebadballs"},
+        {"token_appear", "token"},
+    };
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        ASSERT_FALSE(At("hint").visible);
+        Fire(c.event);
+        Frame();
+        EXPECT_TRUE(HintShows(c.hint));
+        EXPECT_TRUE(Paused()) << "the time runs under the hint";
+        EXPECT_NE("", TextAt("hint/" + std::string(c.hint) + "/title"));
+        EXPECT_EQ("1", Option(std::string("hint_seen_") + c.hint));
+        Eval("game_hint_close");
+        EXPECT_FALSE(At("hint").visible);
+        EXPECT_FALSE(At("hint/" + std::string(c.hint)).visible) << "left behind for the next hint";
+        EXPECT_FALSE(Paused());
+    }
+    Show("data/gui/game.xml");
+    for (const Case& c : cases) {
+        Fire(c.event);
+        EXPECT_FALSE(At("hint").visible) << c.event << " showed its hint again";
+    }
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// Hints that come together show one after the other over a board that stays
+// paused until the last is closed; a hint that comes while the pause dialog
+// is up waits for it; Escape closes a hint and does not open the pause.
+TEST_F(PlayHintsTest, HintsThatMeetWaitTheirTurn) {
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    Fire("token_appear");
+    Fire("remove_row_appear");
+    Fire("token_appear");
+    EXPECT_TRUE(HintShows("token"));
+    Eval("game_hint_close");
+    EXPECT_TRUE(HintShows("remove_row"));
+    EXPECT_FALSE(At("hint/token").visible);
+    EXPECT_TRUE(Paused()) << "resumed between two hints";
+    Eval("game_escape");
+    EXPECT_FALSE(At("hint").visible);
+    EXPECT_FALSE(At("pause").visible);
+    EXPECT_FALSE(Paused());
+
+    Eval("game_pause");
+    EXPECT_FALSE(At("board").visible) << "the board shows behind the pause";
+    Fire("timer_tutorial");
+    EXPECT_FALSE(At("hint").visible) << "a hint over the pause dialog";
+    Eval("game_resume");
+    EXPECT_TRUE(At("board").visible);
+    EXPECT_TRUE(HintShows("timer"));
+    EXPECT_TRUE(Paused());
+    Eval("game_escape");
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// Time running low warns with a blink of the time bar and goes on by
+// itself; nothing stops the player.
+TEST_F(PlayHintsTest, TimeRunningLowBlinksTheTimeBarOnce) {
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    std::string blinks;
+    for (int frame = 0; frame < 100; ++frame) {
+        Fire("on_timeout");
+        const char shown = At("time_glow").visible ? '#' : '.';
+        if (blinks.empty() || blinks.back() != shown) {
+            blinks += shown;
+        }
+    }
+    EXPECT_EQ("#.#.", blinks);
+    EXPECT_FALSE(At("hint").visible);
+    EXPECT_FALSE(At("pause").visible);
+    EXPECT_FALSE(Paused());
+}
+
+// The loss says what share of the plates was left, rounded up so that a
+// last plate never reads as none, and that its tokens are not kept.
+TEST_F(PlayHintsTest, TheLossSaysWhatShareOfThePlatesWasLeft) {
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    struct Case {
+        const char* fill_rate;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"0.5", "50% of the plates were left."},
+                          Case{"0.001", "1% of the plates were left."},
+                          Case{"1", "100% of the plates were left."}}) {
+        Eval(std::string("context_set('board_fill_rate', '") + c.fill_rate + "'); game_lost");
+        EXPECT_EQ(c.reason, TextAt("lost/reason"));
+    }
+    EXPECT_TRUE(At("lost").visible);
+    EXPECT_EQ("A lost level keeps no tokens.", TextAt("lost/tokens"));
+}
+
+}  // namespace
+
+}  // namespace contenttest
