@@ -25,8 +25,10 @@ def shop_refresh
   shop_kinds.each { |name| shop_show_row(name) }
 end
 
-# A row's level and the price of its next level; Buy hides at the last
-# level, Sell while none is owned.
+# A row's level and the price of its next level. Buy is disabled at the
+# last level and while the tokens do not reach the price: a disabled button
+# draws no caption, so a dimmed one shows over it, and a click on it lands on
+# the refusal beneath, which says why. Sell hides while none is owned.
 def shop_show_row(name)
   kind = PowerupDefinition.get(name)
   row = "row_#{name}"
@@ -34,13 +36,11 @@ def shop_show_row(name)
   bought = owned ? PowerupSet.max_level(name) + 1 : 0
   set_text("#{row}/name", localize("powerup_#{name}"))
   set_text("#{row}/level", owned ? message('shop_level', bought.to_s, kind.level_count.to_s) : localize('shop_not_owned'))
-  if bought < kind.level_count
-    set_text("#{row}/price", message('shop_price', kind.level_price(bought).to_s))
-    window_show("#{row}/buy")
-  else
-    set_text("#{row}/price", localize('shop_top_level'))
-    window_hide("#{row}/buy")
-  end
+  at_top = bought >= kind.level_count
+  set_text("#{row}/price", at_top ? localize('shop_top_level') : message('shop_price', kind.level_price(bought).to_s))
+  buyable = !at_top && kind.level_price(bought) <= shop_tokens
+  buyable ? window_enable("#{row}/buy") : window_disable("#{row}/buy")
+  %w[refuse buy_off].each { |path| buyable ? window_hide("#{row}/#{path}") : window_show("#{row}/#{path}") }
   owned ? window_show("#{row}/sell") : window_hide("#{row}/sell")
 end
 
