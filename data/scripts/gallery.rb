@@ -7,7 +7,7 @@ def gallery_on_load
   reward_episodes.each_index do |index|
     won = episode_won?(index)
     won ? window_enable("thumb_#{index + 1}") : window_disable("thumb_#{index + 1}")
-    set_text("caption_#{index + 1}", won ? reward_title(index) : localize('gallery_locked'))
+    set_text("caption_#{index + 1}", won ? reward_title(index) : message('gallery_locked', reward_title(index)))
   end
 end
 

@@ -8,6 +8,8 @@ def jigsaw_on_load
     path = "picture_#{index + 1}"
     episode_won?(index) ? window_show(path) : window_hide(path)
   end
+  picture = context_get('jigsaw_image')
+  window_at('guide').set('texture', picture) unless picture.empty?
 end
 
 # A new puzzle of the picture (-1: the jigsaw's own).

@@ -4,6 +4,15 @@ require('data/scripts/rewards.rb')
 def menu_on_load
   music_play('data/music/calm_loop.ogg')
   menu_greet
+  menu_back_to_extras
+end
+
+# The screens the Extras dialog opens come back to the main menu; their Back
+# leads to the dialog again, as the player left it.
+def menu_back_to_extras
+  return unless context_get('screen_back') == 'preload_main'
+  context_set('screen_back', '')
+  extras_open
 end
 
 def menu_greet

@@ -91,16 +91,16 @@ TEST_F(ExtrasScreensTest, TheShopBuysAndSellsWithTheTokensAndKeepsBoth) {
         const char* tokens;    // afterwards
         const char* powerups;  // afterwards
         const char* message;
-        const char* row;  // of the kind traded: level, price, buy shown, sell shown
+        const char* row;  // of the kind traded: level, price, buy enabled, sell shown
     };
     const Case cases[] = {
         {"the first level at exactly its price", {{"tokens", "20"}}, "remove_row", "shop_buy", "0",
-         "remove_row:0", "Row Sweep is yours.", "Level 1 of 3|45 tokens|buy|sell"},
+         "remove_row:0", "Row Sweep is yours.", "Level 1 of 3|45 tokens|-|sell"},
         {"the next level of one owned", {{"tokens", "50"}, {"powerups", "remove_row:0"}},
          "remove_row", "shop_buy", "5", "remove_row:1", "Row Sweep is yours.",
-         "Level 2 of 3|90 tokens|buy|sell"},
+         "Level 2 of 3|90 tokens|-|sell"},
         {"too few tokens", {{"tokens", "30"}}, "remove_color", "shop_buy", "30", "",
-         "You need 10 more tokens for Colour Clear.", "Not owned|40 tokens|buy|-"},
+         "You need 10 more tokens for Colour Clear.", "Not owned|40 tokens|-|-"},
         {"the last level", {{"tokens", "500"}, {"powerups", "remove_color:1"}},
          "remove_color", "shop_buy", "500", "remove_color:1",
          "Colour Clear is at its top level.", "Level 2 of 2|Top level|-|sell"},
@@ -120,8 +120,11 @@ TEST_F(ExtrasScreensTest, TheShopBuysAndSellsWithTheTokensAndKeepsBoth) {
         EXPECT_EQ(c.message, TextAt("message"));
         EXPECT_EQ(std::string("Tokens: ") + c.tokens, TextAt("tokens"));
         const std::string row = std::string("row_") + c.kind + "/";
+        EXPECT_TRUE(At(row + "buy").visible);
+        EXPECT_NE(At(row + "buy").enabled, At(row + "refuse").visible)
+            << "a disabled Buy without the refusal under it, or an enabled one over it";
         EXPECT_EQ(c.row, TextAt(row + "level") + "|" + TextAt(row + "price") + "|" +
-                             (At(row + "buy").visible ? "buy" : "-") + "|" +
+                             (At(row + "buy").enabled ? "buy" : "-") + "|" +
                              (At(row + "sell").visible ? "sell" : "-"));
     }
     // The profiles on disk hold the last trade.
@@ -176,15 +179,24 @@ TEST_F(ExtrasScreensTest, FinishedEpisodesOpenPicturesAndGardens) {
 
         Show("data/gui/jigsaw.xml", 1);
         EXPECT_TRUE(At("picture_0").visible) << "the jigsaw's own picture";
+        const auto& guide = dynamic_cast<const gui::Image&>(At("guide"));
+        ASSERT_TRUE(guide.tile);
+        EXPECT_EQ(render::TextureManager::Instance()->Get(c.jigsaw_image).get(),
+                  guide.tile->GetTexture().get())
+            << "the guide is not the puzzle's picture";
         for (int episode = 1; episode <= 4; ++episode) {
             EXPECT_EQ(episode <= c.episodes_won, At("picture_" + std::to_string(episode)).visible)
                 << "picture " << episode;
         }
 
         Show("data/gui/gallery.xml", 1);
+        const char* episodes[] = {"Morning Pond", "Garden Paths", "Lantern Hall", "Starfall Summit"};
         for (int episode = 1; episode <= 4; ++episode) {
-            EXPECT_EQ(episode <= c.episodes_won, At("thumb_" + std::to_string(episode)).enabled)
+            const bool won = episode <= c.episodes_won;
+            EXPECT_EQ(won, At("thumb_" + std::to_string(episode)).enabled)
                 << "thumbnail " << episode;
+            EXPECT_EQ((won ? "" : "Finish ") + std::string(episodes[episode - 1]),
+                      TextAt("caption_" + std::to_string(episode)));
         }
         if (c.episodes_won < 4) {
             Eval("gallery_view(" + std::to_string(c.episodes_won) + ")");
@@ -209,6 +221,29 @@ TEST_F(ExtrasScreensTest, FinishedEpisodesOpenPicturesAndGardens) {
             EXPECT_EQ("preload_map", Called()) << "back from a garden opened on the map";
         }
     }
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The screens the Extras dialog opens lead back to the dialog; the main
+// menu reached in any other way opens plainly.
+TEST_F(ExtrasScreensTest, BackFromAScreenOfTheExtrasOpensTheDialogAgain) {
+    NewPlayer({{"max_level", "6"}});
+    Show("data/gui/main.xml", 1);
+    Eval("extras_open; jigsaw_start('preload_main')");
+    Show("data/gui/jigsaw.xml", 1);
+    Eval("screen_back");
+    EXPECT_EQ("preload_main", Called());
+    Show("data/gui/main.xml", 1);
+    EXPECT_TRUE(At("extras").visible) << "back from the jigsaw";
+    Show("data/gui/main.xml", 1);
+    EXPECT_FALSE(At("extras").visible) << "the dialog came back a second time";
+    Eval("screen_open('preload_shop', 'preload_map')");
+    Show("data/gui/main.xml", 1);
+    EXPECT_FALSE(At("extras").visible) << "after the map's shop";
+    Eval("screen_open('preload_custom', 'preload_main')");
+    Show("data/gui/game.xml", 1);
+    Show("data/gui/main.xml", 1);
+    EXPECT_FALSE(At("extras").visible) << "after a level played from the level chooser";
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 
