@@ -201,10 +201,21 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Run("map_show(17)");
     page("map2.xml: every level won, the preview of level 18");
 
-    stage.Run("seluser_set_option('max_level', '7'); context_set('custom_play', '0')");
+    // Every hint seen already, so that none stands over the pages of play;
+    // two are shown on pages of their own.
+    stage.Run("seluser_set_option('max_level', '7'); context_set('custom_play', '0'); "
+              "hints = %w[goal first_remove timer powerups chain badball remove_row "
+              "remove_col remove_cross remove_block remove_color remove_diag remove_diag_cross "
+              "addtime replater makebadballs token]; "
+              "hints.each { |name| seluser_set_option(\"hint_seen_#{name}\", '1') }");
     stage.Show("data/gui/game.xml");
     stage.ClickBoard(6);
-    page("game.xml: level 8 under way");
+    page("game.xml: level 8 under way, the time and plates left under the power-ups");
+    stage.Run("call_functor('game_pause'); game_hint_show('goal')");
+    page("game.xml: the first level's hint");
+    stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('token')");
+    page("game.xml: the first token's hint");
+    stage.Run("game_hint_close");
     stage.Run("game_pause");
     page("game.xml: paused");
     stage.Run("game_resume");
@@ -236,7 +247,7 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
               "seluser_set_option('powerups', 'remove_row:1;recolor:0')");
     stage.Show("data/gui/shop.xml");
     stage.Run("shop_buy('rnd_bombs')");
-    page("shop.xml: two power-ups owned, too few tokens for another");
+    page("shop.xml: two power-ups owned, what each does, too few tokens for another");
     stage.Show("data/gui/map.xml");
     stage.Run("map_show(4)");
     page("map.xml: the level chooser, two episodes won");
