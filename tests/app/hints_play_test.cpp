@@ -71,14 +71,10 @@ private:
 // player replays the first level and meets no hint.
 TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
     RunGame([&] {
-        ReachTheMainMenu();
+        ReachTheMapAsANewPlayer("Nell");
         if (HasFatalFailure()) {
             return;
         }
-        Click("menu/play");
-        ASSERT_TRUE(Soon([&] { return Shows("players"); }));
-        AddAPlayer("Nell");
-        Open("players/play", "data/gui/map2.xml");
         Open(Stone("level", 1), "data/gui/game.xml");
         if (HasFatalFailure()) {
             return;

@@ -44,17 +44,10 @@ TEST_F(PackedPlayTest, ANewPlayerWinsTheFirstLevelWithOnlyTheArchiveBesideTheGam
     ASSERT_FALSE(std::filesystem::exists("data")) << "the game's folder holds a data/ folder";
     ASSERT_TRUE(std::filesystem::exists("data.pak"));
     RunGame([&] {
-        ReachTheMainMenu();
+        ReachTheMapAsANewPlayer("Mara");
         if (HasFatalFailure()) {
             return;
         }
-        Click("menu/play");
-        ASSERT_TRUE(Soon([&] { return Shows("players"); }));
-        AddAPlayer("Mara");
-        if (HasFatalFailure()) {
-            return;
-        }
-        Open("players/play", "data/gui/map2.xml");
         WinTheFirstLevel();
         if (HasFatalFailure()) {
             return;

@@ -271,6 +271,20 @@ void PlayTest::AddAPlayer(const std::string& name) {
     EXPECT_EQ(name, game::Users::Instance()->GetSelected()->GetName());
 }
 
+void PlayTest::ReachTheMapAsANewPlayer(const std::string& name) {
+    ReachTheMainMenu();
+    if (HasFatalFailure()) {
+        return;
+    }
+    Click("menu/play");
+    ASSERT_TRUE(Soon([&] { return Shows("players"); }));
+    AddAPlayer(name);
+    if (HasFatalFailure()) {
+        return;
+    }
+    Open("players/play", "data/gui/map2.xml");
+}
+
 void PlayTest::WinTheFirstLevel() {
     ASSERT_TRUE(PlayALevel(1));
     EXPECT_EQ("1  First Ripples", TextAt("level_title"));

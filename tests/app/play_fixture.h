@@ -109,6 +109,9 @@ protected:
     // In the players' dialog, types the name into its name box and presses
     // Return; the new profile is the selected one.
     void AddAPlayer(const std::string& name);
+    // From the start of the game to the map as a new player: past the logo,
+    // Play, a name typed into the players' dialog, and its Play.
+    void ReachTheMapAsANewPlayer(const std::string& name);
     // From the map, opens the first level and plays it to a win as the
     // greedy player would, clicking the cells it chooses with the mouse,
     // until the win dialog shows.
