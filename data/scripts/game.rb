@@ -95,9 +95,10 @@ def game_timeout
   end
 end
 
-# What the side panel shows under its bars: the time left, worked out from
-# the time played and the share of the time left, and the share of plates
-# left, both from the values the board publishes every frame.
+# The figures on the plaque beside the power-ups, from the values the board
+# publishes every frame: the time left, worked out from the time played and
+# the share of the time left (the board publishes no limit), and the share
+# of plates left, rounded up so that a last plate never reads as none.
 def game_show_figures
   played = context_get('game_time').to_f
   left_share = context_get('game_time_progress').to_f
