@@ -6,7 +6,9 @@
 // loss), behind the loading screen. The game clock is scripted, one frame
 // every 50 ms. Each run is a fresh process with a fresh player; the figure
 // is its peak resident memory (MB) over start-up, menus and the minute, with
-// the peak before the first level beside it and what was played.
+// the peak before the first level beside it and what was played, and beside
+// them the peak of a bare SDL2 + OpenGL window that presented one frame,
+// measured in the same run. QUILL_BENCH_QUICK cuts the minute to 10 s.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,6 +18,8 @@
 
 #include "gui/root_window.h"
 #include "harness/app_game.h"
+#include "harness/first_frame.h"
+#include "harness/spread.h"
 #include "input/mouse.h"
 #include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
@@ -29,7 +33,6 @@
 
 namespace {
 
-constexpr uint32_t kMinute = 60000;
 constexpr uint32_t kFrame = 50;
 // Frames for a level's end to play out before the player goes on.
 constexpr int kEndFrames = 20;
@@ -97,6 +100,7 @@ private:
 // Plays levels until the minute is up: peak memory before play, peak memory
 // after it, levels ended, levels won and clicks on balls.
 std::vector<double> PlayAMinute(const benchsupport::GameFolder& folder) {
+    const uint32_t minute = benchsupport::QuickRun() ? 10000 : 60000;
     testsupport::TempDir home;
     testsupport::ScopedEnv data_home("XDG_DATA_HOME", home.Path().c_str());
     testsupport::WorkingFolder working(folder.Dir().Path());
@@ -112,7 +116,7 @@ std::vector<double> PlayAMinute(const benchsupport::GameFolder& folder) {
     double levels = 0.0;
     double won = 0.0;
     double clicks = 0.0;
-    while (session.Elapsed() < kMinute) {
+    while (session.Elapsed() < minute) {
         lumo::Game* board = Session::Board();
         if (board == nullptr) {
             return {};
@@ -123,9 +127,9 @@ std::vector<double> PlayAMinute(const benchsupport::GameFolder& folder) {
                                              session.Press(CellMiddle(kBoardLeft, x),
                                                            CellMiddle(kBoardTop, y));
                                          });
-        player.StopAt(kMinute - level_start);
+        player.StopAt(minute - level_start);
         clicks += player.Play(board->board).clicks;
-        if (session.Elapsed() >= kMinute) {
+        if (session.Elapsed() >= minute) {
             break;
         }
         levels += 1.0;
@@ -158,6 +162,13 @@ void PeakMemoryOverAMinuteOfPlay(benchmark::State& state) {
         state.counters["levels_ended"] = (*figures)[2];
         state.counters["levels_won"] = (*figures)[3];
         state.counters["ball_clicks"] = (*figures)[4];
+        const auto bare = benchsupport::BareWindowColdStart();
+        if (!bare) {
+            state.SkipWithError("the bare window did not present a frame");
+            return;
+        }
+        state.counters["bare_window_peak_MB"] = bare->peak_mb;
+        state.counters["peak_over_bare_MB"] = (*figures)[1] - bare->peak_mb;
     }
 }
 BENCHMARK(PeakMemoryOverAMinuteOfPlay)

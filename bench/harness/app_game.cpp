@@ -16,9 +16,14 @@ namespace benchsupport {
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder() {
-    const fs::path data = fs::path(QUILL_SOURCE_DIR) / "data";
+GameFolder::GameFolder(Screens screens) {
     fs::create_directories(dir_.File("data"));
+    if (screens == Screens::kShipped) {
+        testsupport::LinkShippedData(QUILL_SOURCE_DIR, dir_.Path());
+        fs::create_symlink(fs::path(QUILL_SOURCE_DIR) / "qm.png", dir_.File("qm.png"));
+        return;
+    }
+    const fs::path data = fs::path(QUILL_SOURCE_DIR) / "data";
     fs::copy(fs::path(QUILL_SOURCE_DIR) / "bench/game_data", dir_.File("data"),
              fs::copy_options::recursive);
     std::string list;

@@ -14,12 +14,20 @@
 
 namespace benchsupport {
 
+// Which screens and preload lists a game folder holds.
+enum class Screens {
+    // The stand-in screens of bench/game_data, with a play-screen preload
+    // list of every ball, board picture, effect, sprite and sound.
+    kStandIns,
+    // The game's own, as shipped.
+    kShipped,
+};
+
 // A private X server, and a working folder with the shipped data, the
-// stand-in screens of bench/game_data, a play-screen preload list of every
-// ball, board picture, effect, sprite and sound, and the player's own folder.
+// screens asked for, and the player's own folder.
 class GameFolder {
 public:
-    GameFolder();
+    explicit GameFolder(Screens screens = Screens::kStandIns);
     bool IsReady() const { return display_.IsRunning(); }
     const std::string& Error() const { return display_.Error(); }
     const testsupport::TempDir& Dir() const { return dir_; }

@@ -3,13 +3,8 @@
 #include <cstring>
 
 #include "core/log.h"
-
-// Only the two formats the game ships; every other decoder stays out.
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "render/jpeg_decode.h"
+#include "render/png_decode.h"
 
 namespace render {
 
@@ -21,21 +16,24 @@ bool HasBytesAt(const std::vector<uint8_t>& bytes, size_t offset, const char* ex
            std::memcmp(bytes.data() + offset, expected, count) == 0;
 }
 
+bool IsPng(const std::vector<uint8_t>& bytes) {
+    static const char kPng[] = {'\x89', 'P', 'N', 'G'};
+    return HasBytesAt(bytes, 0, kPng, sizeof(kPng));
+}
+
 }  // namespace
 
 bool IsPngOrJpeg(const std::vector<uint8_t>& bytes) {
-    static const char kPng[] = {'\x89', 'P', 'N', 'G'};
     static const char kJfif[] = {'J', 'F', 'I', 'F', '\0'};
-    return HasBytesAt(bytes, 0, kPng, sizeof(kPng)) || HasBytesAt(bytes, 6, kJfif, sizeof(kJfif));
+    return IsPng(bytes) || HasBytesAt(bytes, 6, kJfif, sizeof(kJfif));
 }
 
 bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                              &channels) == 0 ||
-        (width <= max_side && height <= max_side)) {
+    int32_t width = 0;
+    int32_t height = 0;
+    const bool known =
+        IsPng(bytes) ? ReadPngSize(bytes, &width, &height) : ReadJpegSize(bytes, &width, &height);
+    if (!known || (width <= max_side && height <= max_side)) {
         return true;
     }
     core::Log::Instance()->Printf(
@@ -45,26 +43,7 @@ bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::s
 }
 
 bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
-                                          &height, &channels, 4);
-    if (rgba == nullptr) {
-        *error = stbi_failure_reason();
-        return false;
-    }
-    image->width = width;
-    image->height = height;
-    image->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (size_t i = 0; i < image->pixels.size(); ++i) {
-        const stbi_uc* texel = rgba + i * 4;
-        image->pixels[i] = static_cast<uint32_t>(texel[3]) << 24 |
-                           static_cast<uint32_t>(texel[0]) << 16 |
-                           static_cast<uint32_t>(texel[1]) << 8 | texel[2];
-    }
-    stbi_image_free(rgba);
-    return true;
+    return IsPng(bytes) ? DecodePng(bytes, image, error) : DecodeJpeg(bytes, image, error);
 }
 
 }  // namespace render

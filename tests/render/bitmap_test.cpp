@@ -41,6 +41,22 @@ TEST(BitmapTest, JpegWithJfifMarkerDecodes) {
     EXPECT_LE(std::abs(static_cast<int>((centre >> 16) & 0xFF) - 0x80), 2);
 }
 
+// A JPEG cut short still shows the rows that arrived, at its declared size.
+TEST(BitmapTest, AJpegCutShortKeepsItsSizeAndItsFirstRows) {
+    // White rows on top; below, noise, which takes most of the file.
+    std::vector<uint32_t> texels(64 * 64, 0xFFFFFFFFu);
+    for (size_t i = 16 * 64; i < texels.size(); ++i) {
+        texels[i] = 0xFF000000u | (static_cast<uint32_t>(i) * 2654435761u >> 8);
+    }
+    std::string jpeg = rendertest::JpegBytes(64, 64, texels);
+    jpeg.resize(jpeg.size() * 2 / 3);
+    const Bitmap bitmap(StreamOf(jpeg), 1022);
+    ASSERT_TRUE(bitmap.IsLoaded());
+    EXPECT_EQ(bitmap.GetWidth(), 66);
+    EXPECT_EQ(bitmap.GetHeight(), 66);
+    EXPECT_GE(bitmap.GetPixel(1, 1) & 0xFFu, 0xF0u);
+}
+
 TEST(BitmapTest, OtherOrBrokenDataIsRefusedWithALine) {
     std::string exif = rendertest::JpegBytes(4, 4, std::vector<uint32_t>(16, 0xFF000000u));
     exif.replace(6, 4, "Exif");

@@ -1,0 +1,205 @@
+// What the game's loads cost on the GL device under a private X server, with
+// the shipped screens and preload lists, each figure paired in the same run
+// with an anchor and printed as a ratio to it, so that a busy machine moves
+// both alike:
+// - the switch from the main menu to the play screen, against as many
+//   presented loading frames alone as its list has lines, and against a bare
+//   SDL2 + OpenGL window's cold start;
+// - a cold start of the game to its first presented splash frame, exec
+//   included, against the bare window presenting one frame;
+// - the process CPU time per wall time of the main menu and of the play
+//   screen on a level, each at the 100 fps limit for 20 s.
+// QUILL_BENCH_QUICK cuts the 20 s to 3 s.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/root_window.h"
+#include "harness/app_game.h"
+#include "harness/first_frame.h"
+#include "harness/spread.h"
+#include "script/engine.h"
+#include "script/stack_base.h"
+#include "support/working_folder.h"
+
+namespace {
+
+constexpr int kPairs = 7;
+
+double Seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Lines of a shipped preload list, as the switch counts them.
+size_t LinesOf(const std::string& list) {
+    std::ifstream file(std::string(QUILL_SOURCE_DIR) + "/data/preload_" + list, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    size_t lines = 1;
+    for (char c : text.str()) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines;
+}
+
+// The game started, a player made and the main menu shown, as a player gets there.
+void ToTheMainMenu(benchsupport::Game& game) {
+    game.App().Step();
+    script::Engine::Instance()->Eval("user_add('player')");
+    game.App().ShowMain();
+}
+
+std::vector<double> BareWindowColdStarts(int count) {
+    std::vector<double> starts;
+    for (int i = 0; i < count; ++i) {
+        if (const auto bare = benchsupport::BareWindowColdStart()) {
+            starts.push_back(bare->at_ms);
+        }
+    }
+    return starts;
+}
+
+void SwitchFromTheMainMenuToThePlayScreen(benchmark::State& state) {
+    const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
+    if (!folder.IsReady()) {
+        state.SkipWithError(folder.Error().c_str());
+        return;
+    }
+    // The loading frames alone: a list of as many lines, each a document the
+    // cache already holds.
+    const size_t lines = LinesOf("game");
+    std::string frames_list;
+    for (size_t i = 0; i < lines; ++i) {
+        frames_list += i == 0 ? "data/gui/load.xml" : "\ndata/gui/load.xml";
+    }
+    folder.Dir().Write("data/preload_frames_alone", frames_list);
+    for (auto _ : state) {
+        // Switch and frames alone in turn: kPairs of each.
+        const auto figures = benchsupport::InFreshProcess([&] {
+            testsupport::WorkingFolder working(folder.Dir().Path());
+            benchsupport::Game game;
+            ToTheMainMenu(game);
+            std::vector<double> ms;
+            for (int i = 0; i < kPairs; ++i) {
+                double start = Seconds(CLOCK_MONOTONIC);
+                game.App().ShowGame();
+                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                game.App().ShowMain();
+                start = Seconds(CLOCK_MONOTONIC);
+                game.App().PreloadResources("frames_alone", "data/gui/load.xml",
+                                            "data/gui/load_nl.xml");
+                gui::RootWindow::Instance()->PopScreens();
+                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                game.App().ShowMain();
+            }
+            return ms;
+        });
+        if (!figures || figures->size() != 2 * kPairs) {
+            state.SkipWithError("the switches did not finish");
+            return;
+        }
+        std::vector<double> switches;
+        std::vector<double> frames;
+        for (int i = 0; i < kPairs; ++i) {
+            switches.push_back((*figures)[2 * i]);
+            frames.push_back((*figures)[2 * i + 1]);
+        }
+        const std::vector<double> bare = BareWindowColdStarts(kPairs);
+        benchsupport::ReportSpread(state, "switch_ms", switches);
+        benchsupport::ReportSpread(state, "frames_alone_ms", frames);
+        benchsupport::ReportSpread(state, "bare_start_ms", bare);
+        benchsupport::ReportSpread(state, "switch_per_frames_alone",
+                                   benchsupport::Ratios(switches, frames));
+        benchsupport::ReportSpread(state, "switch_per_bare_start",
+                                   benchsupport::Ratios(switches, bare));
+        state.counters["loading_frames"] = static_cast<double>(lines);
+    }
+}
+BENCHMARK(SwitchFromTheMainMenuToThePlayScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
+    const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
+    if (!folder.IsReady()) {
+        state.SkipWithError(folder.Error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<double> game;
+        std::vector<double> bare;
+        for (int i = 0; i < kPairs; ++i) {
+            const auto started = benchsupport::ColdStartToFirstFrame(QUILL_GAME, folder.Dir().Path());
+            const auto anchor = benchsupport::BareWindowColdStart();
+            if (!started || !anchor) {
+                state.SkipWithError("a start did not present a frame");
+                return;
+            }
+            game.push_back(started->at_ms);
+            bare.push_back(anchor->at_ms);
+        }
+        benchsupport::ReportSpread(state, "game_ms", game);
+        benchsupport::ReportSpread(state, "bare_ms", bare);
+        benchsupport::ReportSpread(state, "game_per_bare", benchsupport::Ratios(game, bare));
+    }
+}
+BENCHMARK(ColdStartToTheFirstSplashFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Frames at the game's active limit for that long: process CPU time over wall time.
+double CpuShare(benchsupport::Game& game, double seconds) {
+    game.App().OnActivate();
+    const double wall_start = Seconds(CLOCK_MONOTONIC);
+    const double cpu_start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    while (Seconds(CLOCK_MONOTONIC) - wall_start < seconds) {
+        game.App().Step();
+    }
+    return (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start) /
+           (Seconds(CLOCK_MONOTONIC) - wall_start);
+}
+
+// state.range(0): 0 the main menu, 1 the play screen on the player's first level.
+void CpuAtTheFrameLimit(benchmark::State& state) {
+    const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
+    if (!folder.IsReady()) {
+        state.SkipWithError(folder.Error().c_str());
+        return;
+    }
+    const bool playing = state.range(0) != 0;
+    const double seconds = benchsupport::QuickRun() ? 3.0 : 20.0;
+    for (auto _ : state) {
+        const auto share = benchsupport::InFreshProcess([&]() -> std::vector<double> {
+            testsupport::WorkingFolder working(folder.Dir().Path());
+            benchsupport::Game game;
+            ToTheMainMenu(game);
+            if (playing) {
+                game.App().ShowGame();
+            }
+            return {CpuShare(game, seconds)};
+        });
+        if (!share) {
+            state.SkipWithError("the frames did not finish");
+            return;
+        }
+        state.counters["cpu_per_wall"] = share->front();
+        state.counters["seconds"] = seconds;
+    }
+}
+BENCHMARK(CpuAtTheFrameLimit)
+    ->ArgName("playing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QUILL_SCRIPT_INIT_STACK();
+    return benchsupport::RunBenchmarks(argc, argv);
+}
