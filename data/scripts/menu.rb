@@ -75,7 +75,11 @@ end
 # The name box takes no more than its max_size of 16 bytes; once typing
 # starts, an earlier message has had its say.
 def players_typed(name)
-  players_say(name.bytesize >= 16 ? 'players_name_full' : '')
+  if name.bytesize >= 16
+    players_say('players_name_full')
+  else
+    players_say('')
+  end
 end
 
 def players_add
