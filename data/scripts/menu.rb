@@ -52,7 +52,11 @@ def menu_escape
   %w[players/confirm players options extras].each do |path|
     window = window_at(path)
     next unless window && window.visible?
-    path == 'options' ? options_close : window_hide(path)
+    case path
+    when 'players' then players_close
+    when 'options' then options_close
+    else window_hide(path)
+    end
     menu_greet
     return
   end
@@ -65,13 +69,26 @@ def players_open
   RootWindow.set_focus('players/name')
 end
 
+# The menu is loaded afresh: its name box goes, and with it the keyboard
+# focus, so Enter and Space click the menu's buttons again and nothing types
+# into the hidden dialog; and the options dialog is built anew from the
+# settings of the player chosen here.
 def players_close
-  window_hide('players')
-  menu_greet
+  gui_load('data/gui/main.xml')
 end
 
 def players_say(key)
   set_text('players/message', key.empty? ? '' : localize(key))
+end
+
+# The name box takes no more than its max_size of 16 bytes; once typing
+# starts, an earlier message has had its say.
+def players_typed(name)
+  if name.bytesize >= 16
+    players_say('players_name_full')
+  else
+    players_say('')
+  end
 end
 
 def players_add
@@ -96,7 +113,6 @@ end
 
 def players_play
   if userlist_selected
-    players_close
     call_functor('preload_map')
   else
     players_say('players_make_first')

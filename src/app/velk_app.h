@@ -78,10 +78,25 @@ private:
     void TakeRenderDevice();
     // Begins the scene and clears it; a lost device skips the clearing.
     void BeginScene();
-    // A switch in progress refuses another one, which would otherwise run
-    // inside the first one's loading frames.
-    bool BeginSwitch(const std::string& what);
-    void EndSwitch() { switching_ = false; }
+    // Held while a screen switch runs: a switch in progress refuses another
+    // one, which would otherwise run inside the first one's loading frames.
+    // The switch ends at End or, whichever way it leaves, at the end of the
+    // guard's scope, so a preload that throws leaves later switches free.
+    class SwitchGuard {
+    public:
+        SwitchGuard(VelkApp& app, const std::string& what);
+        ~SwitchGuard() { End(); }
+        SwitchGuard(const SwitchGuard&) = delete;
+        SwitchGuard& operator=(const SwitchGuard&) = delete;
+        // False when another switch was running (this one must do nothing)
+        // or after End.
+        bool Held() const { return held_; }
+        void End();
+
+    private:
+        bool& switching_;
+        bool held_;
+    };
 
     render::IRender* render_device_ = nullptr;
     platform::FrameCounter frame_counter_;

@@ -61,14 +61,21 @@ void VelkApp::ShowShop() {
     ShowScreen("shop", "data/gui/shop.xml", false);
 }
 
-bool VelkApp::BeginSwitch(const std::string& what) {
-    if (switching_) {
+VelkApp::SwitchGuard::SwitchGuard(VelkApp& app, const std::string& what)
+    : switching_(app.switching_), held_(!app.switching_) {
+    if (!held_) {
         core::Log::Instance()->Printf("Switch to %s refused: another screen switch is running",
                                       what.c_str());
-        return false;
+        return;
     }
     switching_ = true;
-    return true;
+}
+
+void VelkApp::SwitchGuard::End() {
+    if (held_) {
+        switching_ = false;
+        held_ = false;
+    }
 }
 
 void VelkApp::PreloadResources(const std::string& list_name, const std::string& loading_screen,
@@ -103,7 +110,8 @@ void VelkApp::PreloadResources(const std::string& list_name, const std::string& 
 
 void VelkApp::ShowScreen(const std::string& list_name, const std::string& screen_file,
                          bool load_board_resources) {
-    if (!BeginSwitch(screen_file)) {
+    SwitchGuard guard(*this, screen_file);
+    if (!guard.Held()) {
         return;
     }
     // What the old screen alone held goes before the new screen's loads.
@@ -117,19 +125,20 @@ void VelkApp::ShowScreen(const std::string& list_name, const std::string& screen
     gui::RootWindow* root = gui::RootWindow::Instance();
     root->PopScreens();
     // The new screen's "on_load" may switch again.
-    EndSwitch();
+    guard.End();
     root->LoadScreen(screen_file, true);
 }
 
 void VelkApp::PreloadAtStart() {
-    if (!BeginSwitch("the logo screen")) {
+    SwitchGuard guard(*this, "the logo screen");
+    if (!guard.Held()) {
         return;
     }
     ApplyPlayersDisplayMode();
     PreloadResources("main", "data/gui/logo.xml", "data/gui/logo_not_loaded.xml");
     gui::RootWindow* root = gui::RootWindow::Instance();
     root->PopScreens();
-    EndSwitch();
+    guard.End();
     root->LoadScreen("data/gui/logo_loaded.xml", false);
 }
 

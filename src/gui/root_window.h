@@ -46,8 +46,11 @@ public:
     void HideTooltip();
 
     // Keyboard focus: while a box holds it, keys and typed characters go to
-    // the box instead of the window under the pointer, and Enter and Space
-    // click nothing. The box must live in a handle.
+    // the box instead of the window under the pointer, and, while the box is
+    // shown in the live tree, Enter and Space click nothing. A box keeps the
+    // focus until another takes it, it goes away or a screen load clears the
+    // tree; hiding it does not take the focus away. The box must live in a
+    // handle.
     void SetFocus(Window* box);
     bool HasFocus(const Window* box) const;
     // For a box going away; never makes the root (it may already be gone at
@@ -120,6 +123,8 @@ private:
     // To every focused box, or down the tree when none holds the focus.
     void SendKeyboard(const InputEvent& event);
     bool FocusHeld() const;
+    // A focused box is in the live tree with every window above it visible.
+    bool FocusShown() const;
     void EndFrame();
 
     // Tab stops (root_window_tabs.cpp).

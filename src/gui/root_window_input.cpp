@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,13 @@ void RootWindow::RouteKeys(const math::Vector2& mouse) {
     }
 }
 
-// Enter and Space press the left button at the pointer, unless a box holds
-// the focus: typing a blank into a name must not press the button under it.
+// Enter and Space press the left button at the pointer, unless a box the
+// player can see holds the focus: typing a blank into a name must not press
+// the button under it. A focused box that is hidden holds nothing back.
 void RootWindow::PressKey(int32_t key, const math::Vector2& mouse) {
     const int32_t click_slot = ClickKeySlot(key);
     if (click_slot >= 0) {
-        key_clicks[click_slot] = !FocusHeld();
+        key_clicks[click_slot] = !FocusShown();
         if (key_clicks[click_slot]) {
             OnEvent(InputEvent(InputEvent::ButtonDown, 0, mouse));
         }
@@ -143,6 +145,26 @@ bool RootWindow::FocusHeld() const {
         }
     }
     return false;
+}
+
+namespace {
+
+// Whether one of the boxes is the window or a descendant reached through
+// visible windows only.
+bool ShowsAnyOf(const Window& window, const std::vector<Window*>& boxes) {
+    for (const core::ptr<Window>& child : window.children.GetEntries()) {
+        if (child->visible && (std::find(boxes.begin(), boxes.end(), child.get()) != boxes.end() ||
+                               ShowsAnyOf(*child, boxes))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RootWindow::FocusShown() const {
+    return FocusHeld() && ShowsAnyOf(*this, focus_list);
 }
 
 void RootWindow::SendKeyboard(const InputEvent& event) {

@@ -188,16 +188,17 @@ void Board::LoadLevelTypes() {
     }
     for (const SpecialType& type : kSpecialTypes) {
         const LevelBonus bonus = level->GetBonus(type.bonus);
-        // A negative chance or delay in the level file keeps the kind out of
-        // the random draws: no weight, or a threshold the counter never reaches.
+        // A negative delay is a threshold the counter never reaches. A
+        // negative chance taken as unsigned would put the kind some four
+        // billion times into the pick list; it weighs nothing instead.
         const int32_t prob = bonus.GetProb();
-        const int32_t delay = bonus.GetDelay();
-        if (prob < 0 || delay < 0) {
-            core::Log::Instance()->Printf("Level bonus %s out of range, never drawn", type.bonus);
+        if (prob < 0) {
+            core::Log::Instance()->Printf("Level bonus %s has the negative prob %d, never drawn",
+                                          type.bonus, prob);
         }
         factory.RegisterType(type.kind, NewSprite(type.sprite),
                              prob > 0 ? static_cast<uint32_t>(prob) : 0,
-                             static_cast<uint32_t>(delay));
+                             static_cast<uint32_t>(bonus.GetDelay()));
     }
 }
 

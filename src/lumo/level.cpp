@@ -46,8 +46,9 @@ void Level::ReadBonuses(const TiXmlElement& block) {
         if (const char* text = bonus->Attribute("name")) {
             bonus_name = text;
         }
-        ReadInt32Attribute(*bonus, "prob", prob);
-        ReadInt32Attribute(*bonus, "delay", delay);
+        // The board reads a negative delay as a threshold never reached.
+        ReadSignedInt32Attribute(*bonus, "prob", prob);
+        ReadSignedInt32Attribute(*bonus, "delay", delay);
         bonuses[bonus_name] = LevelBonus(bonus_name, prob, delay);
     }
 }

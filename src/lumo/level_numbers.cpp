@@ -31,13 +31,14 @@ std::optional<int64_t> LeadingNumber(const char* text) {
     return read.ec == std::errc() ? number : 0;
 }
 
-std::optional<int64_t> ReadInRange(const TiXmlElement& element, const char* name, int64_t max) {
+std::optional<int64_t> ReadInRange(const TiXmlElement& element, const char* name, int64_t min,
+                                   int64_t max) {
     const char* text = element.Attribute(name);
     if (text == nullptr) {
         return std::nullopt;
     }
     const std::optional<int64_t> number = LeadingNumber(text);
-    if (!number || *number < 0 || *number > max) {
+    if (!number || *number < min || *number > max) {
         core::Log::Instance()->Printf("LevelSet: %s %s=\"%s\" out of range, ignored",
                                       element.Value(), name, text);
         return std::nullopt;
@@ -71,13 +72,20 @@ std::optional<uint32_t> ReadClampedUInt32Attribute(const TiXmlElement& element, 
 }
 
 void ReadUInt32Attribute(const TiXmlElement& element, const char* name, uint32_t& field) {
-    if (auto number = ReadInRange(element, name, std::numeric_limits<uint32_t>::max())) {
+    if (auto number = ReadInRange(element, name, 0, std::numeric_limits<uint32_t>::max())) {
         field = static_cast<uint32_t>(*number);
     }
 }
 
 void ReadInt32Attribute(const TiXmlElement& element, const char* name, int32_t& field) {
-    if (auto number = ReadInRange(element, name, std::numeric_limits<int32_t>::max())) {
+    if (auto number = ReadInRange(element, name, 0, std::numeric_limits<int32_t>::max())) {
+        field = static_cast<int32_t>(*number);
+    }
+}
+
+void ReadSignedInt32Attribute(const TiXmlElement& element, const char* name, int32_t& field) {
+    if (auto number = ReadInRange(element, name, std::numeric_limits<int32_t>::min(),
+                                  std::numeric_limits<int32_t>::max())) {
         field = static_cast<int32_t>(*number);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <limits>
 #include <optional>
 
 #include "core/log.h"
@@ -21,7 +20,7 @@ PowerupLevel::PowerupLevel(const TiXmlElement& element) : options_(&element) {
     if (std::optional<uint32_t> price = ReadClampedUInt32Attribute(element, "price", clamped)) {
         // A price that does not fit must not turn into a small one: the level
         // costs the most there is, which no player can pay.
-        price_ = clamped ? std::numeric_limits<uint32_t>::max() : *price;
+        price_ = clamped ? kUnbuyablePrice : *price;
         if (clamped) {
             core::Log::Instance()->Printf(
                 "PowerupTable: price=\"%s\" out of range, the level cannot be bought",

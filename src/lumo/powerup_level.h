@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/options.h"
@@ -8,6 +9,10 @@
 class TiXmlElement;
 
 namespace lumo {
+
+// The price of a level whose price in the file does not fit 32 bits: no
+// balance pays it, and no sale refunds it.
+constexpr uint32_t kUnbuyablePrice = std::numeric_limits<uint32_t>::max();
 
 // One level of a power-up kind: its price in tokens, the options the board
 // reads when it fires the power-up at this level, and its charging times.

@@ -1,12 +1,14 @@
 #include "lumo/powerup_set.h"
 
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "core/clock.h"
 #include "core/log.h"
 #include "core/strings.h"
 #include "game/users.h"
+#include "lumo/powerup_level.h"
 #include "lumo/powerup_table.h"
 
 namespace lumo {
@@ -15,6 +17,11 @@ namespace {
 
 uint32_t Balance(const game::User& user) {
     return user.GetOptions().Get("tokens").AsUInt32();
+}
+
+// Even the largest balance cannot buy a level marked unbuyable.
+std::optional<uint32_t> Buyable(uint32_t price) {
+    return price == kUnbuyablePrice ? std::nullopt : std::optional<uint32_t>(price);
 }
 
 }  // namespace
@@ -147,7 +154,15 @@ bool PowerupSet::Sell(const std::string& name) {
         return false;
     }
     const uint32_t balance = Balance(*user);
-    const uint32_t refund = held->GetPrice();
+    uint32_t refund = held->GetPrice();
+    if (refund == kUnbuyablePrice) {
+        // Owned only through a table changed after the purchase or an edited
+        // profile: nobody paid that price, so nothing comes back.
+        core::Log::Instance()->Printf(
+            "PowerupSet: %s level %u cannot be bought, sold for no tokens", name.c_str(),
+            held->GetMaxLevel());
+        refund = 0;
+    }
     // A balance that cannot grow further keeps its ceiling rather than wrap to nothing.
     const uint32_t room = std::numeric_limits<uint32_t>::max() - balance;
     if (held->GetMaxLevel() > 0) {
@@ -182,13 +197,13 @@ std::optional<uint32_t> PowerupSet::NextLevelPrice(const std::string& name) cons
     }
     core::ptr<Powerup> held = Find(name);
     if (!held) {
-        return kind->GetLevelPrice(0);
+        return Buyable(kind->GetLevelPrice(0));
     }
     const uint32_t next = held->GetMaxLevel() + 1;
     if (next >= kind->GetLevelCount()) {
         return std::nullopt;
     }
-    return kind->GetLevelPrice(next);
+    return Buyable(kind->GetLevelPrice(next));
 }
 
 void PowerupSet::Store(game::User& user, uint32_t balance) const {

@@ -50,7 +50,9 @@ public:
     // the bought level both store the new balance and power-ups in the
     // player's profile and save the profiles at once. False, with nothing
     // changed, when no player is selected, the kind is unknown or has no
-    // next level, the balance is too low, or (selling) the kind is not held.
+    // buyable next level, the balance is too low, or (selling) the kind is
+    // not held. A sale refunds the bought level's price, nothing for a level
+    // marked unbuyable.
     bool Buy(const std::string& name);
     bool Sell(const std::string& name);
     // The kinds Buy would succeed for now, in table order.
@@ -61,7 +63,7 @@ public:
 
 private:
     // The price of the kind's next level for this set: level 0 when not held.
-    // None when the kind is unknown or there is no next level.
+    // None when the kind is unknown, there is no next level or it is unbuyable.
     std::optional<uint32_t> NextLevelPrice(const std::string& name) const;
     // Stores the balance and the power-ups in the player's profile and saves it.
     void Store(game::User& user, uint32_t balance) const;

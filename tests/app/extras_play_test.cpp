@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 
-#include "core/value.h"
 #include "game/user.h"
-#include "game/users.h"
 #include "gui/window.h"
 #include "lumo/powerup.h"
 #include "lumo/powerup_set.h"
@@ -22,18 +18,6 @@ constexpr uint32_t kChargingFrame = 500;
 
 class ExtrasPlayTest : public apptest::PlayTest {
 protected:
-    // A player who has played before, as the profiles on disk keep them.
-    void KnownPlayer(const std::string& name, const std::map<std::string, std::string>& options) {
-        std::filesystem::create_directories(UserFolder());
-        game::Users users(UserFolder() + "/users.dat");
-        core::ptr<game::User> user(new game::User(name));
-        for (const auto& [key, value] : options) {
-            user->GetOptions().Set(key, core::Value(value));
-        }
-        users.Add(user);
-        EXPECT_TRUE(users.MarkChanged()) << "the profile was not written";
-    }
-
     // From the main menu through its Extras; false when the screen did not come.
     bool OpenExtras(const std::string& button, const std::string& screen) {
         Click("menu/extras");
@@ -111,8 +95,9 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         EXPECT_TRUE(Shows("row_remove_row/sell"));
         EXPECT_FALSE(IsEnabled("row_remove_color/buy")) << "20 tokens do not reach its price";
         Click("row_remove_color/buy");
-        EXPECT_TRUE(Soon([&] { return TextAt("message") == "You need 20 more tokens for Colour Clear."; }))
-            << TextAt("message");
+        EXPECT_TRUE(Soon([&] {
+            return TextAt("message") == "You need 20 more tokens for Colour Clear.";
+        })) << TextAt("message");
         EXPECT_EQ("Tokens: 20", TextAt("tokens"));
         EXPECT_EQ("Not owned", TextAt("row_remove_color/level"));
 
@@ -142,7 +127,8 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
             << "charged to " << Owned("remove_row")->GetFill();
 
         Click("remove_row");
-        ASSERT_TRUE(Soon([&] { return lumo::PowerupSet::Instance()->GetSelected() == "remove_row"; }));
+        ASSERT_TRUE(
+            Soon([&] { return lumo::PowerupSet::Instance()->GetSelected() == "remove_row"; }));
         int32_t x = 0;
         int32_t y = 0;
         ASSERT_TRUE(CellWithABall(&x, &y));
@@ -193,7 +179,8 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
     });
     const core::ptr<game::User> replayed = SavedPlayer("Mara");
     ASSERT_TRUE(replayed);
-    EXPECT_EQ("3", replayed->GetOptions().Get("max_level").ToString()) << "a replay opens nothing new";
+    EXPECT_EQ("3", replayed->GetOptions().Get("max_level").ToString())
+        << "a replay opens nothing new";
     ExpectNoTroubleInTheLog();
 }
 

@@ -222,6 +222,15 @@ void PlayTest::Click(const std::string& path) {
     ClickAt((on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2);
 }
 
+void PlayTest::PointAt(const std::string& path) {
+    const core::ptr<gui::Window> window = At(path);
+    ASSERT_TRUE(window) << path;
+    const math::Rect& on_screen = window->GetScreenRect();
+    hand_->MoveTo(static_cast<int>((on_screen.left + on_screen.right) / 2),
+                  static_cast<int>((on_screen.top + on_screen.bottom) / 2));
+    Frames(kClickFrames);
+}
+
 void PlayTest::ClickAt(float x, float y, uint32_t ms) {
     hand_->MoveTo(static_cast<int>(x), static_cast<int>(y));
     hand_->Press(true);
@@ -388,6 +397,18 @@ std::string PlayTest::Shared(const std::string& key) {
 core::ptr<game::User> PlayTest::SavedPlayer(const std::string& name) const {
     game::Users saved(UserFolder() + "/users.dat");
     return saved.Find(name);
+}
+
+void PlayTest::KnownPlayer(const std::string& name,
+                           const std::map<std::string, std::string>& options) {
+    std::filesystem::create_directories(UserFolder());
+    game::Users users(UserFolder() + "/users.dat");
+    core::ptr<game::User> user(new game::User(name));
+    for (const auto& [key, value] : options) {
+        user->GetOptions().Set(key, core::Value(value));
+    }
+    users.Add(user);
+    EXPECT_TRUE(users.MarkChanged()) << "the profile was not written";
 }
 
 }  // namespace apptest

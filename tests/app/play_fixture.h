@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -100,6 +101,8 @@ protected:
     // Moves the mouse to the middle of the window, clicks, and waits a few
     // frames for the game to take the click, the clock moving `ms` a frame.
     void Click(const std::string& path);
+    // Moves the mouse to the middle of the window and waits a few frames.
+    void PointAt(const std::string& path);
     void ClickAt(float x, float y, uint32_t ms = 20);
     void Type(const std::string& text);
     void Key(const std::string& key_name);
@@ -145,6 +148,9 @@ protected:
     static std::string Shared(const std::string& key);
     // The profiles as the next start reads them from the player's folder.
     core::ptr<game::User> SavedPlayer(const std::string& name) const;
+    // Before the game starts: a player who has played before, as the profiles
+    // on disk keep them, now the selected one.
+    void KnownPlayer(const std::string& name, const std::map<std::string, std::string>& options);
     // Moves the clock to the time and runs a frame.
     void FrameAt(uint32_t ticks);
     uint32_t Now() const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_fixture.h"
@@ -9,6 +11,7 @@
 #include "core/context.h"
 #include "core/observer.h"
 #include "gui/root_window.h"
+#include "gui/window_factory.h"
 #include "lumo/board_resources.h"
 #include "support/loader_log.h"
 
@@ -48,7 +51,7 @@ protected:
 };
 
 TEST_F(ScreenSwitchTest, ProgressMovesByOneStepWithOnePresentedFramePerResource) {
-    Write("data/preload_game", "data/gui/a.xml\ndata/gfx/b.png\nc.ogg\ndata/gfx/d.png\n");
+    Write("data/preload_game", "data/gui/a.xml\ndata/gfx/b.png\nc.ogg\ndata/gfx/d.png");
     WriteScreen("data/gui/game.xml");
     app_->StartUp();
     app_->Step();
@@ -112,6 +115,9 @@ TEST_P(PreloadListTest, NamesItsResourcesOnePerLine) {
     EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/shop.xml"});
 }
 
+// Every line names a resource, an empty one too (the one after a final line
+// feed included): the empty name goes to the texture cache, which keeps its
+// failure, and counts in the progress.
 INSTANTIATE_TEST_SUITE_P(
     Lists, PreloadListTest,
     testing::Values(ListCase{"lf",
@@ -119,23 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
                              3,
                              {"LOAD: data/s.xml", "Loading texture data/t.png", "LOAD: data/t.png",
                               "Loading sample hit.ogg", "LOAD: data/sfx/hit.ogg"}},
+                    // A carriage return ending a line is no part of its name.
                     ListCase{"crlf",
                              "data/s.xml\r\ndata/t.png\r\nhit.ogg\r\n",
-                             3,
+                             4,
                              {"LOAD: data/s.xml", "Loading texture data/t.png", "LOAD: data/t.png",
-                              "Loading sample hit.ogg", "LOAD: data/sfx/hit.ogg"}},
-                    ListCase{
-                        "empty_lines",
-                        "\n\ndata/t.png\r\n\r\n\ndata/s.xml\n\n",
-                        2,
-                        {"Loading texture data/t.png", "LOAD: data/t.png", "LOAD: data/s.xml"}},
+                              "Loading sample hit.ogg", "LOAD: data/sfx/hit.ogg",
+                              "Loading texture ", "LOAD: "}},
+                    ListCase{"empty_lines",
+                             "\n\ndata/t.png\r\n\r\n\ndata/s.xml\n\n",
+                             8,
+                             {"Loading texture ", "LOAD: ", "Loading texture data/t.png",
+                              "LOAD: data/t.png", "LOAD: data/s.xml"}},
+                    ListCase{"only_blank_lines", "\n\n", 3, {"Loading texture ", "LOAD: "}},
                     // Four characters are no suffix, so ".xml" alone is a texture.
                     ListCase{"four_characters",
-                             "data/.xml\n.xml\n",
+                             "data/.xml\n.xml",
                              2,
                              {"LOAD: data/.xml", "Loading texture .xml", "LOAD: .xml"}},
                     ListCase{"capitals",
-                             "data/S.XML\nHIT.OGG\n",
+                             "data/S.XML\nHIT.OGG",
                              2,
                              {"Loading texture data/S.XML", "LOAD: data/S.XML",
                               "Loading texture HIT.OGG", "LOAD: HIT.OGG"}}),
@@ -235,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFunctorTest,
                          });
 
 TEST_F(ScreenSwitchTest, ASwitchAskedForDuringAnotherIsRefused) {
-    Write("data/preload_game", "data/a.png\ndata/b.png\n");
+    Write("data/preload_game", "data/a.png\ndata/b.png");
     WriteScreen("data/gui/game.xml");
     WriteScreen("data/gui/shop.xml");
     Eval("$loading_on_load = \"call_functor('preload_shop')\"");
@@ -251,6 +260,43 @@ TEST_F(ScreenSwitchTest, ASwitchAskedForDuringAnotherIsRefused) {
     EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/game.xml"});
 }
 
+// A window of the loading overlays that throws from its first update while armed.
+class ThrowingWindow : public gui::Window {
+public:
+    using Window::Window;
+    void Update() override {
+        if (armed) {
+            armed = false;
+            throw std::runtime_error("the preload broke");
+        }
+        Window::Update();
+    }
+    static inline bool armed = false;
+};
+
+TEST_F(ScreenSwitchTest, ASwitchThatThrowsDuringItsPreloadLeavesTheNextOneFree) {
+    gui::WindowFactory::Instance()->Register("thrower", &gui::CreateFromElement<ThrowingWindow>);
+    Write("data/gui/load_nl.xml", "<gui><thrower/></gui>");
+    Write("data/gui/logo_not_loaded.xml", "<gui><thrower/></gui>");
+    for (const char* list : {"game", "main", "shop"}) {
+        Write(std::string("data/preload_") + list, "data/a.png");
+    }
+    WriteScreen("data/gui/game.xml");
+    WriteScreen("data/gui/shop.xml");
+    app_->StartUp();
+
+    const std::pair<const char*, void (VelkApp::*)()> switches[] = {
+        {"preload_game", &VelkApp::ShowGame}, {"preload", &VelkApp::PreloadAtStart}};
+    for (const auto& [functor, broken_switch] : switches) {
+        SCOPED_TRACE(functor);
+        ThrowingWindow::armed = true;
+        EXPECT_THROW((app_.get()->*broken_switch)(), std::runtime_error);
+        app_->ShowShop();
+        EXPECT_EQ(Lines("Switch to "), std::vector<std::string>{});
+        EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/shop.xml"});
+    }
+}
+
 TEST_F(ScreenSwitchTest, TheNewScreensOnLoadMaySwitchAgain) {
     Write("data/gui/game.xml",
           "<gui><handlers><handler name=\"on_load\" code=\"call_functor('preload_shop')\"/>"
@@ -263,7 +309,7 @@ TEST_F(ScreenSwitchTest, TheNewScreensOnLoadMaySwitchAgain) {
 }
 
 TEST_F(ScreenSwitchTest, PreloadShowsTheMainListBehindTheLogoScreens) {
-    Write("data/preload_main", "data/a.png\n");
+    Write("data/preload_main", "data/a.png");
     Write("home/Quillmere/config.cfg", "fullscreen = yes\n");
     app_->StartUp();
     platform_->calls.clear();
@@ -285,7 +331,7 @@ TEST_F(ScreenSwitchTest, PreloadShowsTheMainListBehindTheLogoScreens) {
 }
 
 TEST_F(ScreenSwitchTest, ASwitchEmptiesTheSoundAndTextureCachesButKeepsDocuments) {
-    Write("data/preload_map", "data/gui/map2.xml\ndata/a.png\n");
+    Write("data/preload_map", "data/gui/map2.xml\ndata/a.png");
     WriteScreen("data/gui/map2.xml");
     app_->StartUp();
     app_->ShowMap();

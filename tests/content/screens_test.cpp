@@ -15,6 +15,7 @@
 #include "gui/root_window.h"
 #include "gui/window.h"
 #include "gui/window_factory.h"
+#include "io/name_list.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_table.h"
@@ -373,10 +374,11 @@ TEST_F(ScreensTest, PreloadListsNameExistingFiles) {
         EXPECT_NE(text.find("data/gui/" + screen), std::string::npos) << "the screen itself";
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(text.find('\r'), std::string::npos) << "lines end in a line feed alone";
-        std::istringstream lines(text);
-        for (std::string name; std::getline(lines, name);) {
+        // As the switch reads it: an empty line, the one after a final line
+        // feed too, names a texture "" that fails to load.
+        for (const std::string& name : io::ParseNameList(text)) {
             const std::string path = EndsWith(name, ".ogg") ? "data/sfx/" + name : name;
-            EXPECT_TRUE(fs::is_regular_file(path)) << name;
+            EXPECT_TRUE(!name.empty() && fs::is_regular_file(path)) << "\"" << name << "\"";
         }
     }
 }

@@ -45,7 +45,9 @@ TEST_F(RootInputTest, InputSequencesRunTheHandlersOfTheWindowsUnderThePointer) {
         {"out and back in before the release: no click",
          {"move 250 150", "down 0", "move 210 110", "move 250 150", "up 0"},
          {"panel enter", "ok enter", "ok leave", "ok enter"}},
-        {"the right button never clicks", {"move 250 150", "down 1", "up 1"}, {"panel enter", "ok enter"}},
+        {"the right button never clicks",
+         {"move 250 150", "down 1", "up 1"},
+         {"panel enter", "ok enter"}},
         {"Enter clicks at the pointer",
          {"move 250 150", "key 13", "unkey 13"},
          {"panel enter", "ok enter", "ok click"}},
@@ -72,13 +74,13 @@ TEST_F(RootInputTest, InputSequencesRunTheHandlersOfTheWindowsUnderThePointer) {
 TEST_F(RootInputTest, EventsReachTheWindowUnderThePointerInItsParentsCoordinates) {
     Play({"move 230 145", "down 0", "up 0"});
     // ok stands at (20, 30) in the panel, which stands at (200, 100).
-    const Lines expected = {"ok enter",        "ok move 30 45", "ok move 30 45", "ok down 30 45 0",
-                            "ok move 30 45",   "ok up 30 45 0"};
+    const Lines expected = {"ok enter",        "ok move 30 45", "ok move 30 45",
+                            "ok down 30 45 0", "ok move 30 45", "ok up 30 45 0"};
     EXPECT_EQ(expected, EventsOf("ok"));
 
     EventProbe::Events().clear();
     Play({"type ab", "key 65", "unkey 65", "key 13", "unkey 13"});
-    const Lines keyboard = {"ok char a",       "ok char b", "ok key 65",      "ok unkey 65",
+    const Lines keyboard = {"ok char a",       "ok char b", "ok key 65",     "ok unkey 65",
                             "ok down 30 45 0", "ok key 13", "ok up 30 45 0", "ok unkey 13"};
     EXPECT_EQ(keyboard, EventsButMoves("ok"));
     EXPECT_EQ((Lines{"KEYDOWN 65", "KEYDOWN 13"}), LinesStartingWith("KEYDOWN"));
@@ -247,11 +249,48 @@ TEST_F(RootFocusTest, TheFocusedBoxTakesTheKeysAndEnterAndSpaceClickNothing) {
     Eval("RootWindow.set_focus('name')");
     ASSERT_TRUE(Root().HasFocus(Find("name").get()));
     Play({"type a ", "key 32", "unkey 32", "key 13", "unkey 13"});
-    const Lines expected = {"name char a", "name char  ", "name key 32", "name unkey 32",
-                            "name key 13", "name unkey 13"};
+    const Lines expected = {"name char a",   "name char  ", "name key 32",
+                            "name unkey 32", "name key 13", "name unkey 13"};
     EXPECT_EQ(expected, EventsOf("name"));
     EXPECT_EQ(Lines{}, EventsButMoves("button"));
     EXPECT_EQ(Lines{}, ScriptLog());
+}
+
+// The hold-back lasts only while the player can see the focused box: hidden,
+// or inside a hidden window, the box keeps the focus and the keys, and Enter
+// and Space click at the pointer again.
+TEST_F(RootFocusTest, EnterAndSpaceClickAtThePointerWhileTheFocusedBoxIsHidden) {
+    struct Case {
+        const char* focused;
+        const char* box;  // its probe's name
+        const char* hidden;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"name", "name", "", false},
+        {"dialog/inner", "inner", "", false},
+        {"dialog/inner", "inner", "name", false},
+        {"name", "name", "name", true},
+        {"dialog/inner", "inner", "dialog/inner", true},
+        {"dialog/inner", "inner", "dialog", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + " with '" + c.hidden + "' hidden");
+        Root().LoadScreen("root_focus.xml", true);
+        Eval("$log = []");
+        Play({"move 100 50"});
+        Eval(std::string("RootWindow.set_focus('") + c.focused + "')");
+        if (*c.hidden != '\0') {
+            Find(c.hidden)->visible = false;
+        }
+        EventProbe::Events().clear();
+        Play({"key 13", "unkey 13", "key 32", "unkey 32"});
+        EXPECT_EQ((c.clicks ? Lines{"click", "click"} : Lines{}), ScriptLog());
+        const std::string box = c.box;
+        EXPECT_EQ((Lines{box + " key 13", box + " unkey 13", box + " key 32", box + " unkey 32"}),
+                  EventsOf(box))
+            << "the focus stays where it was";
+    }
 }
 
 TEST_F(RootFocusTest, ScriptsGiveTheFocusOnlyToWindowsThatCanHoldIt) {

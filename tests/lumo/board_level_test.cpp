@@ -1,5 +1,8 @@
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <deque>
+#include <map>
 
 #include "core/context.h"
 #include "lumo/board_fixture.h"
@@ -116,16 +119,39 @@ TEST_F(LevelTest, ColourWeightsComeFromColourBonusesOrElseFromTheColourCount) {
     EXPECT_EQ(3u, board->factory.types.at(12).threshold);
 }
 
-TEST_F(LevelTest, ABonusWithANegativeChanceOrDelayIsNeverDrawn) {
-    auto board = Play(2, 2,
-                      MakeLevel({{"colors", "1"}, {"map", "1111;0000;0000"}},
-                                {{"remove_row", {1000000, -1}}, {"remove_col", {-5, 0}}}));
-    EXPECT_TRUE(Logged(log_, "Level bonus remove_row out of range, never drawn"));
-    EXPECT_TRUE(Logged(log_, "Level bonus remove_col out of range, never drawn"));
-    for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(1, board->factory.CreateRandom()->kind);
+// Read through the level file's reader: a negative delay keeps its sign and
+// becomes a threshold the counter never reaches; a negative prob weighs
+// nothing instead of putting the kind into the pick list billions of times.
+TEST_F(LevelTest, NegativeBonusNumbersInTheLevelFileKeepTheKindOutOfTheDraws) {
+    TiXmlDocument document;
+    document.Parse(R"(<level>
+<options><option name="colors" value="1"/><option name="map" value="1111;0000;0000"/></options>
+<bonuses>
+<bonus name="remove_row" prob="1000000" delay="-1"/>
+<bonus name="remove_col" prob="-5" delay="0"/>
+<bonus name="remove_cross" prob="-2147483648" delay="0"/>
+<bonus name="addtime" prob="100" delay="0"/>
+</bonuses></level>)");
+    ASSERT_FALSE(document.Error()) << document.ErrorDesc();
+    core::ptr<lumo::Level> level(new lumo::Level(*document.FirstChildElement("level"), nullptr));
+    auto board = Play(2, 2, level);
+
+    const std::map<int32_t, lumo::BallType>& types = board->factory.types;
+    EXPECT_EQ(1000000u, types.at(12).weight);
+    EXPECT_EQ(4294967295u, types.at(12).threshold);
+    EXPECT_EQ(0u, types.at(13).weight);
+    EXPECT_EQ(0u, types.at(14).weight);
+    EXPECT_TRUE(Logged(log_, "Level bonus remove_col has the negative prob -5, never drawn"));
+    EXPECT_TRUE(
+        Logged(log_, "Level bonus remove_cross has the negative prob -2147483648, never drawn"));
+    std::map<int32_t, int> drawn;
+    for (int i = 0; i < 400; ++i) {
+        ++drawn[board->factory.CreateRandom()->kind];
     }
-    // Both kinds can still be made by letter.
+    EXPECT_EQ(2u, drawn.size()) << "only the colour and the time ball";
+    EXPECT_GT(drawn[1], 0);
+    EXPECT_GT(drawn[20], 0);
+    // The kinds kept out of the draws can still be made by letter.
     EXPECT_EQ("remove_row", board->factory.CreateFromLetter('e')->GetName());
     EXPECT_EQ("remove_col", board->factory.CreateFromLetter('c')->GetName());
 }

@@ -199,7 +199,8 @@ TEST_F(LevelSetTest, NumbersThatDoNotFitTheirFieldAreLoggedAndIgnored) {
     set_.Load(Write(R"(<levelset last_uid="3000000000">
 <episode id="-3" name="negative"/>
 <level uid="99999999999" revision="-1">
-<bonuses><bonus name="badball" prob="2147483648" delay="-2"/></bonuses>
+<bonuses><bonus name="badball" prob="2147483648" delay="-2"/>
+<bonus name="replater" prob="-2147483648" delay="-2147483649"/></bonuses>
 <map_tc x0="1" y0="1" x1="1" y1="1" x2="1" y2="1" x3="1"/>
 </level>
 <level><map_tc x0="nan" y0="1" x1="1" y1="1" x2="1" y2="1" x3="1" y3="1"/></level>
@@ -208,7 +209,8 @@ TEST_F(LevelSetTest, NumbersThatDoNotFitTheirFieldAreLoggedAndIgnored) {
     EXPECT_TRUE(Logged(log, "last_uid=\"3000000000\" out of range"));
     EXPECT_TRUE(Logged(log, "id=\"-3\" out of range"));
     EXPECT_TRUE(Logged(log, "prob=\"2147483648\" out of range"));
-    EXPECT_TRUE(Logged(log, "delay=\"-2\" out of range"));
+    EXPECT_TRUE(Logged(log, "delay=\"-2147483649\" out of range"));
+    EXPECT_FALSE(Logged(log, "delay=\"-2\"")) << "a bonus's numbers are signed";
     EXPECT_TRUE(Logged(log, "uid=\"99999999999\" out of range"));
     EXPECT_TRUE(Logged(log, "revision=\"-1\" out of range"));
     EXPECT_TRUE(Logged(log, "lacks y3"));
@@ -220,7 +222,9 @@ TEST_F(LevelSetTest, NumbersThatDoNotFitTheirFieldAreLoggedAndIgnored) {
     EXPECT_EQ(first.uid, 2u);
     EXPECT_EQ(first.revision, 0u);
     EXPECT_EQ(first.GetBonus("badball").GetProb(), 0);
-    EXPECT_EQ(first.GetBonus("badball").GetDelay(), 0);
+    EXPECT_EQ(first.GetBonus("badball").GetDelay(), -2);
+    EXPECT_EQ(first.GetBonus("replater").GetProb(), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(first.GetBonus("replater").GetDelay(), 0);
     EXPECT_EQ(first.map_tc.x0, 0.0f);
     EXPECT_EQ(set_.GetLevel(1)->map_tc.y3, 0.0f);
 }

@@ -25,7 +25,7 @@ TEST(PowerupDefinitionTest, ReadsNamesInByteOrderAndKeepsTheLastKindOfAName) {
     lumotest::LoadPowerupKinds();
     const std::vector<std::string> expected = {"",           "recolor",      "remove_block",
                                                "remove_col", "remove_color", "remove_rb",
-                                               "remove_row", "rnd_bombs"};
+                                               "remove_row", "rnd_bombs",    "unbuyable_top"};
     EXPECT_EQ(lumo::PowerupTable::Instance()->GetNames(), expected);
     EXPECT_EQ(Kind("recolor")->GetLevelCount(), 2u);
     EXPECT_EQ(Kind("")->GetLevelPrice(0), 1u);

@@ -40,6 +40,7 @@ const char kPowerups[] = R"(<?xml version="1.0"?>
 <powerup name="rnd_bombs"><level price="1000"><option name="count" value="2"/>
 <filling_time><level time="100"/></filling_time></level></powerup>
 <powerup name="remove_block"/>
+<powerup name="unbuyable_top"><level price="10"/><level price="-1"/></powerup>
 <powerup><level price="1"/></powerup>
 <shop name="skipped"/>
 </powerups>

@@ -13,6 +13,7 @@ namespace lumotest {
 //   rnd_bombs    1 level, price 1000, option count 2, filling time 100
 //   remove_block no levels
 //   recolor      2 levels, prices 7, 8, filling times 5000 3000 / none
+//   unbuyable_top 2 levels, prices 10 and -1 (out of range: unbuyable)
 //   ""           1 level, price 1
 void LoadPowerupKinds();
 

@@ -223,11 +223,41 @@ TEST_F(ShopTest, BuyableKindsAreThoseTheBalancePaysForInTableOrder) {
     lumo::PowerupSet set;
     set.Parse("remove_row:2;remove_col:0");
     EXPECT_EQ(set.GetBuyable(),
-              (std::vector<std::string>{"", "recolor", "remove_col", "remove_color", "remove_rb"}));
+              (std::vector<std::string>{"", "recolor", "remove_col", "remove_color", "remove_rb",
+                                        "unbuyable_top"}));
     game::Users::Instance()->GetSelected()->GetOptions().Set("tokens", core::Value(8u));
     EXPECT_EQ(set.GetBuyable(), (std::vector<std::string>{"", "recolor", "remove_color"}));
     game::Users::Instance()->GetSelected()->GetOptions().Set("tokens", core::Value("none"));
     EXPECT_EQ(set.GetBuyable(), (std::vector<std::string>{"remove_color"}));
+}
+
+// Level 1 of unbuyable_top has a price that did not fit (stored as the
+// largest number): a profile can own it only through a table changed after the
+// purchase or an edited users.dat, and it must not turn into a fortune.
+TEST_F(ShopTest, ALevelMarkedUnbuyableSellsForNothingAndCannotBeBought) {
+    core::Options& options = game::Users::Instance()->GetSelected()->GetOptions();
+    options.Set("tokens", core::Value(5u));
+    options.Set("powerups", core::Value("unbuyable_top:1"));
+    lumo::PowerupSet set;
+    testsupport::LogCapture log;
+
+    EXPECT_TRUE(set.Sell("unbuyable_top"));
+    EXPECT_EQ(set.ToString(), "unbuyable_top:0");
+    EXPECT_EQ(Stored("tokens"), "5");
+    EXPECT_TRUE(
+        Logged(log, "PowerupSet: unbuyable_top level 1 cannot be bought, sold for no tokens"));
+    EXPECT_TRUE(set.Sell("unbuyable_top"));
+    EXPECT_EQ(Stored("tokens"), "15") << "level 0 refunds its own price";
+
+    // Not even the largest balance buys it.
+    options.Set("tokens", core::Value(4294967295u));
+    EXPECT_TRUE(set.Buy("unbuyable_top"));
+    EXPECT_EQ(set.GetBuyable(),
+              (std::vector<std::string>{"", "recolor", "remove_col", "remove_color", "remove_rb",
+                                        "remove_row", "rnd_bombs"}));
+    EXPECT_FALSE(set.Buy("unbuyable_top"));
+    EXPECT_EQ(set.ToString(), "unbuyable_top:0");
+    EXPECT_EQ(Stored("tokens"), "4294967285");
 }
 
 TEST_F(ShopTest, WithoutASelectedPlayerTheShopIsClosedAndTheSetStays) {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/user.h"
+#include "game/users.h"
+#include "gui/checkable_window.h"
+#include "gui/list_box.h"
+#include "play_fixture.h"
+
+namespace {
+
+using MainMenuPlayTest = apptest::PlayTest;
+
+// The players' dialog gives its name box the keyboard focus. A player types
+// into it, is told about the length limit, and closes the dialog without
+// adding anyone: from then on Enter and Space click the menu's button under
+// the pointer, and Enter adds no player from the box that went away.
+TEST_F(MainMenuPlayTest, AfterThePlayersDialogClosesEnterAndSpaceClickTheButtonUnderThePointer) {
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Click("menu/players");
+        ASSERT_TRUE(Soon([&] { return Shows("players"); }));
+        Click("players/add");
+        EXPECT_TRUE(Soon([&] { return TextAt("players/message") == "Please type a name first."; }))
+            << TextAt("players/message");
+        Type("Anna");
+        EXPECT_EQ("Anna", TextAt("players/name"));
+        EXPECT_EQ("", TextAt("players/message")) << "the request went once typing started";
+        Type(" Marigold Brook");
+        EXPECT_EQ("Anna Marigold Br", TextAt("players/name"));
+        EXPECT_EQ("A name holds 16 letters at most.", TextAt("players/message"));
+        Key("BackSpace");
+        EXPECT_EQ("Anna Marigold B", TextAt("players/name"));
+        EXPECT_EQ("", TextAt("players/message"));
+
+        Click("players/close");
+        ASSERT_TRUE(Soon([&] { return !Shows("players"); }));
+        PointAt("menu/options");
+        Key("Return");
+        EXPECT_TRUE(Soon([&] { return Shows("options"); })) << "Enter clicked Options";
+        EXPECT_FALSE(game::Users::Instance()->GetSelected()) << "and added no player";
+        PointAt("options/ok");
+        Key("space");
+        EXPECT_TRUE(Soon([&] { return !Shows("options"); })) << "Space clicked OK";
+        Quit();
+    });
+    EXPECT_FALSE(SavedPlayer("Anna Marigold B"));
+}
+
+// The options' full-screen box shows the setting of the player chosen in the
+// players' dialog, not of the one chosen before.
+TEST_F(MainMenuPlayTest, TheFullScreenBoxShowsTheSettingOfThePlayerJustChosen) {
+    KnownPlayer("Bert", {{"fullscreen", "true"}});
+    KnownPlayer("Ann", {{"fullscreen", "false"}});
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ("Welcome, Ann!", TextAt("menu/welcome"));
+        const auto full_screen_ticked = [&] {
+            return dynamic_cast<gui::CheckableWindow&>(*At("options/fullscreen")).checked;
+        };
+        Click("menu/options");
+        ASSERT_TRUE(Soon([&] { return Shows("options"); }));
+        EXPECT_FALSE(full_screen_ticked());
+        Click("options/ok");
+        ASSERT_TRUE(Soon([&] { return !Shows("options"); }));
+
+        Click("menu/players");
+        ASSERT_TRUE(Soon([&] { return Shows("players"); }));
+        const auto& list = dynamic_cast<const gui::ListBox&>(*At("players/list"));
+        int line = 0;
+        while (line < static_cast<int>(list.items.size()) && list.items[line].text != "Bert") {
+            ++line;
+        }
+        ASSERT_LT(line, static_cast<int>(list.items.size()));
+        const math::Rect& rows = list.GetScreenRect();
+        ClickAt((rows.left + rows.right) / 2,
+                rows.top + (static_cast<float>(line) + 0.5f) * list.size);
+        ASSERT_TRUE(
+            Soon([&] { return game::Users::Instance()->GetSelected()->GetName() == "Bert"; }));
+        Click("players/close");
+        ASSERT_TRUE(Soon([&] { return !Shows("players"); }));
+
+        Click("menu/options");
+        ASSERT_TRUE(Soon([&] { return Shows("options"); }));
+        EXPECT_TRUE(full_screen_ticked()) << "Bert plays full screen";
+        Click("options/ok");
+        Quit();
+    });
+}
+
+}  // namespace
