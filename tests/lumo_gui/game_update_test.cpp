@@ -201,6 +201,40 @@ TEST_F(PlayTest, TutorialsOfTheFirstLevelFireOncePerReset) {
     }
 }
 
+// A tutorial counts as shown only once its handler has run: one that
+// restarts the level is not shown again by the restarted level, which would
+// restart it again and again.
+TEST_F(PlayTest, ATutorialThatRestartsTheLevelIsNotShownAgain) {
+    lumo::PowerupTable::Instance()->Load("data/powerups.xml");
+    struct Case {
+        const char* tutorial;
+        const char* powerups;
+        Lines handlers;
+    };
+    const Case cases[] = {
+        {"timer_tutorial", "", {"first frame", "tutorial", "first frame"}},
+        {"powerups_tutorial",
+         "remove_row:1",
+         {"first frame", "tutorial", "first frame", "timer tutorial"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        SelectUser("ann", {{"max_level", 1}});
+        game::Users::Instance()->GetSelected()->GetOptions().Set("powerups",
+                                                                 core::Value(c.powerups));
+        lumo::PowerupSet::Destroy();
+        ShowPlayScreen();
+        Eval(std::string("window_set_handler_code('board', '") + c.tutorial +
+             "', \"$log << 'tutorial'; call_functor('game_reset')\")");
+        Eval("$log = []");
+        // Twelve seconds in frames short enough for the board to settle.
+        for (int frame = 0; frame < 1200; ++frame) {
+            Advance(10);
+        }
+        EXPECT_EQ(c.handlers, ScriptLog());
+    }
+}
+
 TEST_F(PlayTest, ALostLevelEndsOnceUntilTheLevelIsReset) {
     SelectUser("ann", {{"tokens", 4}});
     ShowPlayScreen();
