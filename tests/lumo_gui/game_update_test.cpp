@@ -112,14 +112,15 @@ TEST_F(PlayTest, SpecialBallsThatAppearedAreAnnouncedOneAFrameOnceTheBoardIsStil
         const char* powerups;
         Lines handlers;
     };
-    // The board queues the locked ball once as placed and once as locked.
+    // The board queues the locked ball once as placed and once as locked,
+    // and queues them all again at the second of the window's two resets
+    // (its level set, then its own reset), which keeps what no frame took.
     const Lines kBalls = {"badball appear", "remove_row appear", "chain appear", "chain appear"};
-    const Case cases[] = {
-        {"", kBalls},
-        {"remove_row:1",
-         {"powerups tutorial", "badball appear", "remove_row appear", "chain appear",
-          "chain appear"}},
-    };
+    Lines twice = kBalls;
+    twice.insert(twice.end(), kBalls.begin(), kBalls.end());
+    Lines after_tutorial = {"powerups tutorial"};
+    after_tutorial.insert(after_tutorial.end(), twice.begin(), twice.end());
+    const Case cases[] = {{"", twice}, {"remove_row:1", after_tutorial}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.powerups);
         game::Users::Instance()->GetSelected()->GetOptions().Set("powerups",
@@ -131,7 +132,7 @@ TEST_F(PlayTest, SpecialBallsThatAppearedAreAnnouncedOneAFrameOnceTheBoardIsStil
         Advance(10);
         EXPECT_EQ(Lines({"first level start", "first frame"}), ScriptLog()) << "none while paused";
         Eval("$log = []; call_functor('game_resume')");
-        for (int frame = 0; frame < 7; ++frame) {
+        for (int frame = 0; frame < 12; ++frame) {
             Advance(10);
         }
         EXPECT_EQ(c.handlers, ScriptLog());
