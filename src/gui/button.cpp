@@ -170,13 +170,17 @@ void Button::Draw() {
     if (!fading) {
         device->ModulateAlpha(1.0f);
         DrawImage(StateImage(state));
-        device->ClearColorModulation();
+        EndSteadyImage();
     }
     if (has_caption) {
         DrawCaption();
     }
     device->PopModulation();
     EndDraw();
+}
+
+void Button::EndSteadyImage() {
+    device->ClearColorModulation();
 }
 
 void Button::DrawCaption() {

@@ -53,6 +53,12 @@ public:
     uint32_t switch_time1 = 0;
     uint32_t switch_time2 = 0;
 
+protected:
+    // After the steady state's picture: the image button clears the colour
+    // modulation, so its caption keeps the alpha of 1 the picture was drawn
+    // with.
+    virtual void EndSteadyImage();
+
 private:
     void ApplyStyle();
     // The image of a click state; empty outside the three states.

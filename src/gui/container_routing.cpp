@@ -29,8 +29,8 @@ void RouteMove(Container& container, const InputEvent& event, const math::Vector
     const core::ptr<Window> child = container.children.HitTest(point);
     if (!child) {
         if (const core::ptr<Window> left = container.hovered) {
-            container.hovered.reset();
             Leave(left);
+            container.hovered.reset();
             RootWindow::Instance()->HideTooltip();
             container.tooltip.reset();
         }
@@ -38,10 +38,10 @@ void RouteMove(Container& container, const InputEvent& event, const math::Vector
     }
     if (child.get() != container.hovered.get()) {
         if (const core::ptr<Window> left = container.hovered) {
-            // Forgotten before its handler runs, so a leave that loads a
-            // screen is not sent again with the next move.
-            container.hovered.reset();
+            // Forgotten also when its handler loads a screen, so the leave
+            // is not sent again with the next move.
             Leave(left);
+            container.hovered.reset();
             if (TreeReplacedSince(generation)) {
                 return;
             }
@@ -79,8 +79,8 @@ void Container::OnEvent(const InputEvent& event) {
             return;
         case InputEvent::MouseLeave:
             if (current) {
-                hovered.reset();
                 Leave(current);
+                hovered.reset();
                 RootWindow::Instance()->HideTooltip();
             }
             return;

@@ -50,18 +50,10 @@ void EditBox::Load(const TiXmlElement* element) {
     if (const char* text = element->Attribute("max_size")) {
         max_size = static_cast<int32_t>(core::ParseUInt(text));
     }
-    KeepWithinLimit();
     if (const char* text = element->Attribute("focused")) {
         if (core::ParseBool(text)) {
             RootWindow::Instance()->SetFocus(this);
         }
-    }
-}
-
-void EditBox::KeepWithinLimit() {
-    const std::string text = CurrentText();
-    if (max_size > 0 && text.size() > static_cast<size_t>(max_size)) {
-        SetValue(core::Value(text.substr(0, static_cast<size_t>(max_size))));
     }
 }
 
@@ -117,11 +109,6 @@ void EditBox::Update() {
     if (caret_timer.Tick()) {
         caret_visible = !caret_visible;
     }
-}
-
-void EditBox::OnValueChanged() {
-    Refresh();
-    KeepWithinLimit();
 }
 
 void EditBox::Draw() {

@@ -28,16 +28,14 @@ public:
     void Load(const TiXmlElement* element);
 
     void OnEvent(const InputEvent& event) override;
-    // A value longer than max_size arriving from the store is cut to it and
-    // written back.
-    void OnValueChanged() override;
     // Blinks the caret; runs no "on_update" and updates no children.
     void Update() override;
     void Draw() override;
 
     core::IntervalTimer caret_timer;
     bool caret_visible = false;
-    // Longest text in bytes; 0 or less means no limit.
+    // Longest text in bytes that typing may produce; 0 or less means no
+    // limit. A longer value from the store is shown and kept as it is.
     int32_t max_size = -1;
 
 private:
@@ -45,7 +43,6 @@ private:
     void Commit(const std::string& text);
     void Backspace();
     void Type(char character);
-    void KeepWithinLimit();
 };
 
 }  // namespace gui

@@ -13,14 +13,8 @@ namespace gui {
 
 namespace {
 
-// A texture that did not load leaves the tile without one, so the image
-// shows a plain rectangle in the tile's colour where its picture should be.
-core::ptr<render::Tile> PlainWhenMissing(const render::Tile& loaded) {
-    if (!loaded.IsTextureMissing()) {
-        return core::ptr<render::Tile>(new render::Tile(loaded));
-    }
-    return core::ptr<render::Tile>(
-        new render::Tile(core::ptr<render::ITexture>(), loaded.uv, loaded.color));
+core::ptr<render::Tile> OwnCopy(const render::Tile& tile) {
+    return core::ptr<render::Tile>(new render::Tile(tile));
 }
 
 render::FilterMode FilterFromWord(const char* word) {
@@ -67,12 +61,12 @@ void Image::RegisterProperty() {
 
 void Image::Load(const TiXmlElement* element) {
     use_atlas = false;
-    tile = PlainWhenMissing(render::Tile(element));
+    tile = OwnCopy(render::Tile(element));
     filtering = FilterFromWord(element->Attribute("filtering"));
     if (style) {
         // A copy of the style's tile: a texture set on this image later must
         // not change every window of the style.
-        tile = style->tile ? PlainWhenMissing(*style->tile) : core::ptr<render::Tile>();
+        tile = style->tile ? OwnCopy(*style->tile) : core::ptr<render::Tile>();
         rect.SetSize(style->size);
     }
     if (const char* atlas_name = element->Attribute("atlas")) {
@@ -91,7 +85,7 @@ core::Value Image::GetTextureName() {
 }
 
 void Image::SetTextureName(const core::Value& value) {
-    tile = PlainWhenMissing(render::Tile::FromTextureName(value.ToString()));
+    tile = OwnCopy(render::Tile::FromTextureName(value.ToString()));
 }
 
 void Image::SetTexture(const core::ptr<render::ITexture>& texture) {

@@ -15,6 +15,11 @@ public:
     static void Register();
 
     void Update() override {}
+
+protected:
+    // Clears the alpha modulation the picture was drawn with: the caption
+    // takes the window's colour modulation and no alpha of its own.
+    void EndSteadyImage() override;
 };
 
 }  // namespace gui

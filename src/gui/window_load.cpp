@@ -95,7 +95,7 @@ void Window::LoadCreationAnimation(const TiXmlElement* element) {
     }
     // A missing or broken file leaves the window without an animation.
     core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(file_name);
-    if (!document || io::LogXmlParseError("Error loading animation: ", *document)) {
+    if (!document || io::LogXmlParseError("Error loading animation: ", "animation", *document)) {
         return;
     }
     if (const TiXmlElement* animation = document->FirstChildElement("animation")) {
@@ -148,11 +148,11 @@ void Window::LoadGui(const std::string& file_name) {
     // through others, would load forever.
     static std::vector<std::string> loading;
     if (std::find(loading.begin(), loading.end(), file_name) != loading.end()) {
-        core::Log::Instance()->Printf("Error loading gui: %s : loads itself", file_name.c_str());
+        core::Log::Instance()->Printf("Error loading gui: gui : loads itself (%s)", file_name.c_str());
         return;
     }
     core::ptr<TiXmlDocument> document = io::LoadXmlDocument(file_name);
-    if (!document || io::LogXmlParseError("Error loading gui: ", *document)) {
+    if (!document || io::LogXmlParseError("Error loading gui: ", "gui", *document)) {
         return;
     }
     if (const TiXmlElement* screen = document->FirstChildElement("gui")) {

@@ -33,12 +33,12 @@ const char* BlockSound(uint32_t half_width) {
 
 void Board::RemoveBlock(int32_t x, int32_t y, uint32_t half_width, bool new_chain) {
     const SquareOnGrid square(x, y, half_width, balls.width, balls.height);
+    // The hover preview counts too: a previewed block is a block of the chain.
+    block_chain = new_chain ? 0 : block_chain + 1;
     if (simulating) {
-        // The preview leaves the chain alone, so the next real block sounds right.
         square.ForEachCell([this](int32_t bx, int32_t by) { SetMark(bx, by); });
         return;
     }
-    block_chain = new_chain ? 0 : block_chain + 1;
     // A block ball met here sets off its own block, even one whose block is
     // already under way; the chain still ends, since a ball's own block
     // leaves a placeholder in its cell and a placeholder fires nothing.

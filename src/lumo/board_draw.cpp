@@ -22,7 +22,9 @@ void Board::Draw(float cw, float ch) {
     }
     for (int32_t y = 0; y < balls.height; ++y) {
         for (int32_t x = 0; x < balls.width; ++x) {
-            const core::ptr<Ball>& ball = balls.At(x, y);
+            // A handle, not the slot: a timed ball acting here places balls
+            // on the grid, and the ball must outlive any change of its slot.
+            const core::ptr<Ball> ball = balls.At(x, y);
             if (!ball) {
                 continue;
             }

@@ -109,12 +109,10 @@ void Board::Reset() {
     plate_highlight_mode = false;
     statistics_written = false;
     balls.Fill(core::ptr<Ball>());
-    // Nothing of the last attempt goes on acting on the new one.
+    // Only the rays stop. Running waves, a reshuffle under way and the balls
+    // waiting to be announced carry over into the new attempt: they hold
+    // their balls by handle and act on the grid of the same size.
     rays.clear();
-    waves.clear();
-    appeared_balls.clear();
-    reshuffling = false;
-    reshuffle_balls.clear();
     // A board made quiet since it was built gives up the power-up functors.
     board_functors::Refresh();
 

@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "render/texture_manager.h"
+#include "render/tile_map.h"
 
 namespace lumo {
 
@@ -25,6 +26,10 @@ const char* const kFrameImages[kFrameTileKinds] = {
     "data/gfx/board/outside_left.png",
     "data/gfx/board/outside_right.png",
     "data/gfx/board/outside_top.png",
+};
+
+const char* const kBoardTileNames[kBoardTileCount] = {
+    "board", "emitter", "lock", "plate1", "plate2", "plate3", "plate4", "plate5",
 };
 
 namespace {
@@ -155,6 +160,10 @@ LevelViewResources& LevelViewResources::Get() {
 
 void LevelViewResources::Load() {
     core::Log::Instance()->Write("LevelView::Preload");
+    const render::TileMap tiles("data/tilemaps/board.xml");
+    for (size_t i = 0; i < kBoardTileCount; ++i) {
+        board_tiles[i] = tiles.Get(kBoardTileNames[i]);
+    }
     board_image = Picture("data/gfx/board/board_01.png");
     for (int32_t k = 0; k < kPlateLevels; ++k) {
         plate_images[static_cast<size_t>(k)] = Picture(kPlateImages[k]);

@@ -91,8 +91,11 @@ core::ptr<Level> Game::ChooseLevel() const {
 }
 
 void Game::ReplaceBackground(const Level& level) const {
-    const std::string stem = BackgroundStem(level);
-    if (stem.empty()) {
+    // A level without a background still runs the load, of a file named
+    // ".xml", as every level does; a name that is not plain loads nothing.
+    const bool unnamed = level.options.Get("background").ToString().empty();
+    const std::string stem = unnamed ? "" : BackgroundStem(level);
+    if (!unnamed && stem.empty()) {
         return;
     }
     const std::string path = "data/gui/backgrounds/" + stem + ".xml";

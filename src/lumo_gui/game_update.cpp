@@ -66,8 +66,8 @@ void Game::PublishProgress() {
 void Game::WinSequenceFrame() {
     if (!effects::IsEffectAlive(win_effect)) {
         const bool last = !LevelSet::Instance()->GetNextLevel(level_index);
-        win_sequence = false;
         CallHandler(last ? "after_last_level" : "after_win");
+        win_sequence = false;
     }
     // The bonus count raises the score meanwhile.
     Publish("game_score", Unsigned(board.score));
@@ -79,8 +79,8 @@ void Game::PlayingFrame() {
         CallHandler("on_timeout");
     } else if (!board.paused && !board.falling) {
         if (!powerups_tutorial_shown && !PowerupSet::Instance()->IsEmpty()) {
-            powerups_tutorial_shown = true;
             CallHandler("powerups_tutorial");
+            powerups_tutorial_shown = true;
         } else {
             FireAppearedBall();
         }
@@ -88,15 +88,15 @@ void Game::PlayingFrame() {
     PublishTokens(true);
     if (board.score != last_score) {
         ++score_changes;
-        last_score = board.score;
         Publish("game_score", Unsigned(board.score));
         if (level_index == 0 && score_changes == 5) {
             CallHandler("after_first_remove");
         }
+        last_score = board.score;
     }
     if (!timer_tutorial_shown && board.game_time > kTimerTutorialAfter) {
-        timer_tutorial_shown = true;
         CallHandler("timer_tutorial");
+        timer_tutorial_shown = true;
     }
 }
 

@@ -231,9 +231,6 @@ void RenderGL::DrawTexturedRect(const math::Rect& rect, const math::Color& colou
 }
 
 void RenderGL::DrawTile(const math::Rect& rect, const Tile& tile) {
-    if (tile.IsTextureMissing()) {
-        return;
-    }
     DrawRect(rect, PackColor(modulation_.Apply(tile.color)), tile.GetTexture().get(), tile.uv);
 }
 
@@ -292,8 +289,7 @@ void RenderGL::DrawTexturedQuad(const math::Vector2 corners[4], const math::Colo
 
 void RenderGL::DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) {
     const core::ptr<ITexture> texture = tile.GetTexture();
-    if (context_ == nullptr || !in_scene_ || tile.IsTextureMissing() ||
-        (texture && BindingOf(texture.get()).name == 0)) {
+    if (context_ == nullptr || !in_scene_ || (texture && BindingOf(texture.get()).name == 0)) {
         return;
     }
     FlushDraws();

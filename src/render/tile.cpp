@@ -40,7 +40,6 @@ Tile Tile::FromTextureName(const std::string& name) {
 
 void Tile::LoadTexture(const std::string& name) {
     texture_ = TextureManager::Instance()->Get(name);
-    texture_missing_ = !texture_;
 }
 
 }  // namespace render

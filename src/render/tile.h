@@ -29,17 +29,11 @@ public:
     // The whole texture of that name from the texture registry, in white.
     static Tile FromTextureName(const std::string& name);
 
-    void SetTexture(const core::ptr<ITexture>& texture) {
-        texture_ = texture;
-        texture_missing_ = false;
-    }
+    void SetTexture(const core::ptr<ITexture>& texture) { texture_ = texture; }
     void SetColor(const math::Color& tint) { color = tint; }
-    // Empty when the tile has no texture.
+    // Empty when the tile has no texture, also when the one it named could
+    // not be loaded: such a tile draws as a plain rectangle in its colour.
     core::ptr<ITexture> GetTexture() const { return texture_; }
-    // A texture was named but could not be loaded. Such a tile draws nothing,
-    // where a tile that never named one draws a plain rectangle: a broken
-    // image must not turn into a solid block on the screen.
-    bool IsTextureMissing() const { return texture_missing_; }
 
     // The part of the image to show, (0, 0) top left to (1, 1) bottom right.
     math::Rect uv = math::Rect::Unit;
@@ -49,7 +43,6 @@ private:
     void LoadTexture(const std::string& name);
 
     core::ptr<ITexture> texture_;
-    bool texture_missing_ = false;
 };
 
 }  // namespace render

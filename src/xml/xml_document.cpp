@@ -52,4 +52,14 @@ bool LogXmlParseError(const std::string& prefix, const TiXmlDocument& document) 
     return true;
 }
 
+bool LogXmlParseError(const std::string& prefix, const std::string& called,
+                      const TiXmlDocument& document) {
+    if (!document.Error()) {
+        return false;
+    }
+    core::Log::Instance()->Write(prefix + called + " : " + document.ErrorDesc() + " (" +
+                                 document.ValueStr() + ")");
+    return true;
+}
+
 }  // namespace io

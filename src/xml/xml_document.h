@@ -24,5 +24,10 @@ void ParseXmlDocument(TiXmlDocument& document, const std::string& text);
 // Logs a document's parse failure as one line: the prefix, the document's
 // name, " : " and the parser's error text. Returns whether there was one.
 bool LogXmlParseError(const std::string& prefix, const TiXmlDocument& document);
+// The same for a reader that calls every document it reads by one name: the
+// prefix, that name, " : ", the parser's error text and, in parentheses, the
+// document's own name, the file it came from.
+bool LogXmlParseError(const std::string& prefix, const std::string& called,
+                      const TiXmlDocument& document);
 
 }  // namespace io

@@ -8,7 +8,9 @@
 
 #include "app_fixture.h"
 #include "audio/device.h"
+#include "platform/platform.h"
 #include "platform/run_loop.h"
+#include "render/render.h"
 #include "recording_sound.h"
 
 namespace {
@@ -121,6 +123,31 @@ TEST_F(ActivationTest, ActivationHidesTheSystemCursorAndResumesSoundAScriptMuted
     EXPECT_EQ(platform_->calls, std::vector<std::string>{"ShowCursor 0"});
     ASSERT_FALSE(sound.empty());
     EXPECT_EQ(sound.back(), "resume");
+}
+
+// A new display mode may come with a new device, a projection of the
+// window's real size and the system cursor shown again.
+TEST_F(ActivationTest, ADisplayModeChangeKeepsTheLogicalScreenTheCursorAndTheNewDevice) {
+    app_->StartUp();
+    render::Render* render = render::Render::Instance();
+    apptest::AppRender renewed;
+    render->SetImplementation(&renewed);
+    render->SetLogicalSize(1024.0f, 768.0f);
+    platform::Platform::Instance()->ShowCursor(true);
+    platform_->calls.clear();
+    renewed.calls.clear();
+    app_->OnDisplayModeChanged();
+    EXPECT_EQ(platform_->calls, std::vector<std::string>{"ShowCursor 0"});
+    EXPECT_FALSE(platform::Platform::Instance()->IsCursorShown());
+    EXPECT_EQ(800.0f, render->GetLogicalWidth());
+    EXPECT_EQ(600.0f, render->GetLogicalHeight());
+    EXPECT_EQ(renewed.calls, std::vector<std::string>{"SetOrtho 800 600"});
+    const size_t old_calls = render_.calls.size();
+    app_->Step();
+    EXPECT_EQ(old_calls, render_.calls.size()) << "the old device draws nothing more";
+    EXPECT_NE(std::find(renewed.calls.begin(), renewed.calls.end(), "BeginScene"),
+              renewed.calls.end());
+    render->SetImplementation(&render_);
 }
 
 // The frame-rate settings and the intervals they give while active and

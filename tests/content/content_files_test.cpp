@@ -161,7 +161,9 @@ TEST_F(ContentTest, EveryTileOfTheBoardMapHasItsPicture) {
     const std::string file = "data/tilemaps/board.xml";
     const render::TileMap map(file);
     const std::set<std::string> names = AttributesIn(file, "tile", "name");
-    EXPECT_TRUE(names.count("lock"));
+    for (const char* name : lumo::kBoardTileNames) {
+        EXPECT_TRUE(names.count(name)) << name;
+    }
     for (const std::string& name : names) {
         const core::ptr<render::Tile> tile = map.Find(name);
         ASSERT_TRUE(tile) << name;

@@ -47,7 +47,7 @@ TEST_F(DamagedScreenTest, EachFileLoadsWhatItCanAndTheTreeStillRuns) {
     };
     const Case cases[] = {
         {"damaged/unknown_tag.xml", {"kept"}, {}},
-        {"damaged/unclosed.xml", {}, {"Error loading gui: damaged/unclosed.xml : "}},
+        {"damaged/unclosed.xml", {}, {"Error loading gui: gui : Error reading end tag. (damaged/unclosed.xml)"}},
         {"damaged/bad_numbers.xml", {"kept"}, {}},
         {"damaged/missing_style.xml",
          {"third", "also", "kept"},
@@ -59,12 +59,12 @@ TEST_F(DamagedScreenTest, EachFileLoadsWhatItCanAndTheTreeStillRuns) {
           "Error creating window thrower in damaged/thrower.xml"}},
         {"damaged/animation.xml",
          {"other_root", "broken", "kept"},
-         {"Error loading animation: damaged/unclosed.xml : "}},
+         {"Error loading animation: animation : Error reading end tag. (damaged/unclosed.xml)"}},
         {"damaged/no_gui.xml", {}, {}},
         {"damaged/self_include.xml",
          {"again", "kept"},
-         {"Error loading gui: damaged/self_include.xml : loads itself"}},
-        {"damaged/empty.xml", {}, {"Error loading gui: damaged/empty.xml : "}},
+         {"Error loading gui: gui : loads itself (damaged/self_include.xml)"}},
+        {"damaged/empty.xml", {}, {"Error loading gui: gui : "}},
         {"damaged/not_there.xml", {}, {}},
     };
     for (const Case& c : cases) {

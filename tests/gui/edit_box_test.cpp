@@ -127,7 +127,7 @@ TEST_F(EditBoxTest, BackspaceRemovesOneByteAndLogsTheText) {
     EXPECT_EQ(Global("$changes"), "[\"a\", \"ab\", \"a\", nil]");
 }
 
-TEST_F(EditBoxTest, MaxSizeLimitsTypingAndCutsALongerSharedValue) {
+TEST_F(EditBoxTest, MaxSizeLimitsTypingButLeavesALongerSharedValueAlone) {
     struct Case {
         const char* limit;
         std::string typed;
@@ -146,19 +146,26 @@ TEST_F(EditBoxTest, MaxSizeLimitsTypingAndCutsALongerSharedValue) {
         Type(c.typed);
         EXPECT_EQ(Player(), c.kept);
     }
+    core::Context::Instance()->Set("player", core::Value(""));
     ShowNameScreen("focused='true' max_size='3'");
     Type("abc");
     Tap(kBackspace);
     Type("xy");
     EXPECT_EQ(Player(), "abx");
-    // A longer value from elsewhere is cut and written back.
+    // A longer value from elsewhere is shown and kept whole, whether it
+    // arrives while the screen is up or is there when it loads; typing adds
+    // nothing to it, Backspace still shortens it.
     core::Context::Instance()->Set("player", core::Value("Bartholomew"));
-    EXPECT_EQ(Player(), "Bar");
-    EXPECT_EQ(Find<EditBox>("name").GetValue().ToString(), "Bar");
+    EXPECT_EQ(Player(), "Bartholomew");
+    EXPECT_EQ(Find<EditBox>("name").GetValue().ToString(), "Bartholomew");
     Show("<gui/>");
     core::Context::Instance()->Set("player", core::Value("Maximilian"));
-    ShowNameScreen("max_size='4'");
-    EXPECT_EQ(Player(), "Maxi");
+    ShowNameScreen("focused='true' max_size='4'");
+    EXPECT_EQ(Player(), "Maximilian");
+    Type("x");
+    EXPECT_EQ(Player(), "Maximilian");
+    Tap(kBackspace);
+    EXPECT_EQ(Player(), "Maximilia");
 }
 
 TEST_F(EditBoxTest, TheCaretBlinksAtTheTextsEndWhileTheBoxHoldsTheFocus) {

@@ -68,5 +68,37 @@ TEST_F(ProgressButtonTest, ItIsTheImageButtonThatKeepsStill) {
     EXPECT_EQ(Global("$clicks"), "1");
 }
 
+// A steady picture is drawn with the alpha modulation at 1; the caption
+// after it then goes without the alpha modulation on the progress button and
+// without the colour modulation on the image button.
+TEST_F(ProgressButtonTest, TheCaptionFollowsTheSteadyPictureWithoutTheAlphaModulation) {
+    dir_.Write("styles/captioned.xml",
+               "<style><text_font name='sans_20.xml'/><size x='200' y='50'/></style>");
+    struct Case {
+        const char* tag;
+        const char* cleared;
+    };
+    const Case cases[] = {{"progress_button", "ClearAlphaModulation"},
+                          {"button", "ClearColorModulation"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Show(std::string("<gui><") + c.tag +
+             " id='b' x='100' y='100' default='gfx/default.png' text='OK' "
+             "style='styles/captioned.xml'/></gui>");
+        Strings modulation;
+        for (const std::string& call : Drawn()) {
+            if (call.rfind("DrawTile", 0) == 0) {
+                modulation.push_back("picture");
+            } else if (call.rfind("DrawVertexBuffer", 0) == 0) {
+                modulation.push_back("caption");
+            } else if (call.find("Modulat") != std::string::npos) {
+                modulation.push_back(call);
+            }
+        }
+        EXPECT_EQ(modulation, Strings({"PushModulation", "ModulateAlpha 1", "picture", c.cleared,
+                                       "caption", "PopModulation"}));
+    }
+}
+
 }  // namespace
 }  // namespace guitest

@@ -71,6 +71,39 @@ TEST_F(RootInputTest, InputSequencesRunTheHandlersOfTheWindowsUnderThePointer) {
     }
 }
 
+// Tells, as it is left, whether the root still held it as the window under
+// the pointer.
+class LeaveWitness : public gui::Window {
+public:
+    LeaveWitness() : Window("witness", math::Rect(600, 400, 700, 500)) { enabled = true; }
+    void OnEvent(const gui::InputEvent& event) override {
+        if (event.type == gui::InputEvent::MouseLeave) {
+            held_while_left = gui::RootWindow::Instance()->hovered.get() == this;
+        }
+    }
+    bool held_while_left = false;
+};
+
+// The window under the pointer is let go once its leave has been heard,
+// whether the pointer moved off it or out of the window that holds it.
+TEST_F(RootInputTest, AWindowIsLetGoAfterItsLeave) {
+    for (const char* away : {"move 790 590", "move 50 30"}) {
+        SCOPED_TRACE(away);
+        const core::ptr<LeaveWitness> witness(new LeaveWitness);
+        Root().children.Add(witness);
+        Play({"move 650 450", away});
+        EXPECT_TRUE(witness->held_while_left);
+        EXPECT_NE(witness.get(), Root().hovered.get());
+        Root().children.Remove("witness");
+    }
+    const core::ptr<LeaveWitness> witness(new LeaveWitness);
+    Root().children.Add(witness);
+    Play({"move 650 450"});
+    Root().OnEvent(gui::InputEvent(gui::InputEvent::MouseLeave));
+    EXPECT_TRUE(witness->held_while_left);
+    EXPECT_FALSE(Root().hovered);
+}
+
 TEST_F(RootInputTest, EventsReachTheWindowUnderThePointerInItsParentsCoordinates) {
     Play({"move 230 145", "down 0", "up 0"});
     // ok stands at (20, 30) in the panel, which stands at (200, 100).

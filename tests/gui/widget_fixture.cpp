@@ -34,9 +34,7 @@ render::ITexture* WidgetRender::LoadTexture(const core::ptr<io::IStream>& stream
 void WidgetRender::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     GuiRender::DrawTile(rect, tile);
     tiles.push_back({rect, modulation.Apply(tile.color), tile.GetTexture().get()});
-    calls.back() += tile.GetTexture()         ? " textured"
-                    : tile.IsTextureMissing() ? " missing"
-                                              : " plain";
+    calls.back() += tile.GetTexture() ? " textured" : " plain";
 }
 
 std::vector<std::string> WidgetRender::TileRects() const {

@@ -14,8 +14,8 @@ namespace guitest {
 // The recording device of the gui tests that also makes textures (one for
 // every stream it is asked to decode, none for a missing file) and vertex
 // and index buffers in memory, so widgets find their pictures, text meshes
-// and grids. A drawn tile is written down with what it shows: "textured",
-// "plain" (no texture named) or "missing" (a texture that did not load).
+// and grids. A drawn tile is written down with what it shows: "textured" or
+// "plain" (no texture, or one that did not load).
 class WidgetRender : public GuiRender {
 public:
     render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;

@@ -165,5 +165,27 @@ TEST_F(WindowDrawTest, CreationAnimationRunsFromTheFirstDrawAboutTheWindowsCentr
     EXPECT_NEAR(0.2f, TileAlphas(render_.calls)[1], 0.002f);
 }
 
+TEST_F(WindowDrawTest, ACreationAnimationFromItsOwnFilePlaysAsOneWrittenInPlace) {
+    const std::string keys =
+        "<key tm='0'><scale x='1' y='1'/><color value='FFFFFF33'/></key>"
+        "<key tm='1000'><scale x='1' y='1'/><color value='FFFFFFFF'/></key>";
+    dir_.Write("anim/fade.xml", "<animation>" + keys + "</animation>");
+    core::ptr<gui::Container> screen = LoadText(
+        "<gui><probe id='in_place' w='40' h='20'><on_create_animation>" + keys +
+        "</on_create_animation></probe>"
+        "<probe id='from_file' y='30' w='40' h='20'>"
+        "<on_create_animation filename='anim/fade.xml'/></probe></gui>");
+    ASSERT_TRUE(screen->FindChild("from_file")->creation_animation);
+    SetTime(5000);
+    screen->Draw();
+    SetTime(5500);
+    render_.calls.clear();
+    screen->Draw();
+    const std::vector<float> alphas = TileAlphas(render_.calls);
+    ASSERT_EQ(2u, alphas.size());
+    EXPECT_NEAR(0.6f, alphas[0], 0.002f);
+    EXPECT_FLOAT_EQ(alphas[0], alphas[1]);
+}
+
 }  // namespace
 }  // namespace guitest

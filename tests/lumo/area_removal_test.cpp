@@ -217,21 +217,39 @@ TEST_F(AreaRemovalTest, BlockBallsSetOffEachOtherUntilEveryCellTheyMeetHoldsAPla
     EXPECT_EQ(0u, blocks->plates_left);
 }
 
-TEST_F(AreaRemovalTest, ABlockBallTakenByARayContinuesTheLastChainAndPreviewsLeaveItAlone) {
-    auto board = Play(5, 3, Full("b2121/21212/e2b21"));
-    Click(*board, 0, 0);
-    EXPECT_TRUE(Played(NewEffects(*board), "b_remove_block_snd@0,0"));
-    // Hover previews of blocks that would chain do not count.
-    board->simulating = true;
-    for (int i = 0; i < 3; ++i) {
-        board->RemoveBlock(2, 1, 1, false);
+TEST_F(AreaRemovalTest, ABlockBallTakenByARayContinuesTheChainCounterThatPreviewsMoveToo) {
+    // The click at (0, 0) sets the counter to 0; hover previews of blocks then
+    // reset it (a block ball under the pointer) or advance it (a block it would
+    // set off); the block ball at (2, 2), taken by the ray of the click at
+    // (0, 2), goes on from there.
+    struct Case {
+        const char* what;
+        std::vector<bool> previews;  // new chain or not, one per preview
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"no preview", {}, "b_remove_block_chain_snd@2,2"},
+        {"a preview that would chain", {false}, "b_remove_block_chain2_snd@2,2"},
+        {"chained previews, then one that starts anew", {false, false, true},
+         "b_remove_block_chain_snd@2,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = Play(5, 3, Full("b2121/21212/e2b21"));
+        Click(*board, 0, 0);
+        EXPECT_TRUE(Played(NewEffects(*board), "b_remove_block_snd@0,0"));
+        board->simulating = true;
+        for (bool new_chain : c.previews) {
+            board->RemoveBlock(2, 1, 1, new_chain);
+        }
+        board->simulating = false;
+        EXPECT_TRUE(NewEffects(*board).empty()) << "a preview plays nothing";
+        board->marks.Fill(false);
+        board->marked_count = 0;
+        Click(*board, 0, 2);
+        StepUntilStill(*board);
+        EXPECT_TRUE(Played(NewEffects(*board), c.sound));
     }
-    board->simulating = false;
-    board->marks.Fill(false);
-    board->marked_count = 0;
-    Click(*board, 0, 2);
-    StepUntilStill(*board);
-    EXPECT_TRUE(Played(NewEffects(*board), "b_remove_block_chain_snd@2,2"));
 }
 
 TEST_F(AreaRemovalTest, TheColourPowerupRefusesBadBallsReplatersAndSpreaders) {

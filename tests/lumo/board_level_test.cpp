@@ -48,12 +48,17 @@ TEST_F(LevelTest, MapLayersGiveCellsEmittersPlatesBallsAndLocks) {
     EXPECT_EQ(5, core::Context::Instance()->Get("level_id").AsUInt32());
 }
 
-TEST_F(LevelTest, AResetAnnouncesOnlyTheBallsOfTheNewAttempt) {
+TEST_F(LevelTest, EveryResetQueuesThePreplacedBallsForAnnouncementAgain) {
     auto board = Play(2, 1, MakeLevel({{"map", Map({"11", "00", "00", "a1"})}}));
-    // The play screen resets the level it has just set, and again on request.
+    // The play screen resets the level it has just set, and again on request:
+    // the queue keeps what no frame has taken yet, each ball whole.
     board->Reset();
     board->Reset();
-    ASSERT_TRUE(board->PopAppearedBall());
+    for (int i = 0; i < 3; ++i) {
+        const core::ptr<lumo::Ball> ball = board->PopAppearedBall();
+        ASSERT_TRUE(ball) << i;
+        EXPECT_EQ("badball", ball->GetName());
+    }
     EXPECT_FALSE(board->PopAppearedBall());
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "lumo/ball_kinds.h"
 #include "lumo/level_view_fixture.h"
 #include "lumo/level_view_resources.h"
 #include "render/render.h"
@@ -276,6 +277,30 @@ TEST_F(LevelViewRecordingTest, APausedQuietBoardDrawsItsLevelWithoutActing) {
                      board_->cells.At(2, 0).plates + board_->cells.At(0, 1).plates +
                      board_->cells.At(1, 1).plates + board_->cells.At(2, 1).plates);
     EXPECT_EQ(0u, board_->effects.Count());
+}
+
+TEST_F(LevelViewRecordingTest, ATimedBallActsWhileTheViewWalksTheGrid) {
+    // The spreader at (0, 0) turns the ball at (1, 0), the one its walk comes
+    // to next, into a spreader; that one is drawn in the same walk and first
+    // acts two periods later.
+    Setting("makebadball_action_period", 1000);
+    board_ = std::make_unique<lumo::Board>(2, 1);
+    view_ = std::make_unique<lumo::LevelView>(math::Rect(0, 0, 40, 20), board_.get(), false);
+    board_->SetLevel(boardtest::MakeLevel({{"colors", "1"}, {"map", "11;00;00;n1"}}));
+    uint32_t t = 0;
+    while (board_->balls.At(1, 0)->kind != lumo::kMakeBadBallKind && t < 100000) {
+        t += 1000;
+        At(t);
+        DrawTiles();
+    }
+    ASSERT_EQ(lumo::kMakeBadBallKind, board_->balls.At(1, 0)->kind);
+    EXPECT_EQ(0, board_->cells.At(1, 0).plates);
+    At(t + 1000);
+    DrawTiles();
+    EXPECT_EQ(0, board_->cells.At(1, 0).plates) << "one period later";
+    At(t + 2000);
+    DrawTiles();
+    EXPECT_EQ(1, board_->cells.At(1, 0).plates) << "two periods later";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(RemovalWaveTest, AColourBallHitByARayStartsItsWaveAndRaysMayStartRays) {
     EXPECT_EQ("gggg/11gg/11gg", Rows(*board));
 }
 
-TEST_F(RemovalWaveTest, AResetStopsRunningRaysWavesAndTheReshuffle) {
+TEST_F(RemovalWaveTest, AResetStopsTheRaysWhileWavesAndAReshuffleGoOnOverTheNewAttempt) {
     auto board = Play(4, 2, Full("e123/1234"));
     Click(*board, 0, 0);
     board->RemoveColor(3, 1);
@@ -96,11 +96,14 @@ TEST_F(RemovalWaveTest, AResetStopsRunningRaysWavesAndTheReshuffle) {
     ASSERT_TRUE(board->reshuffling);
     board->Reset();
     EXPECT_TRUE(board->rays.empty());
+    EXPECT_EQ(1u, board->waves.size());
+    EXPECT_TRUE(board->reshuffling);
+    RunUntil(*board, last_ + 1000);
     EXPECT_TRUE(board->waves.empty());
     EXPECT_FALSE(board->reshuffling);
-    EXPECT_TRUE(board->reshuffle_balls.empty());
-    RunUntil(*board, last_ + 600);
-    EXPECT_EQ("S123/1234", Rows(*board)) << "nothing of the last attempt reaches the new one";
+    // The fresh board was S123/1234: the reshuffle put the balls it moved in
+    // its place, and the wave took the 4 of the new attempt.
+    EXPECT_EQ("S113/223g", Rows(*board));
 }
 
 class RandomPowerupTest : public RemovalTest {

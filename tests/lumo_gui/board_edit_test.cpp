@@ -178,6 +178,56 @@ TEST_F(BoardEditTest, ADragPaintsOnlyWhileTheButtonIsHeldAlsoBackFromOffTheEdito
     EXPECT_EQ("k0000k;000000;", Data());
 }
 
+// A mouse-leave is built with no position, which the editor takes as a point
+// of its parent: it ends a drag only where that point lies over a cell, as
+// it does for an editor in its parent's top-left corner.
+TEST_F(BoardEditTest, AMouseLeaveOverACellEndsTheDrag) {
+    struct Case {
+        const char* place;
+        int32_t left;
+        int32_t top;
+        int32_t mode_after;
+        const char* data_after;
+    };
+    const Case cases[] = {
+        {"x='0' y='0'", 100, 100, 0, "k00000;000000;"},
+        {"x='10' y='20'", kLeft, kTop, 1, "kk0000;000000;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        Show(std::string("<gui><container id='panel' x='100' y='100' w='500' h='400'>"
+                         "<boardedit id='ed' key='ed' w='300' h='200' board_w='3' board_h='2' ") +
+             c.place + "><layers><layer/><layer/></layers></boardedit></container></gui>");
+        Share("ed.layer", "0");
+        Share("ed.char", "k");
+        MoveTo(c.left + 50, c.top + 50);
+        Press();
+        Editor().OnEvent(gui::InputEvent(gui::InputEvent::MouseLeave));
+        EXPECT_EQ(c.mode_after, Editor().paint_mode);
+        MoveTo(c.left + 150, c.top + 50);
+        EXPECT_EQ(c.data_after, Data());
+        Release();
+    }
+}
+
+TEST_F(BoardEditTest, AnEditorWithoutAKeyWritesTheBareValuesAndReadsNoneBack) {
+    Show("<gui><boardedit id='ed' x='0' y='0' w='300' h='200' board_w='3' board_h='2'>"
+         "<layers><layer/></layers></boardedit></gui>");
+    BoardEdit& editor = Find<BoardEdit>("ed");
+    EXPECT_EQ("", editor.key);
+    Share(".char", "k");
+    Share(".layer", "0");
+    MoveTo(150, 50);
+    Press();
+    Release();
+    EXPECT_EQ("0k0000;", core::Context::Instance()->Get(".data").ToString());
+    // Nothing links the editor to ".data": a text stored there is not read.
+    Share(".data", "abcdef;");
+    Frame();
+    EXPECT_EQ('k', editor.layers[0]->board->At(1, 0));
+    EXPECT_EQ('0', editor.layers[0]->board->At(0, 0));
+}
+
 TEST_F(BoardEditTest, BrushesTheTextCannotCarryAreRefusedWithALogLine) {
     ShowEditor();
     struct Case {

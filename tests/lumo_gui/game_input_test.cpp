@@ -187,19 +187,22 @@ TEST_F(PlayTest, TheLevelComesFromTheSelectedPlayersProgress) {
     }
 }
 
-TEST_F(PlayTest, OnlyAPlainBackgroundNameIsLoadedIntoTheBackWindow) {
+TEST_F(PlayTest, OnlyAPlainOrEmptyBackgroundNameIsLoadedIntoTheBackWindow) {
     struct Case {
         const char* name;
         Lines log;
     };
     const Case cases[] = {
         {"hills", {"Replacing BG with data/gui/backgrounds/hills.xml"}},
-        {"", {"Level 0: background \"\" is not a plain name, none shown"}},
+        {"", {"Replacing BG with data/gui/backgrounds/.xml"}},
         {"../../hills", {"Level 0: background \"../../hills\" is not a plain name, none shown"}},
         {"/tmp/hills", {"Level 0: background \"/tmp/hills\" is not a plain name, none shown"}},
         {"hills.xml", {"Level 0: background \"hills.xml\" is not a plain name, none shown"}},
         {"no_such-file", {"Replacing BG with data/gui/backgrounds/no_such-file.xml"}},
     };
+    // What a level without a background loads, the name being empty.
+    dir_.Write("data/gui/backgrounds/.xml",
+               "<gui><probe id=\"unnamed\" x=\"0\" y=\"0\" w=\"8\" h=\"8\"/></gui>");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LevelOptions level = BlockLevel();
@@ -216,6 +219,7 @@ TEST_F(PlayTest, OnlyAPlainBackgroundNameIsLoadedIntoTheBackWindow) {
         }
         EXPECT_EQ(c.log, logged);
         EXPECT_EQ(std::string(c.name) == "hills", static_cast<bool>(Find("back/hills")));
+        EXPECT_EQ(std::string(c.name).empty(), static_cast<bool>(Find("back/unnamed")));
     }
 }
 

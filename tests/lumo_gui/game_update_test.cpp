@@ -112,14 +112,15 @@ TEST_F(PlayTest, SpecialBallsThatAppearedAreAnnouncedOneAFrameOnceTheBoardIsStil
         const char* powerups;
         Lines handlers;
     };
-    // The board queues the locked ball once as placed and once as locked.
+    // The board queues the locked ball once as placed and once as locked,
+    // and queues them all again at the second of the window's two resets
+    // (its level set, then its own reset), which keeps what no frame took.
     const Lines kBalls = {"badball appear", "remove_row appear", "chain appear", "chain appear"};
-    const Case cases[] = {
-        {"", kBalls},
-        {"remove_row:1",
-         {"powerups tutorial", "badball appear", "remove_row appear", "chain appear",
-          "chain appear"}},
-    };
+    Lines twice = kBalls;
+    twice.insert(twice.end(), kBalls.begin(), kBalls.end());
+    Lines after_tutorial = {"powerups tutorial"};
+    after_tutorial.insert(after_tutorial.end(), twice.begin(), twice.end());
+    const Case cases[] = {{"", twice}, {"remove_row:1", after_tutorial}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.powerups);
         game::Users::Instance()->GetSelected()->GetOptions().Set("powerups",
@@ -131,7 +132,7 @@ TEST_F(PlayTest, SpecialBallsThatAppearedAreAnnouncedOneAFrameOnceTheBoardIsStil
         Advance(10);
         EXPECT_EQ(Lines({"first level start", "first frame"}), ScriptLog()) << "none while paused";
         Eval("$log = []; call_functor('game_resume')");
-        for (int frame = 0; frame < 7; ++frame) {
+        for (int frame = 0; frame < 12; ++frame) {
             Advance(10);
         }
         EXPECT_EQ(c.handlers, ScriptLog());
@@ -198,6 +199,40 @@ TEST_F(PlayTest, TutorialsOfTheFirstLevelFireOncePerReset) {
             Advance(1000);
             EXPECT_EQ(Lines({"timer tutorial"}), ScriptLog());
         }
+    }
+}
+
+// A tutorial counts as shown only once its handler has run: one that
+// restarts the level is not shown again by the restarted level, which would
+// restart it again and again.
+TEST_F(PlayTest, ATutorialThatRestartsTheLevelIsNotShownAgain) {
+    lumo::PowerupTable::Instance()->Load("data/powerups.xml");
+    struct Case {
+        const char* tutorial;
+        const char* powerups;
+        Lines handlers;
+    };
+    const Case cases[] = {
+        {"timer_tutorial", "", {"first frame", "tutorial", "first frame"}},
+        {"powerups_tutorial",
+         "remove_row:1",
+         {"first frame", "tutorial", "first frame", "timer tutorial"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        SelectUser("ann", {{"max_level", 1}});
+        game::Users::Instance()->GetSelected()->GetOptions().Set("powerups",
+                                                                 core::Value(c.powerups));
+        lumo::PowerupSet::Destroy();
+        ShowPlayScreen();
+        Eval(std::string("window_set_handler_code('board', '") + c.tutorial +
+             "', \"$log << 'tutorial'; call_functor('game_reset')\")");
+        Eval("$log = []");
+        // Twelve seconds in frames short enough for the board to settle.
+        for (int frame = 0; frame < 1200; ++frame) {
+            Advance(10);
+        }
+        EXPECT_EQ(c.handlers, ScriptLog());
     }
 }
 

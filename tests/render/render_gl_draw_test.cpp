@@ -258,7 +258,7 @@ TEST_F(RenderGLDrawTest, QuadsTakeStandaloneTexturesAndPageRegionsAlike) {
     EXPECT_TRUE(Near(At(65, 5), {0, 0, 255}));
 }
 
-TEST_F(RenderGLDrawTest, TileQuadsDrawTheirTextureOrTheirColourAndBrokenOnesNothing) {
+TEST_F(RenderGLDrawTest, TileQuadsDrawTheirTextureOrTheirColourWhenItIsMissing) {
     const math::Vector2 textured[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const math::Vector2 plain[4] = {{20, 0}, {30, 0}, {30, 10}, {20, 10}};
     const math::Vector2 broken[4] = {{40, 0}, {50, 0}, {50, 10}, {40, 10}};
@@ -266,18 +266,19 @@ TEST_F(RenderGLDrawTest, TileQuadsDrawTheirTextureOrTheirColourAndBrokenOnesNoth
     own->Lock(false);
     own->Fill(kWhiteColour);
     own->Unlock();
-    // The texture stays bound after the first quad; the plain tile must not
-    // pick it up, and a tile whose texture failed to load shows nothing.
+    // The texture stays bound after the first quad; neither the plain tile
+    // nor one whose texture failed to load may pick it up: both show their
+    // colour.
     device_->DrawTileQuad(textured, render::Tile(own, math::Color(0, 0, 1, 1)));
     device_->DrawTileQuad(plain, render::Tile(core::ptr<render::ITexture>(), kRedColour));
     render::Tile missing = render::Tile::FromTextureName("data/gfx/none.png");
-    missing.SetColor(kWhiteColour);
+    missing.SetColor(math::Color(0, 1, 0, 1));
     device_->DrawTileQuad(broken, missing);
     render::TextureManager::Destroy();
     Capture();
     EXPECT_TRUE(Near(At(5, 5), {0, 0, 255}));
     EXPECT_TRUE(Near(At(25, 5), kRed));
-    EXPECT_TRUE(Near(At(45, 5), kBlack));
+    EXPECT_TRUE(Near(At(45, 5), {0, 255, 0}));
 }
 
 TEST_F(RenderGLDrawTest, VertexAndIndexBuffersDrawTriangleLists) {

@@ -64,7 +64,6 @@ TEST_F(TileMapTest, DefaultTileIsWhiteWholeAndUntextured) {
         EXPECT_EQ(tile.color.r, 1.0f);
         EXPECT_EQ(tile.color.a, 1.0f);
         EXPECT_FALSE(tile.GetTexture());
-        EXPECT_FALSE(tile.IsTextureMissing());
     }
     EXPECT_EQ(TextureLoads(), 0u);
 }
@@ -142,13 +141,6 @@ TEST_F(TileMapTest, TextureThatCannotBeLoadedLeavesTheTileUntextured) {
     const Tile gone = map.Get("gone");
     EXPECT_FALSE(gone.GetTexture());
     EXPECT_EQ(gone.uv.right, 0.5f);
-    // Told apart from a tile that names no texture, so that it draws nothing.
-    EXPECT_TRUE(gone.IsTextureMissing());
-    EXPECT_TRUE(Tile::FromTextureName("data/gfx/gone.png").IsTextureMissing());
-
-    Tile replaced = gone;
-    replaced.SetTexture(Tile::FromTextureName("data/gfx/door.png").GetTexture());
-    EXPECT_FALSE(replaced.IsTextureMissing());
 }
 
 TEST_F(TileMapTest, UnusableFilesGiveAnEmptyMap) {

@@ -26,7 +26,7 @@ namespace {
 using rendertest::Near;
 using rendertest::Pixel;
 
-constexpr Pixel kBlack{0, 0, 0};
+constexpr Pixel kWhite{255, 255, 255};
 constexpr Pixel kRed{255, 0, 0};
 constexpr Pixel kGreen{0, 255, 0};
 constexpr Pixel kBlue{0, 0, 255};
@@ -89,7 +89,7 @@ protected:
     std::unique_ptr<render::RenderGL> device_;
 };
 
-TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
+TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageOrTheirColourWhenItCannotLoad) {
     dir_.Write("data/board/layers.xml",
                "<tilemap>"
                "<tile name='plain' color='00ff00'/>"
@@ -99,7 +99,7 @@ TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
                "<tile name='tinted' texture='data/gfx/white.png' color='0000ff'/>"
                "<tile name='corrupt' texture='data/gfx/corrupt.png'/>"
                "<tile name='not an image' texture='data/gfx/picture.gif'/>"
-               "<tile name='missing' texture='data/gfx/none.png'/>"
+               "<tile name='missing' texture='data/gfx/none.png' color='ff0000'/>"
                "</tilemap>");
     struct Case {
         const char* name;
@@ -109,8 +109,8 @@ TEST_F(TilePixelsTest, TileMapTilesDrawTheirImageColourOrNothingWhenBroken) {
     const Case cases[] = {
         {"plain", kGreen, kGreen},      {"red", kRed, kRed},
         {"right half", kGreen, kGreen}, {"tinted", kBlue, kBlue},
-        {"corrupt", kBlack, kBlack},    {"not an image", kBlack, kBlack},
-        {"missing", kBlack, kBlack},    {"not in the map", {255, 255, 255}, {255, 255, 255}},
+        {"corrupt", kWhite, kWhite},    {"not an image", kWhite, kWhite},
+        {"missing", kRed, kRed},        {"not in the map", kWhite, kWhite},
     };
     testing::internal::CaptureStdout();  // the decoder's complaints
     const render::TileMap map("data/board/layers.xml");
@@ -167,7 +167,7 @@ TEST_F(TilePixelsTest, AtlasPiecesFillTheirShareOfTheRectangle) {
         {"cell 0 0, right half", 180, 150, kGreen},
         {"cell 1 0", 250, 150, kBlue},
         {"cell 0 1", 150, 250, kYellow},
-        {"cell 1 1, broken", 250, 250, kBlack},
+        {"cell 1 1, broken: a plain rectangle in its colour", 250, 250, kWhite},
         {"part, left", 410, 200, kGreen},
         {"part, right", 590, 200, kGreen},
     };

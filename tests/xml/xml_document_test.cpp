@@ -102,10 +102,16 @@ TEST_F(XmlDocumentTest, ParseErrorIsCachedAndReportedInOneLine) {
     testsupport::LogCapture log;
     EXPECT_TRUE(io::LogXmlParseError("Error loading gui: ", *bad));
     EXPECT_FALSE(io::LogXmlParseError("Error loading gui: ", *cache->Get("data/gui/good.xml")));
+    // A reader that calls its documents by one name gives the file after.
+    EXPECT_TRUE(io::LogXmlParseError("Error loading gui: ", "gui", *bad));
+    EXPECT_FALSE(
+        io::LogXmlParseError("Error loading gui: ", "gui", *cache->Get("data/gui/good.xml")));
     EXPECT_EQ(log.Lines(),
               (std::vector<std::string>{
                   std::string("Error loading gui: data/gui/bad.xml : ") + bad->ErrorDesc(),
-                  "LOAD: data/gui/good.xml"}));
+                  "LOAD: data/gui/good.xml",
+                  std::string("Error loading gui: gui : ") + bad->ErrorDesc() +
+                      " (data/gui/bad.xml)"}));
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ const char* const kFrameTiles[] = {
 bool WriteTileMaps(const std::string& out) {
     Element map("tilemap");
     map.Add(Tile("board", "board_01"));
+    // An emitter is a board cell, and a cell shows the wear of at most three
+    // plates: these two tiles borrow pictures, the game draws neither.
+    map.Add(Tile("emitter", "board_01"));
     map.Add(Tile("lock", "lock"));
-    for (int plates = 1; plates <= 3; ++plates) {
-        map.Add(Tile("plate" + std::to_string(plates), "t_0" + std::to_string(plates) + "h"));
+    for (int plates = 1; plates <= 5; ++plates) {
+        const int worn = plates < 3 ? plates : 3;
+        map.Add(Tile("plate" + std::to_string(plates), "t_0" + std::to_string(worn) + "h"));
     }
     for (const char* frame : kFrameTiles) {
         map.Add(Tile(frame, frame));

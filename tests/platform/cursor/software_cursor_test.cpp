@@ -182,7 +182,9 @@ TEST_F(CursorPixelsTest, ImageCoversThe32PixelsBelowAndRightOfTheMouse) {
     EXPECT_TRUE(is_cursor_at(799, 599));
 }
 
-TEST_F(CursorPixelsTest, ImageThatFailsToLoadShowsNoCursor) {
+// The tile is left without a texture and draws as a plain white square, so
+// the player still sees where the pointer is.
+TEST_F(CursorPixelsTest, ImageThatFailsToLoadShowsAPlainSquare) {
     platform::SoftwareCursor cursor;
     testing::internal::CaptureStdout();
     cursor.SetImage("data/gfx/mouse/broken.png");
@@ -191,8 +193,9 @@ TEST_F(CursorPixelsTest, ImageThatFailsToLoadShowsNoCursor) {
     cursor.Draw();
     const rendertest::FramePixels frame(*device_);
     for (int offset : {0, 16, 31}) {
-        EXPECT_TRUE(rendertest::Near(frame.At(offset, offset), {0, 0, 0})) << offset;
+        EXPECT_TRUE(rendertest::Near(frame.At(offset, offset), {255, 255, 255})) << offset;
     }
+    EXPECT_TRUE(rendertest::Near(frame.At(32, 32), {0, 0, 0}));
 }
 
 }  // namespace
