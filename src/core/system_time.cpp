@@ -1,6 +1,6 @@
 #include "core/system_time.h"
 
-#include "platform/os/time.h"
+#include "os/time.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "platform/cursor/software_cursor.h"
+#include "cursor/software_cursor.h"
 
 #include "input/mouse.h"
 #include "render/render.h"

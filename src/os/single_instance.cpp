@@ -1,4 +1,4 @@
-#include "platform/os/single_instance.h"
+#include "os/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "platform/os/time.h"
+#include "os/time.h"
 
 #include <SDL.h>
 

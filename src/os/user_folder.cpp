@@ -1,4 +1,4 @@
-#include "platform/os/user_folder.h"
+#include "os/user_folder.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

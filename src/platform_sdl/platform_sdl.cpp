@@ -1,4 +1,4 @@
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 #include "io/file.h"
 #include "io/whole_stream.h"
 #include "platform/application.h"
-#include "platform/os/single_instance.h"
-#include "platform/os/system_info.h"
-#include "platform/os/time.h"
-#include "platform/sdl/sdl_events.h"
+#include "os/single_instance.h"
+#include "os/system_info.h"
+#include "os/time.h"
+#include "platform_sdl/sdl_events.h"
 #include "platform/user_data_folder.h"
 #include "render/image_decoder.h"
 #include "render/render.h"

@@ -1,8 +1,8 @@
-#include "platform/sdl/sdl_events.h"
+#include "platform_sdl/sdl_events.h"
 
 #include "core/windows1252.h"
 #include "platform/input_state.h"
-#include "platform/sdl/virtual_keys.h"
+#include "platform_sdl/virtual_keys.h"
 
 namespace platform {
 

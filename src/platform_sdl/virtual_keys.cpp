@@ -1,4 +1,4 @@
-#include "platform/sdl/virtual_keys.h"
+#include "platform_sdl/virtual_keys.h"
 
 namespace platform {
 

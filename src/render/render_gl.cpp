@@ -7,7 +7,7 @@
 
 #include "core/log.h"
 #include "math/plane.h"
-#include "platform/os/time.h"
+#include "os/time.h"
 #include "platform/platform.h"
 #include "render/display_modes.h"
 #include "render/frame_viewport.h"

@@ -1,4 +1,4 @@
-#include "platform/cursor/software_cursor.h"
+#include "cursor/software_cursor.h"
 
 #include <gtest/gtest.h>
 

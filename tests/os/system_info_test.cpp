@@ -1,4 +1,4 @@
-#include "platform/os/system_info.h"
+#include "os/system_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/os/user_folder.h"
+#include "os/user_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -225,7 +225,7 @@ protected:
     void SetUp() override {
         GameBinaryTest::SetUp();
         fs::create_directories(work_.File("data"));
-        fs::copy(fs::path(source_) / "tests/platform/sdl/game_data", work_.File("data"),
+        fs::copy(fs::path(source_) / "tests/platform_sdl/game_data", work_.File("data"),
                  fs::copy_options::recursive);
         testsupport::LinkShippedData(source_, work_.Path());
     }

@@ -1,4 +1,4 @@
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_events.h"
+#include "platform_sdl/sdl_events.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/os/time.h"
+#include "os/time.h"
 
 namespace testsupport {
 

@@ -17,7 +17,7 @@
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
-#include "platform/os/time.h"
+#include "os/time.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
 #include "render/gl_test_window.h"
