@@ -194,27 +194,27 @@ void PlatformSDL::Run(Application* application) {
     loop_.Run(application, this);
 }
 
-bool PlatformSDL::PollEvent(InputEvent* event) {
+bool PlatformSDL::PollEvent(SystemEvent* event) {
     if (pending_.empty()) {
         SDL_Event sdl_event;
         if (video_started_ && SDL_PollEvent(&sdl_event) != 0) {
             TranslateSdlEvent(sdl_event, &pending_);
         } else if (instance_ != nullptr && instance_->TakeRaiseRequest()) {
             Raise();
-            *event = InputEvent();
+            *event = SystemEvent();
             return true;
         } else {
             return false;
         }
         if (pending_.empty()) {
-            *event = InputEvent();
+            *event = SystemEvent();
             return true;
         }
     }
     *event = pending_.front();
     pending_.pop_front();
-    if (event->kind == InputEvent::kMinimized || event->kind == InputEvent::kRestored) {
-        TellRenderMinimized(event->kind == InputEvent::kMinimized);
+    if (event->kind == SystemEvent::kMinimized || event->kind == SystemEvent::kRestored) {
+        TellRenderMinimized(event->kind == SystemEvent::kMinimized);
     }
     return true;
 }

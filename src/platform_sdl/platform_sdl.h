@@ -5,9 +5,9 @@
 #include <deque>
 #include <string>
 
-#include "platform/input_event.h"
 #include "platform/iplatform.h"
 #include "platform/run_loop.h"
+#include "platform/system_event.h"
 #include "platform/window_placement.h"
 #include "render/iwindow_surface.h"
 
@@ -65,7 +65,7 @@ public:
     void ListenForRaiseRequests(os::SingleInstance* instance) { instance_ = instance; }
 
 private:
-    bool PollEvent(InputEvent* event) override;
+    bool PollEvent(SystemEvent* event) override;
     // Where the logical frame shows in the window as it is now.
     Letterbox CurrentLetterbox() const;
     void StartVideo();
@@ -76,7 +76,7 @@ private:
     void Raise();
 
     RunLoop loop_;
-    std::deque<InputEvent> pending_;
+    std::deque<SystemEvent> pending_;
     os::SingleInstance* instance_ = nullptr;
     bool video_started_ = false;
     SDL_Window* window_ = nullptr;

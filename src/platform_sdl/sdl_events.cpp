@@ -31,22 +31,22 @@ bool ButtonFromSdl(Uint8 sdl_button, int32_t* button) {
     }
 }
 
-void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<InputEvent>* out) {
+void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<SystemEvent>* out) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            out->push_back({InputEvent::kActivate, 0});
+            out->push_back({SystemEvent::kActivate, 0});
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            out->push_back({InputEvent::kDeactivate, 0});
+            out->push_back({SystemEvent::kDeactivate, 0});
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            out->push_back({InputEvent::kQuit, 0});
+            out->push_back({SystemEvent::kQuit, 0});
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            out->push_back({InputEvent::kMinimized, 0});
+            out->push_back({SystemEvent::kMinimized, 0});
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            out->push_back({InputEvent::kRestored, 0});
+            out->push_back({SystemEvent::kRestored, 0});
             break;
         default:
             break;
@@ -55,36 +55,36 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<InputEvent>* 
 
 }  // namespace
 
-void TranslateSdlEvent(const SDL_Event& event, std::deque<InputEvent>* out) {
+void TranslateSdlEvent(const SDL_Event& event, std::deque<SystemEvent>* out) {
     switch (event.type) {
         case SDL_QUIT:
-            out->push_back({InputEvent::kQuit, 0});
+            out->push_back({SystemEvent::kQuit, 0});
             break;
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(event.window, out);
             break;
         case SDL_KEYDOWN: {
             const int32_t key = VirtualKeyFromSdl(event.key.keysym.sym);
-            out->push_back({InputEvent::kKeyDown, key});
+            out->push_back({SystemEvent::kKeyDown, key});
             if (TypesControlCharacter(key)) {
-                out->push_back({InputEvent::kCharacter, key});
+                out->push_back({SystemEvent::kCharacter, key});
             }
             break;
         }
         case SDL_KEYUP:
-            out->push_back({InputEvent::kKeyUp, VirtualKeyFromSdl(event.key.keysym.sym)});
+            out->push_back({SystemEvent::kKeyUp, VirtualKeyFromSdl(event.key.keysym.sym)});
             break;
         case SDL_TEXTINPUT:
             for (const char byte : core::Utf8ToWindows1252(event.text.text)) {
-                out->push_back({InputEvent::kCharacter, static_cast<unsigned char>(byte)});
+                out->push_back({SystemEvent::kCharacter, static_cast<unsigned char>(byte)});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int32_t button = 0;
             if (ButtonFromSdl(event.button.button, &button)) {
-                out->push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::kButtonDown
-                                                                  : InputEvent::kButtonUp,
+                out->push_back({event.type == SDL_MOUSEBUTTONDOWN ? SystemEvent::kButtonDown
+                                                                  : SystemEvent::kButtonUp,
                                 button});
             }
             break;

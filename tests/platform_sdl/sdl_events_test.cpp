@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::InputEvent;
+using platform::SystemEvent;
 
 SDL_Event Key(Uint32 type, SDL_Keycode key) {
     SDL_Event event{};
@@ -45,68 +45,68 @@ SDL_Event Plain(Uint32 type) {
     return event;
 }
 
-std::string Describe(const std::deque<InputEvent>& events) {
+std::string Describe(const std::deque<SystemEvent>& events) {
     std::string text;
-    for (const InputEvent& event : events) {
+    for (const SystemEvent& event : events) {
         text += std::to_string(event.kind) + ":" + std::to_string(event.code) + " ";
     }
     return text;
 }
 
-std::string Expect(const std::vector<InputEvent>& events) {
-    return Describe(std::deque<InputEvent>(events.begin(), events.end()));
+std::string Expect(const std::vector<SystemEvent>& events) {
+    return Describe(std::deque<SystemEvent>(events.begin(), events.end()));
 }
 
 TEST(SdlEventsTest, EachSdlEventBecomesTheEventsTheSystemWouldSend) {
     struct Case {
         const char* name;
         SDL_Event event;
-        std::vector<InputEvent> expected;
+        std::vector<SystemEvent> expected;
     };
     const Case cases[] = {
-        {"letter key", Key(SDL_KEYDOWN, SDLK_q), {{InputEvent::kKeyDown, 81}}},
-        {"key up", Key(SDL_KEYUP, SDLK_LEFT), {{InputEvent::kKeyUp, 37}}},
+        {"letter key", Key(SDL_KEYDOWN, SDLK_q), {{SystemEvent::kKeyDown, 81}}},
+        {"key up", Key(SDL_KEYUP, SDLK_LEFT), {{SystemEvent::kKeyUp, 37}}},
         {"backspace also types",
          Key(SDL_KEYDOWN, SDLK_BACKSPACE),
-         {{InputEvent::kKeyDown, 8}, {InputEvent::kCharacter, 8}}},
+         {{SystemEvent::kKeyDown, 8}, {SystemEvent::kCharacter, 8}}},
         {"enter also types",
          Key(SDL_KEYDOWN, SDLK_RETURN),
-         {{InputEvent::kKeyDown, 13}, {InputEvent::kCharacter, 13}}},
+         {{SystemEvent::kKeyDown, 13}, {SystemEvent::kCharacter, 13}}},
         {"tab also types",
          Key(SDL_KEYDOWN, SDLK_TAB),
-         {{InputEvent::kKeyDown, 9}, {InputEvent::kCharacter, 9}}},
+         {{SystemEvent::kKeyDown, 9}, {SystemEvent::kCharacter, 9}}},
         {"escape also types",
          Key(SDL_KEYDOWN, SDLK_ESCAPE),
-         {{InputEvent::kKeyDown, 27}, {InputEvent::kCharacter, 27}}},
-        {"escape released types nothing", Key(SDL_KEYUP, SDLK_ESCAPE), {{InputEvent::kKeyUp, 27}}},
+         {{SystemEvent::kKeyDown, 27}, {SystemEvent::kCharacter, 27}}},
+        {"escape released types nothing", Key(SDL_KEYUP, SDLK_ESCAPE), {{SystemEvent::kKeyUp, 27}}},
         {"text, one event per byte",
          Text("a\xC3\xA9\xE2\x82\xAC"),
-         {{InputEvent::kCharacter, 'a'},
-          {InputEvent::kCharacter, 0xE9},
-          {InputEvent::kCharacter, 0x80}}},
+         {{SystemEvent::kCharacter, 'a'},
+          {SystemEvent::kCharacter, 0xE9},
+          {SystemEvent::kCharacter, 0x80}}},
         {"text outside the set", Text("\xE4\xB8\xAD"), {}},
         {"left button",
          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
-         {{InputEvent::kButtonDown, 0}}},
+         {{SystemEvent::kButtonDown, 0}}},
         {"right button up",
          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT),
-         {{InputEvent::kButtonUp, 1}}},
+         {{SystemEvent::kButtonUp, 1}}},
         {"middle button",
          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE),
-         {{InputEvent::kButtonDown, 2}}},
+         {{SystemEvent::kButtonDown, 2}}},
         {"side button", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1), {}},
-        {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), {{InputEvent::kActivate, 0}}},
-        {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), {{InputEvent::kDeactivate, 0}}},
-        {"close button", Window(SDL_WINDOWEVENT_CLOSE), {{InputEvent::kQuit, 0}}},
-        {"minimized", Window(SDL_WINDOWEVENT_MINIMIZED), {{InputEvent::kMinimized, 0}}},
-        {"restored", Window(SDL_WINDOWEVENT_RESTORED), {{InputEvent::kRestored, 0}}},
+        {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), {{SystemEvent::kActivate, 0}}},
+        {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), {{SystemEvent::kDeactivate, 0}}},
+        {"close button", Window(SDL_WINDOWEVENT_CLOSE), {{SystemEvent::kQuit, 0}}},
+        {"minimized", Window(SDL_WINDOWEVENT_MINIMIZED), {{SystemEvent::kMinimized, 0}}},
+        {"restored", Window(SDL_WINDOWEVENT_RESTORED), {{SystemEvent::kRestored, 0}}},
         {"moved", Window(SDL_WINDOWEVENT_MOVED), {}},
-        {"quit", Plain(SDL_QUIT), {{InputEvent::kQuit, 0}}},
+        {"quit", Plain(SDL_QUIT), {{SystemEvent::kQuit, 0}}},
         {"pointer motion is no input", Plain(SDL_MOUSEMOTION), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::deque<InputEvent> out;
+        std::deque<SystemEvent> out;
         platform::TranslateSdlEvent(c.event, &out);
         EXPECT_EQ(Describe(out), Expect(c.expected));
     }

@@ -5,7 +5,7 @@
 namespace platform {
 
 // What the system's window messages come down to for the run loop.
-struct InputEvent {
+struct SystemEvent {
     enum Kind {
         kNone,
         kKeyDown,     // code: virtual-key number
