@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
     // Before the log file is opened, so that a second start leaves the
     // running game's log alone.
-    platform::os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
+    os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
     if (!instance.IsFirst()) {
         instance.AskFirstToRaise();
         return 0;

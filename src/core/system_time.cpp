@@ -5,7 +5,7 @@
 namespace core {
 
 uint32_t GetSystemTime() {
-    return platform::os::GetTicks();
+    return os::GetTicks();
 }
 
 }  // namespace core

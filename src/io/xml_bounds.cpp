@@ -1,4 +1,4 @@
-#include "xml/xml_bounds.h"
+#include "io/xml_bounds.h"
 
 #include <tinyxml.h>
 

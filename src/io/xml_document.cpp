@@ -1,4 +1,4 @@
-#include "xml/xml_document.h"
+#include "io/xml_document.h"
 
 #include <tinyxml.h>
 
@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "core/strings.h"
 #include "io/loader.h"
-#include "xml/xml_bounds.h"
+#include "io/xml_bounds.h"
 
 namespace io {
 

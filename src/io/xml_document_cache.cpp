@@ -1,8 +1,8 @@
-#include "xml/xml_document_cache.h"
+#include "io/xml_document_cache.h"
 
 #include <tinyxml.h>
 
-#include "xml/xml_document.h"
+#include "io/xml_document.h"
 
 namespace io {
 

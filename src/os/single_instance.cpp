@@ -11,7 +11,7 @@
 #include <cstring>
 #include <functional>
 
-namespace platform::os {
+namespace os {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool SingleInstance::TakeRaiseRequest() {
     return true;
 }
 
-}  // namespace platform::os
+}  // namespace os

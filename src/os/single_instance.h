@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform::os {
+namespace os {
 
 // Lets one copy of the game run per data folder. The first holds an exclusive
 // lock on a file in that folder and listens on a local socket named after the
@@ -35,4 +35,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace platform::os
+}  // namespace os

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace platform::os {
+namespace os {
 
 std::string OsVersionLine() {
     utsname names;
@@ -52,4 +52,4 @@ std::string MemoryLine() {
            std::to_string(figures.available_kib) + "K free\n";
 }
 
-}  // namespace platform::os
+}  // namespace os

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform::os {
+namespace os {
 
 // "OS: " followed by the kernel's name and release.
 std::string OsVersionLine();
@@ -22,4 +22,4 @@ MemoryFigures ParseMemInfo(const std::string& text);
 // /proc/meminfo (zeros when it cannot be read).
 std::string MemoryLine();
 
-}  // namespace platform::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-namespace platform::os {
+namespace os {
 
 namespace {
 TickSource tick_source = nullptr;
@@ -20,4 +20,4 @@ void SetTickSource(TickSource source) {
     tick_source = source;
 }
 
-}  // namespace platform::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform::os {
+namespace os {
 
 // The operating system's millisecond counter. It starts near zero and wraps
 // at 2^32, like every 32-bit millisecond time in the engine.
@@ -16,4 +16,4 @@ void SleepMilliseconds(uint32_t milliseconds);
 using TickSource = uint32_t (*)();
 void SetTickSource(TickSource source);
 
-}  // namespace platform::os
+}  // namespace os

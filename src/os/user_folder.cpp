@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace platform::os {
+namespace os {
 
 namespace {
 
@@ -54,4 +54,4 @@ bool MakeFolders(const std::string& path) {
     return IsFolder(path);
 }
 
-}  // namespace platform::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform::os {
+namespace os {
 
 // The folder under which programs keep their per-user data, without a
 // trailing separator: $XDG_DATA_HOME when it holds an absolute path, else
@@ -13,4 +13,4 @@ std::string GetDataHome();
 // True when the folder exists afterwards.
 bool MakeFolders(const std::string& path);
 
-}  // namespace platform::os
+}  // namespace os

@@ -11,11 +11,11 @@
 #include "platform/window_placement.h"
 #include "render/iwindow_surface.h"
 
-namespace platform {
-
 namespace os {
 class SingleInstance;
 }
+
+namespace platform {
 
 // The platform on SDL: one main window, windowed and centred or covering the
 // desktop with the logical frame scaled into it, and the run loop fed with the

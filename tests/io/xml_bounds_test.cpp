@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "io/xml_bounds.h"
+#include "io/xml_document.h"
 #include "support/log_capture.h"
-#include "xml/xml_bounds.h"
-#include "xml/xml_document.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 
@@ -17,12 +17,7 @@ namespace {
 // empty cache.
 class XmlDocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
-    }
+    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
     void TearDown() override {
         io::XmlDocumentCache::Destroy();
         io::Loader::Destroy();

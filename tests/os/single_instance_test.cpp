@@ -6,7 +6,7 @@
 
 namespace {
 
-using platform::os::SingleInstance;
+using os::SingleInstance;
 
 TEST(SingleInstanceTest, SecondCopyFindsTheFirstAndAsksItToRaise) {
     testsupport::TempDir folder;

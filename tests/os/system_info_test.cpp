@@ -27,15 +27,15 @@ TEST(SystemInfoTest, ReadsTotalAndAvailableMemory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::os::MemoryFigures figures = platform::os::ParseMemInfo(c.text);
+        const os::MemoryFigures figures = os::ParseMemInfo(c.text);
         EXPECT_EQ(figures.total_kib, c.total);
         EXPECT_EQ(figures.available_kib, c.available);
     }
 }
 
 TEST(SystemInfoTest, LinesHaveTheirFixedShape) {
-    EXPECT_EQ(platform::os::OsVersionLine().rfind("OS: Linux ", 0), 0u);
-    const std::string memory = platform::os::MemoryLine();
+    EXPECT_EQ(os::OsVersionLine().rfind("OS: Linux ", 0), 0u);
+    const std::string memory = os::MemoryLine();
     EXPECT_EQ(memory.rfind("Memory: ", 0), 0u);
     EXPECT_NE(memory.find("K total, "), std::string::npos);
     EXPECT_EQ(memory.substr(memory.size() - 7), "K free\n");

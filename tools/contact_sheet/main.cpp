@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact_sheet: no display: %s\n", SDL_GetError());
         return 1;
     }
-    platform::os::SetTickSource(&ReadTicks);
+    os::SetTickSource(&ReadTicks);
     core::Clock::Instance()->Update();
     auto* window = new rendertest::GlTestWindow();
     platform::Platform::Instance()->SetImplementation(window);  // owns it from here
