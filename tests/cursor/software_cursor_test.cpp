@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "input/mouse.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "render/frame_pixels.h"
 #include "render/gl_test_device.h"
@@ -17,6 +16,7 @@
 #include "render/render_gl.h"
 #include "render/texture_manager.h"
 #include "support/fake_texture_render.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 
@@ -50,10 +50,7 @@ protected:
     void SetUp() override {
         input::Mouse::Destroy();
         input::Mouse::Instance()->SetImplementation(new PlacedMouse(&mouse_x_, &mouse_y_));
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         // 16 x 16, so it is drawn scaled up to the cursor's 32 x 32.
         dir_.Write("data/gfx/mouse/cursor1.png",
                    rendertest::PngBytes(16, 16, std::vector<uint32_t>(16 * 16, 0xFFFF00FFu)));
