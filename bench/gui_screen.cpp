@@ -12,12 +12,12 @@
 #include "input/mouse.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/render.h"
 #include "render/tile.h"
 #include "support/hand_input.h"
 #include "support/recording_render.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

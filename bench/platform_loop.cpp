@@ -14,7 +14,7 @@
 #include "platform/application.h"
 #include "platform/frame_counter.h"
 #include "platform/platform.h"
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "support/xvfb_display.h"

@@ -13,12 +13,12 @@
 #include "harness/gl_bench.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/text_mesh.h"
 #include "render/texture_manager.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

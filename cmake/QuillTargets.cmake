@@ -2,6 +2,10 @@
 # adding a file needs no build-file edit.
 function(quill_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # The layer check reads the folders and their declared dependencies from here.
+  set_property(GLOBAL APPEND PROPERTY QUILL_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY QUILL_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY QUILL_DEPS_${name} ${ARG_DEPS})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -45,14 +49,4 @@ function(quill_tests folder)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ${properties})
-endfunction()
-
-# Adds a dependency after the fact (for the one cycle between core and io).
-function(quill_link name dep)
-  get_target_property(type ${name} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${name} INTERFACE ${dep})
-  else()
-    target_link_libraries(${name} PUBLIC ${dep})
-  endif()
 endfunction()

@@ -12,19 +12,19 @@
 
 #include "config/config.h"
 #include "core/context.h"
+#include "game/users.h"
 #include "gui/container.h"
 #include "gui/root_window.h"
-#include "game/users.h"
 #include "gui/style_library.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
+#include "io/xml_document_cache.h"
 #include "lumo_gui/register_game_windows.h"
 #include "lumo_gui/register_window_types.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/recording_render.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

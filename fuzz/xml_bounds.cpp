@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "xml/xml_bounds.h"
+#include "io/xml_bounds.h"
 
 namespace {
 

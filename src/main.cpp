@@ -3,9 +3,9 @@
 #include "app/velk_app.h"
 #include "core/log.h"
 #include "platform/command_line.h"
-#include "platform/os/single_instance.h"
+#include "os/single_instance.h"
 #include "platform/platform.h"
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 #include "platform/user_data_folder.h"
 #include "render/render.h"
 #include "render/render_gl.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
     // Before the log file is opened, so that a second start leaves the
     // running game's log alone.
-    platform::os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
+    os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
     if (!instance.IsFirst()) {
         instance.AskFirstToRaise();
         return 0;

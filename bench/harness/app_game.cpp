@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 #include "render/render.h"
 #include "support/game_folder.h"
 

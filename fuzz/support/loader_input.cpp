@@ -5,7 +5,7 @@
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
-#include "xml/xml_document_cache.h"
+#include "io/xml_document_cache.h"
 
 namespace fuzz {
 

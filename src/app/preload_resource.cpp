@@ -1,8 +1,8 @@
 #include "app/preload_resource.h"
 
 #include "audio/sample_cache.h"
+#include "io/xml_document_cache.h"
 #include "render/texture_manager.h"
-#include "xml/xml_document_cache.h"
 
 namespace app {
 

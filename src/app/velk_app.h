@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/cursor/software_cursor.h"
+#include "cursor/software_cursor.h"
 #include "platform/frame_counter.h"
 
 namespace render {

@@ -11,11 +11,11 @@
 #include "gui/root_window.h"
 #include "io/loader.h"
 #include "io/name_list.h"
+#include "io/xml_document_cache.h"
 #include "lumo/board.h"
 #include "platform/platform.h"
 #include "render/irender.h"
 #include "render/texture_manager.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

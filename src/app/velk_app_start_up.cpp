@@ -59,6 +59,11 @@ std::string InUserFolder(const std::string& folder, const std::string& name) {
 
 void VelkApp::StartUp() {
     const std::string user_folder = platform::Platform::Instance()->GetUserFolder(0, kTitle);
+    // The first reading sees only the loose files of the working folder, and
+    // tells where a localized data folder is; the second reads the defaults
+    // again through every source now set up (the archive, that folder), which
+    // may hold the only copy, and the player's own file over them again so
+    // its values still win.
     ReadConfiguration(user_folder);
     SetUpResourceSources();
     ReadConfiguration(user_folder);

@@ -2,11 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <vector>
-
-#include "io/file.h"
 
 namespace core {
 
@@ -49,27 +46,6 @@ void Log::SetWriter(std::unique_ptr<Writer> writer) {
     mutex_.Lock();
     writer_ = std::move(writer);
     mutex_.Unlock();
-}
-
-Log::FileWriter::FileWriter(const std::string& path)
-    : file_(std::make_unique<io::File>(path, io::File::kWrite)) {}
-
-Log::FileWriter::~FileWriter() = default;
-
-void Log::FileWriter::WriteString(const std::string& text) {
-    WriteLine(text.data(), text.size());
-}
-
-void Log::FileWriter::Write(const char* text) {
-    WriteLine(text, std::strlen(text));
-}
-
-void Log::FileWriter::WriteLine(const char* text, size_t length) {
-    if (!file_->IsOpen()) {
-        return;
-    }
-    file_->Write(text, static_cast<uint32_t>(length));
-    file_->Write("\r\n", 2);
 }
 
 void Log::ConsoleWriter::WriteString(const std::string& text) {

@@ -5,9 +5,11 @@
 
 #include "core/ptr.h"
 #include "core/value.h"
-#include "io/stream.h"
-
 class TiXmlElement;
+
+namespace io {
+class IStream;
+}
 
 namespace core {
 

@@ -1,11 +1,11 @@
 #include "core/system_time.h"
 
-#include "platform/os/time.h"
+#include "os/time.h"
 
 namespace core {
 
 uint32_t GetSystemTime() {
-    return platform::os::GetTicks();
+    return os::GetTicks();
 }
 
 }  // namespace core

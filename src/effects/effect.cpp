@@ -6,8 +6,8 @@
 
 #include "core/clock.h"
 #include "effects/effect_factory.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 
 namespace effects {
 

@@ -8,9 +8,9 @@
 #include "core/log.h"
 #include "core/text_convert.h"
 #include "effects/sprite_state.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "math/random.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace game {
 

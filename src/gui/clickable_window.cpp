@@ -1,6 +1,7 @@
 #include "gui/clickable_window.h"
 
 #include "gui/window_factory.h"
+#include "platform/input_state.h"
 
 namespace gui {
 
@@ -35,13 +36,13 @@ void ClickableWindow::OnEvent(const InputEvent& event) {
             ChangeState(Default);
             break;
         case InputEvent::ButtonDown:
-            if (event.code == 0) {
+            if (event.code == platform::kLeftButton) {
                 ChangeState(Pressed);
             }
             OnMouseDown(local());
             break;
         case InputEvent::ButtonUp:
-            if (event.code != 0) {
+            if (event.code != platform::kLeftButton) {
                 break;
             }
             OnMouseUp(local());

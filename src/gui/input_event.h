@@ -29,7 +29,7 @@ struct InputEvent {
     // A mouse move as the root window sends it.
     InputEvent(Type event_type, const math::Vector2& point, const math::Vector2& root)
         : type(event_type), x(point.x), y(point.y), root_x(root.x), root_y(root.y) {}
-    // Button events: code 0 left, 1 right, 2 middle.
+    // Button events: code is a platform::MouseButton (0 left, 1 right, 2 middle).
     InputEvent(Type event_type, int32_t button, const math::Vector2& point)
         : InputEvent(event_type, button, point, point) {}
     // A mouse move passed on by a container.

@@ -127,7 +127,7 @@ private:
     bool FocusShown() const;
     void EndFrame();
 
-    // Tab stops (root_window_tabs.cpp).
+    // Tab stops (root_window.cpp).
     void MovePointerTo(const core::ptr<Window>& window);
     void RecomputeScreenRects();
 

@@ -6,6 +6,7 @@
 #include "gui/root_window.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "platform/input_state.h"
 #include "platform/virtual_keys.h"
 
 // The per-frame input step: the changes of the mouse and the keyboard since
@@ -23,7 +24,6 @@ using platform::kVkTab;
 using platform::kVkUp;
 
 constexpr int32_t kKeyCount = 256;
-constexpr int32_t kButtonCount = 3;
 
 // Enter and Space click at the pointer; their slot in key_clicks, or -1.
 int32_t ClickKeySlot(int32_t key) {
@@ -54,7 +54,7 @@ void RootWindow::RouteMouse(const math::Vector2& mouse) {
     // Every frame, whether or not the pointer moved.
     SendMouse(InputEvent(InputEvent::MouseMove, mouse, mouse), mouse);
     input::Mouse* device = input::Mouse::Instance();
-    for (int32_t button = 0; button < kButtonCount; ++button) {
+    for (int32_t button = 0; button < platform::kMouseButtonCount; ++button) {
         const bool down = device->IsButtonDown(button);
         if (down != mouse_buttons[button]) {
             const InputEvent::Type type = down ? InputEvent::ButtonDown : InputEvent::ButtonUp;
@@ -109,7 +109,7 @@ void RootWindow::PressKey(int32_t key, const math::Vector2& mouse) {
     if (click_slot >= 0) {
         key_clicks[click_slot] = !FocusShown();
         if (key_clicks[click_slot]) {
-            OnEvent(InputEvent(InputEvent::ButtonDown, 0, mouse));
+            OnEvent(InputEvent(InputEvent::ButtonDown, platform::kLeftButton, mouse));
         }
     }
     core::Log::Instance()->Printf("KEYDOWN %i", key);
@@ -131,7 +131,7 @@ void RootWindow::ReleaseKey(int32_t key, const math::Vector2& mouse) {
     } else if (click_slot >= 0 && key_clicks[click_slot]) {
         // Only a release whose press was sent.
         key_clicks[click_slot] = false;
-        OnEvent(InputEvent(InputEvent::ButtonUp, 0, mouse));
+        OnEvent(InputEvent(InputEvent::ButtonUp, platform::kLeftButton, mouse));
     } else if (key == kVkEscape) {
         CallHandler("on_esc");
     }

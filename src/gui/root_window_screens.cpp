@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "gui/root_window.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "script/engine.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 // Whole screens: loading, clearing and the two kinds of screen stack.
 namespace gui {

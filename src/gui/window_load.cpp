@@ -11,9 +11,9 @@
 #include "gui/style_library.h"
 #include "gui/window.h"
 #include "gui/window_factory.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "render/keyframe_animation.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace gui {
 

@@ -4,8 +4,8 @@
 
 #include "core/log.h"
 #include "core/strings.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include "input/system_pointer.h"
 #include "platform/platform.h"
-#include "platform/sdl/platform_sdl.h"
+#include "platform_sdl/platform_sdl.h"
 
 namespace input {
 

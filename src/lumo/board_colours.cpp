@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "lumo/ball_kinds.h"
 #include "lumo/board.h"
+#include "lumo/board_resources.h"
 #include "lumo/board_square.h"
 
 // The removals and changes that follow the clicked ball's colour.
@@ -13,32 +14,6 @@ namespace {
 
 constexpr int32_t kBadBallKind = 11;
 constexpr int32_t kReplaterKind = 21;
-
-const char* RecolourEffect(uint32_t size) {
-    switch (size) {
-        case 1:
-            return "data/effects/recolor.xml";
-        case 2:
-            return "data/effects/recolor2.xml";
-        case 3:
-            return "data/effects/recolor3.xml";
-        default:
-            return nullptr;
-    }
-}
-
-const char* ReshuffleEffect(uint32_t half_width) {
-    switch (half_width) {
-        case 3:
-            return "data/effects/reshuffle.xml";
-        case 4:
-            return "data/effects/reshuffle2.xml";
-        case 5:
-            return "data/effects/reshuffle3.xml";
-        default:
-            return nullptr;
-    }
-}
 
 // A ball the reshuffle moves: an unlocked colour, a colour-removing ball by
 // the colour it carries.
@@ -86,7 +61,9 @@ void Board::RemoveColor(int32_t x, int32_t y) {
 void Board::Recolor(int32_t x, int32_t y, uint32_t size) {
     acted = false;
     if (!simulating) {
-        if (const char* effect = RecolourEffect(size)) {
+        if (const std::string effect =
+                NumberedEffectFile(NumberedEffect::kRecolour, static_cast<int32_t>(size));
+            !effect.empty()) {
             PlayEffectAt(x, y, effect);
         }
     }
@@ -130,7 +107,9 @@ void Board::Reshuffle(int32_t x, int32_t y, uint32_t half_width) {
         });
         return;
     }
-    if (const char* effect = ReshuffleEffect(half_width)) {
+    if (const std::string effect =
+            NumberedEffectFile(NumberedEffect::kReshuffle, static_cast<int32_t>(half_width));
+        !effect.empty()) {
         PlayEffectAt(x, y, effect);
     }
     // The moving balls' cells in reading order, and the colours among them.

@@ -1,6 +1,7 @@
 #include "effects/sprite.h"
 #include "lumo/ball_kinds.h"
 #include "lumo/board.h"
+#include "lumo/board_resources.h"
 #include "math/random.h"
 
 namespace lumo {
@@ -15,19 +16,6 @@ const char* TokenSpriteFile(int32_t value) {
             return "data/sprites/token5.xml";
         case 10:
             return "data/sprites/token10.xml";
-        default:
-            return nullptr;
-    }
-}
-
-const char* TokenEffectFile(int32_t value) {
-    switch (value) {
-        case 1:
-            return "data/effects/remove_token.xml";
-        case 5:
-            return "data/effects/remove_token5.xml";
-        case 10:
-            return "data/effects/remove_token10.xml";
         default:
             return nullptr;
     }
@@ -208,7 +196,7 @@ void Board::CompleteMove(int32_t x, int32_t y) {
 }
 
 void Board::CollectToken(int32_t x, int32_t y, int32_t value) {
-    if (const char* file = TokenEffectFile(value)) {
+    if (const std::string file = NumberedEffectFile(NumberedEffect::kToken, value); !file.empty()) {
         PlayEffectAt(x, y, file);
     }
     collected_token_value += static_cast<uint32_t>(value);

@@ -13,55 +13,63 @@ namespace lumo {
 
 namespace {
 
-const char* const kEffectFiles[] = {
-    "b_remove_row",
-    "b_remove_col",
-    "b_remove_row2",
-    "b_remove_col2",
-    "b_remove_row3",
-    "b_remove_col3",
-    "b_remove_cross",
-    "b_remove_diag_left",
-    "b_remove_diag_right",
-    "b_remove_diag_cross",
-    "remove_token",
-    "remove_token5",
-    "remove_token10",
-    "ball_drop",
-    "noresult",
-    "b_remove_block",
-    "b_remove_block0",
-    "b_remove_block2",
-    "b_remove_block_snd",
-    "b_remove_block0_snd",
-    "b_remove_block2_snd",
-    "b_remove_block_chain_snd",
-    "b_remove_block_chain2_snd",
-    "unlock",
-    "add_time",
-    "remove_plate0",
-    "remove_plate1",
-    "remove_plate2",
-    "remove_color",
-    "remove_plates",
-    "recolor_cell",
-    "recolor",
-    "recolor2",
-    "recolor3",
-    "reshuffle",
-    "reshuffle2",
-    "reshuffle3",
-    "remove_rbs",
-    "remove_rb",
-    "rnd_bombs",
-    "insert_bomb",
-    "restore_plate",
-    "makebadball",
-    "wow1",
-    "wow2",
-    "wow3",
-    "score",
-    "bonus_score",
+// The board's effects besides the per-width ball removals, in loading order.
+// A numbered one is also found by its family and number.
+struct EffectStem {
+    const char* stem;
+    NumberedEffect family = NumberedEffect::kNone;
+    int32_t number = 0;
+};
+
+const EffectStem kEffectStems[] = {
+    {"b_remove_row"},
+    {"b_remove_col"},
+    {"b_remove_row2"},
+    {"b_remove_col2"},
+    {"b_remove_row3"},
+    {"b_remove_col3"},
+    {"b_remove_cross"},
+    {"b_remove_diag_left"},
+    {"b_remove_diag_right"},
+    {"b_remove_diag_cross"},
+    {"remove_token", NumberedEffect::kToken, 1},
+    {"remove_token5", NumberedEffect::kToken, 5},
+    {"remove_token10", NumberedEffect::kToken, 10},
+    {"ball_drop"},
+    {"noresult"},
+    {"b_remove_block"},
+    {"b_remove_block0"},
+    {"b_remove_block2"},
+    {"b_remove_block_snd"},
+    {"b_remove_block0_snd"},
+    {"b_remove_block2_snd"},
+    {"b_remove_block_chain_snd"},
+    {"b_remove_block_chain2_snd"},
+    {"unlock"},
+    {"add_time"},
+    {"remove_plate0"},
+    {"remove_plate1"},
+    {"remove_plate2"},
+    {"remove_color"},
+    {"remove_plates"},
+    {"recolor_cell"},
+    {"recolor", NumberedEffect::kRecolour, 1},
+    {"recolor2", NumberedEffect::kRecolour, 2},
+    {"recolor3", NumberedEffect::kRecolour, 3},
+    {"reshuffle", NumberedEffect::kReshuffle, 3},
+    {"reshuffle2", NumberedEffect::kReshuffle, 4},
+    {"reshuffle3", NumberedEffect::kReshuffle, 5},
+    {"remove_rbs"},
+    {"remove_rb"},
+    {"rnd_bombs"},
+    {"insert_bomb"},
+    {"restore_plate"},
+    {"makebadball"},
+    {"wow1"},
+    {"wow2"},
+    {"wow3"},
+    {"score"},
+    {"bonus_score"},
 };
 
 std::string EffectPath(const std::string& stem) {
@@ -74,6 +82,31 @@ std::map<std::string, core::ptr<effects::Effect>>& Templates() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& BoardEffectFiles() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> list;
+        for (int k = 0; k < 8; ++k) {
+            for (const char* stem : {"all_ball_remove", "remove_ball"}) {
+                list.push_back(EffectPath(stem + core::IntToString(k)));
+            }
+        }
+        for (const EffectStem& effect : kEffectStems) {
+            list.push_back(EffectPath(effect.stem));
+        }
+        return list;
+    }();
+    return files;
+}
+
+std::string NumberedEffectFile(NumberedEffect family, int32_t number) {
+    for (const EffectStem& effect : kEffectStems) {
+        if (family != NumberedEffect::kNone && effect.family == family && effect.number == number) {
+            return EffectPath(effect.stem);
+        }
+    }
+    return "";
+}
 
 BoardResources& BoardResources::Get() {
     static BoardResources resources;
@@ -94,14 +127,7 @@ void Board::LoadResources() {
     resources.highlight = new game::Sprite("data/sprites/highlight.xml");
     resources.highlight2 = new game::Sprite("data/sprites/highlight2.xml");
     auto& templates = Templates();
-    for (int k = 0; k < 8; ++k) {
-        for (const char* stem : {"all_ball_remove", "remove_ball"}) {
-            const std::string file = EffectPath(stem + core::IntToString(k));
-            templates[file] = effects::Effect::FromFile(file);
-        }
-    }
-    for (const char* stem : kEffectFiles) {
-        const std::string file = EffectPath(stem);
+    for (const std::string& file : BoardEffectFiles()) {
         templates[file] = effects::Effect::FromFile(file);
     }
     resources.loaded = true;

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/log.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_numbers.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace lumo {
 

@@ -3,9 +3,9 @@
 #include <tinyxml.h>
 
 #include "core/log.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "lumo/powerup_definition_script.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace lumo {
 

@@ -8,6 +8,7 @@
 #include "gui/root_window.h"
 #include "gui/window_factory.h"
 #include "lumo_gui/grid_cell.h"
+#include "platform/input_state.h"
 #include "render/irender.h"
 #include "render/tile.h"
 
@@ -254,7 +255,7 @@ void BoardEdit::OnEvent(const InputEvent& event) {
             }
             break;
         case InputEvent::ButtonDown:
-            if (event.code == 0) {
+            if (event.code == platform::kLeftButton) {
                 if (Brush(&brush)) {
                     StartDrag(1);
                     Paint(board, cell.column, cell.row, brush);

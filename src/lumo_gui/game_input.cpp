@@ -2,15 +2,13 @@
 #include "core/log.h"
 #include "game/users.h"
 #include "lumo_gui/game.h"
+#include "platform/input_state.h"
 #include "platform/virtual_keys.h"
 
 // The mouse on the board, and the debug keys.
 namespace lumo {
 
 namespace {
-
-constexpr int32_t kLeftButton = 0;
-constexpr int32_t kRightButton = 1;
 
 const char kEveryPowerup[] =
     "remove_color:1;rnd_bombs:1;remove_rb:1;remove_col:1;remove_block:1;remove_row:1;recolor:1";
@@ -27,14 +25,14 @@ void Game::OnEvent(const gui::InputEvent& event) {
             board.SetMousePosition(local);
             break;
         case gui::InputEvent::ButtonDown:
-            if (event.code == kLeftButton) {
+            if (event.code == platform::kLeftButton) {
                 OnMouseDown(local);
             }
             break;
         case gui::InputEvent::ButtonUp:
-            if (event.code == kLeftButton) {
+            if (event.code == platform::kLeftButton) {
                 OnMouseUp(local);
-            } else if (event.code == kRightButton) {
+            } else if (event.code == platform::kRightButton) {
                 board.ForceTokenCheck();
             }
             break;

@@ -10,6 +10,7 @@
 #include "lumo_gui/grid_cell.h"
 #include "lumo_gui/jigsaw_resources.h"
 #include "math/random.h"
+#include "platform/input_state.h"
 #include "render/irender.h"
 #include "render/texture_manager.h"
 
@@ -135,12 +136,12 @@ void Jigsaw::OnEvent(const gui::InputEvent& event) {
     const math::Vector2 local(event.x - rect.left, event.y - rect.top);
     switch (event.type) {
         case gui::InputEvent::ButtonDown:
-            if (event.code == 0) {
+            if (event.code == platform::kLeftButton) {
                 OnMouseDown(local);
             }
             break;
         case gui::InputEvent::ButtonUp:
-            if (event.code == 0) {
+            if (event.code == platform::kLeftButton) {
                 OnMouseUp(local);
             }
             break;

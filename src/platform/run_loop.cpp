@@ -20,7 +20,7 @@ void RunLoop::Run(Application* application, EventSource* events) {
     last_input_time_ = core::GetSystemTime();
     while (application_->IsRunning()) {
         const uint32_t now = core::GetSystemTime();
-        InputEvent event;
+        SystemEvent event;
         if (events->PollEvent(&event)) {
             Handle(event, now);
         }
@@ -31,34 +31,34 @@ void RunLoop::Run(Application* application, EventSource* events) {
     application_->ShutDown();
 }
 
-void RunLoop::Handle(const InputEvent& event, uint32_t now) {
+void RunLoop::Handle(const SystemEvent& event, uint32_t now) {
     switch (event.kind) {
-        case InputEvent::kQuit:
+        case SystemEvent::kQuit:
             application_->Quit();
             break;
-        case InputEvent::kKeyDown:
-        case InputEvent::kKeyUp:
+        case SystemEvent::kKeyDown:
+        case SystemEvent::kKeyUp:
             // Keys reach the window directly on the system, with a time read
             // when they arrive rather than the pass's reading.
             StampInput(core::GetSystemTime());
             if (event.code >= 0 && event.code < static_cast<int32_t>(input_->key_down.size())) {
-                input_->key_down[event.code] = event.kind == InputEvent::kKeyDown;
+                input_->key_down[event.code] = event.kind == SystemEvent::kKeyDown;
             }
             break;
-        case InputEvent::kCharacter:
+        case SystemEvent::kCharacter:
             StampInput(now);
             if (IsQueuedCharacter(event.code)) {
                 input_->typed_chars.push(static_cast<char>(event.code & 0xFF));
             }
             break;
-        case InputEvent::kButtonDown:
-        case InputEvent::kButtonUp:
+        case SystemEvent::kButtonDown:
+        case SystemEvent::kButtonUp:
             StampInput(now);
             if (input_->record_buttons && event.code >= 0 && event.code < kMouseButtonCount) {
-                input_->button_down[event.code] = event.kind == InputEvent::kButtonDown;
+                input_->button_down[event.code] = event.kind == SystemEvent::kButtonDown;
             }
             break;
-        case InputEvent::kActivate:
+        case SystemEvent::kActivate:
             // The player came back: the quiet spell starts again from here,
             // or the idle rule would take the activation back at once.
             last_input_time_ = now;
@@ -66,7 +66,7 @@ void RunLoop::Handle(const InputEvent& event, uint32_t now) {
             idle_ = false;
             application_->OnActivate();
             break;
-        case InputEvent::kDeactivate:
+        case SystemEvent::kDeactivate:
             Deactivate();
             break;
         default:

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/input_event.h"
 #include "platform/input_state.h"
+#include "platform/system_event.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ public:
     virtual ~EventSource() = default;
     // False when nothing is waiting. An event that means nothing to the loop
     // comes as kNone and still uses up the pass.
-    virtual bool PollEvent(InputEvent* event) = 0;
+    virtual bool PollEvent(SystemEvent* event) = 0;
 };
 
 // Drives an application: one waiting event per pass, the idle rule, one step
@@ -37,7 +37,7 @@ public:
 
 private:
     // `now` is the pass's time reading.
-    void Handle(const InputEvent& event, uint32_t now);
+    void Handle(const SystemEvent& event, uint32_t now);
     void StampInput(uint32_t time);
     void Deactivate();
     void ApplyIdleRule(uint32_t now);

@@ -1,7 +1,7 @@
 #include "platform/user_data_folder.h"
 
 #include "core/log.h"
-#include "platform/os/user_folder.h"
+#include "os/user_folder.h"
 
 namespace platform {
 

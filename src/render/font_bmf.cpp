@@ -10,8 +10,8 @@
 #include "core/system_time.h"
 #include "core/text_convert.h"
 #include "io/stream.h"
+#include "io/xml_document.h"
 #include "render/texture_manager.h"
-#include "xml/xml_document.h"
 
 namespace render {
 

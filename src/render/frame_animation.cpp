@@ -3,10 +3,10 @@
 #include <tinyxml.h>
 
 #include "core/text_convert.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 #include "math/rect.h"
 #include "render/time_attribute.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
 
 namespace render {
 

@@ -8,8 +8,8 @@
 #include "core/text_convert.h"
 #include "core/value.h"
 #include "io/stream.h"
+#include "io/xml_document.h"
 #include "render/time_attribute.h"
-#include "xml/xml_document.h"
 
 namespace render {
 

@@ -7,7 +7,7 @@
 
 #include "core/log.h"
 #include "math/plane.h"
-#include "platform/os/time.h"
+#include "os/time.h"
 #include "platform/platform.h"
 #include "render/display_modes.h"
 #include "render/frame_viewport.h"
@@ -298,7 +298,7 @@ void RenderGL::BeginScene() {
             return;
         case DeviceState::NeedsReset:
             if (!Reset()) {
-                platform::os::SleepMilliseconds(kFailedResetPauseMs);
+                os::SleepMilliseconds(kFailedResetPauseMs);
                 return;
             }
             SetOrtho(ortho_width_, ortho_height_);
@@ -341,8 +341,8 @@ void RenderGL::Clear() {
 void RenderGL::SetOrtho(float width, float height) {
     ortho_width_ = width;
     ortho_height_ = height;
-    world_ = math::Matrix4::Identity;
-    view_ = math::Matrix4::Identity;
+    world_.Set(math::Matrix4::Identity);
+    view_.Set(math::Matrix4::Identity);
     if (context_ != nullptr) {
         FlushDraws();
         LoadMatrix(GL_PROJECTION, OrthoProjection(width, height));
@@ -359,55 +359,49 @@ void RenderGL::UploadTransforms() {
     // Clip planes are given in the space after the world matrix: the library
     // carries them through the modelview matrix in force when they are set,
     // so they are set under the view matrix alone.
-    LoadMatrix(GL_MODELVIEW, view_);
+    LoadMatrix(GL_MODELVIEW, view_.Top());
     SetClipPlanes(clip_rect_);
     EnableClipPlanes(clipping_);
-    LoadMatrix(GL_MODELVIEW, view_ * world_);
+    LoadMatrix(GL_MODELVIEW, view_.Top() * world_.Top());
 }
 
 void RenderGL::PushWorld() {
-    world_stack_.push_back(world_);
+    world_.Push();
 }
 
 void RenderGL::PopWorld() {
-    if (world_stack_.empty()) {
-        return;
+    if (world_.Pop()) {
+        UploadTransforms();
     }
-    world_ = world_stack_.back();
-    world_stack_.pop_back();
-    UploadTransforms();
 }
 
 void RenderGL::SetWorld(const math::Matrix4& m) {
-    world_ = m;
+    world_.Set(m);
     UploadTransforms();
 }
 
 void RenderGL::MultiplyWorld(const math::Matrix4& m) {
-    world_ = world_ * m;
+    world_.Multiply(m);
     UploadTransforms();
 }
 
 void RenderGL::PushView() {
-    view_stack_.push_back(view_);
+    view_.Push();
 }
 
 void RenderGL::PopView() {
-    if (view_stack_.empty()) {
-        return;
+    if (view_.Pop()) {
+        UploadTransforms();
     }
-    view_ = view_stack_.back();
-    view_stack_.pop_back();
-    UploadTransforms();
 }
 
 void RenderGL::SetView(const math::Matrix4& m) {
-    view_ = m;
+    view_.Set(m);
     UploadTransforms();
 }
 
 void RenderGL::MultiplyView(const math::Matrix4& m) {
-    view_ = view_ * m;
+    view_.Multiply(m);
     UploadTransforms();
 }
 
@@ -456,8 +450,8 @@ void RenderGL::SetBlendMode(BlendMode mode) {
 }
 
 void RenderGL::SetClipRect(const math::Rect& rect) {
-    const math::Vector3 a = world_.Transform3(math::Vector2(rect.left, rect.top));
-    const math::Vector3 b = world_.Transform3(math::Vector2(rect.right, rect.bottom));
+    const math::Vector3 a = world_.Top().Transform3(math::Vector2(rect.left, rect.top));
+    const math::Vector3 b = world_.Top().Transform3(math::Vector2(rect.right, rect.bottom));
     clip_rect_ = math::Rect(math::Vector2(a.x, a.y), math::Vector2(b.x, b.y));
     clipping_ = true;
     UploadTransforms();

@@ -11,6 +11,7 @@
 #include "render/base_texture_gl.h"
 #include "render/depth_stencil.h"
 #include "render/draw_batch.h"
+#include "render/matrix_stack.h"
 #include "render/modulation.h"
 #include "render/render.h"
 
@@ -65,12 +66,12 @@ public:
     void PopWorld() override;
     void SetWorld(const math::Matrix4& m) override;
     void MultiplyWorld(const math::Matrix4& m) override;
-    math::Matrix4 GetWorld() override { return world_; }
+    math::Matrix4 GetWorld() override { return world_.Top(); }
     void PushView() override;
     void PopView() override;
     void SetView(const math::Matrix4& m) override;
     void MultiplyView(const math::Matrix4& m) override;
-    math::Matrix4 GetView() override { return view_; }
+    math::Matrix4 GetView() override { return view_.Top(); }
     ITexture* AllocateTexture(const Bitmap& bitmap) override;
     ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
     ITexture* CreateTexture(int32_t width, int32_t height) override;
@@ -157,10 +158,8 @@ private:
     int32_t back_buffer_height_ = 0;
     float ortho_width_ = 0.0f;
     float ortho_height_ = 0.0f;
-    math::Matrix4 world_;
-    math::Matrix4 view_;
-    std::vector<math::Matrix4> world_stack_;
-    std::vector<math::Matrix4> view_stack_;
+    MatrixStack world_;
+    MatrixStack view_;
     int32_t texture_bytes_per_pixel_ = 4;
     math::Rect clip_rect_;
     std::vector<math::Rect> clip_stack_;

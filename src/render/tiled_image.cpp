@@ -3,8 +3,8 @@
 #include <tinyxml.h>
 
 #include "core/text_convert.h"
-#include "xml/xml_document.h"
-#include "xml/xml_document_cache.h"
+#include "io/xml_document.h"
+#include "io/xml_document_cache.h"
 
 namespace render {
 

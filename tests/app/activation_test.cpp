@@ -15,13 +15,13 @@
 
 namespace {
 
-using platform::InputEvent;
+using platform::SystemEvent;
 
 // What one moment of the session does before the game settles: an event from
 // the system or the player, or quiet time passing.
 struct Moment {
     const char* what;
-    InputEvent::Kind event;
+    SystemEvent::Kind event;
     uint32_t quiet_ms;
     // What follows: the frame interval slept, what the sound device heard,
     // the handler that ran.
@@ -35,21 +35,21 @@ struct Moment {
 // interval in force.
 class MomentEvents : public platform::EventSource {
 public:
-    bool PollEvent(InputEvent* event) override {
+    bool PollEvent(SystemEvent* event) override {
         const int pass = passes++;
         if (on_pass) {
             on_pass(pass);
         }
-        if (pass % 3 != 0 || pending.kind == InputEvent::kNone) {
+        if (pass % 3 != 0 || pending.kind == SystemEvent::kNone) {
             return false;
         }
         *event = pending;
-        pending = InputEvent();
+        pending = SystemEvent();
         return true;
     }
 
     int passes = 0;
-    InputEvent pending;
+    SystemEvent pending;
     std::function<void(int)> on_pass;
 };
 
@@ -57,19 +57,19 @@ class ActivationTest : public apptest::AppTest {};
 
 TEST_F(ActivationTest, FocusAndIdleSwitchTheFrameRateTheSoundAndTheHandlers) {
     const Moment moments[] = {
-        {"running", InputEvent::kNone, 0, 10, {}, {}},
-        {"focus lost", InputEvent::kDeactivate, 0, 66, {"pause"}, {"on_deactivate"}},
-        {"focus lost again", InputEvent::kDeactivate, 0, 66, {}, {}},
-        {"focus back", InputEvent::kActivate, 0, 10, {"resume"}, {"on_activate"}},
+        {"running", SystemEvent::kNone, 0, 10, {}, {}},
+        {"focus lost", SystemEvent::kDeactivate, 0, 66, {"pause"}, {"on_deactivate"}},
+        {"focus lost again", SystemEvent::kDeactivate, 0, 66, {}, {}},
+        {"focus back", SystemEvent::kActivate, 0, 10, {"resume"}, {"on_activate"}},
         // The frames' own sleeps count as quiet time too.
-        {"quiet for 49900 ms", InputEvent::kNone, 49900, 10, {}, {}},
-        {"quiet for 100 ms more", InputEvent::kNone, 100, 66, {"pause"}, {"on_deactivate"}},
-        {"first key after idle", InputEvent::kKeyDown, 0, 10, {"resume"}, {"on_activate"}},
-        {"next key", InputEvent::kKeyUp, 0, 10, {}, {}},
-        {"idle again", InputEvent::kNone, 50000, 66, {"pause"}, {"on_deactivate"}},
-        {"first click after idle", InputEvent::kButtonDown, 0, 10, {"resume"}, {"on_activate"}},
-        {"idle once more", InputEvent::kNone, 50000, 66, {"pause"}, {"on_deactivate"}},
-        {"first character after idle", InputEvent::kCharacter, 0, 10, {"resume"}, {"on_activate"}},
+        {"quiet for 49900 ms", SystemEvent::kNone, 49900, 10, {}, {}},
+        {"quiet for 100 ms more", SystemEvent::kNone, 100, 66, {"pause"}, {"on_deactivate"}},
+        {"first key after idle", SystemEvent::kKeyDown, 0, 10, {"resume"}, {"on_activate"}},
+        {"next key", SystemEvent::kKeyUp, 0, 10, {}, {}},
+        {"idle again", SystemEvent::kNone, 50000, 66, {"pause"}, {"on_deactivate"}},
+        {"first click after idle", SystemEvent::kButtonDown, 0, 10, {"resume"}, {"on_activate"}},
+        {"idle once more", SystemEvent::kNone, 50000, 66, {"pause"}, {"on_deactivate"}},
+        {"first character after idle", SystemEvent::kCharacter, 0, 10, {"resume"}, {"on_activate"}},
     };
     std::vector<std::string> sound;
     MomentEvents events;

@@ -22,6 +22,7 @@
 #include "input/mouse.h"
 #include "io/loader.h"
 #include "io/whole_stream.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
@@ -31,7 +32,6 @@
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/loader_log.h"
-#include "xml/xml_document_cache.h"
 
 namespace apptest {
 

@@ -42,7 +42,7 @@ TEST_F(FrameStepTest, TakesItsTenStepsInOrder) {
 // Gives no events; the application decides when the loop ends.
 class NoEvents : public platform::EventSource {
 public:
-    bool PollEvent(platform::InputEvent*) override { return false; }
+    bool PollEvent(platform::SystemEvent*) override { return false; }
 };
 
 TEST_F(FrameStepTest, ExitFromAHandlerLetsTheFrameFinishAndNoOtherFollows) {

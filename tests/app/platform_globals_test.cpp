@@ -8,9 +8,12 @@
 
 #include "app_script_test.h"
 #include "platform/platform.h"
+#include "support/score_file.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+using testsupport::ScoreFile;
 
 // Records the display calls and keeps the application-data folders below a
 // temporary folder.
@@ -99,16 +102,6 @@ protected:
         tzset();
     }
 
-    static std::string Int(int32_t value) {
-        std::string bytes;
-        for (int i = 0; i < 4; ++i) {
-            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xff));
-        }
-        return bytes;
-    }
-    static std::string Entry(const std::string& name, int32_t score, int32_t time) {
-        return Int(static_cast<int32_t>(name.size())) + name + Int(score) + Int(time);
-    }
     static std::string BlankRows(int count) {
         std::string rows;
         for (int i = 0; i < count; ++i) {
@@ -119,8 +112,12 @@ protected:
 };
 
 TEST_F(ScoresGlobalsTest, TenRowsOfNameScoreAndTimeFromTheNamedTable) {
-    dir_.Write("classic/classic.sc",
-               Int(3) + Entry("ann", 1200, 31536000) + Entry("bob", -7, 60) + Entry("cy", 90, 0));
+    dir_.Write("classic/classic.sc", ScoreFile()
+                                         .Int(3)
+                                         .Entry("ann", 1200, 31536000)
+                                         .Entry("bob", -7, 60)
+                                         .Entry("cy", 90, 0)
+                                         .Bytes());
     const std::string expected =
         "[[\"ann\", \"1200\", \"01/01/1971 00:00\"], [\"cy\", \"90\", \"\"], "
         "[\"bob\", \"-7\", \"01/01/1970 00:01\"]" +
@@ -130,7 +127,7 @@ TEST_F(ScoresGlobalsTest, TenRowsOfNameScoreAndTimeFromTheNamedTable) {
 }
 
 TEST_F(ScoresGlobalsTest, MissingOrRefusedTablesGiveBlankRowsAndCreateNothing) {
-    dir_.Write("secret.sc", Int(1) + Entry("x", 5, 1));
+    dir_.Write("secret.sc", ScoreFile().Int(1).Entry("x", 5, 1).Bytes());
     const std::string blank = "[" + BlankRows(10).substr(2) + "]";
     EXPECT_EQ(Inspect("scores_get('', 'missing')"), blank);
     const char* const refused[] = {"..", "../secret", "a/b", "", "x.sc"};

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/sample_cache.h"
+#include "io/xml_document_cache.h"
 #include "render/texture_manager.h"
 #include "support/log_capture.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

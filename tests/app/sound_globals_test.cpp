@@ -9,9 +9,9 @@
 #include "audio/device_sdl.h"
 #include "audio/sample_cache.h"
 #include "core/functor_factory.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "recording_sound.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,9 +22,7 @@ class SoundGlobalsTest : public apptest::AppScriptTest {
 protected:
     void SetUp() override {
         AppScriptTest::SetUp();
-        io::Loader::Instance()->ClearSources();
-        io::Loader::Instance()->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         audio::SampleCache::Instance()->SetFolder("sfx/");
     }
     void TearDown() override {

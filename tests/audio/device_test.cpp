@@ -10,8 +10,8 @@
 #include "audio/sample_cache.h"
 #include "core/context.h"
 #include "core/functor_factory.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -79,9 +79,7 @@ private:
 class AudioFrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        io::Loader::Instance()->ClearSources();
-        io::Loader::Instance()->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(data_.Path() + "/")));
+        testsupport::LoadOnlyFrom(data_.Path());
         data_.Write("a.ogg", "a");
         data_.Write("b.ogg", "b");
         data_.Write("sfx/pop.wav", "pop");

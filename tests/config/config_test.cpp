@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/users.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
 #include "support/disk_budget.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -25,9 +25,7 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         core::Config::SetPath(dir_.File("config.cfg"));
-        io::Loader::Instance()->ClearSources();
-        io::Loader::Instance()->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
     }
     void TearDown() override {
         core::Config::Destroy();

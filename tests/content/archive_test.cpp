@@ -10,13 +10,13 @@
 #include "io/loader.h"
 #include "io/pak_file_source.h"
 #include "io/whole_stream.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_set.h"
 #include "render/bitmap.h"
 #include "support/packed_game.h"
 #include "support/scoped_env.h"
 #include "support/source_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "lumo_gui/background_stem.h"
 #include "lumo_gui/game.h"
 #include "lumo_gui/jigsaw_resources.h"
-#include "xml/xml_document_cache.h"
+#include "io/xml_document_cache.h"
 
 namespace contenttest {
 

@@ -16,29 +16,7 @@ using effects::Effect;
 using effects::EffectLayer;
 using effects::EffectList;
 using effectstest::EffectsTest;
-
-// Alive while the test says so, and while active when it follows the flag;
-// writes down what happens to it.
-class Probe : public Effect {
-public:
-    Probe(std::string probe_name, std::vector<std::string>& log)
-        : name(std::move(probe_name)), log_(log) {}
-    void UpdateAt(uint32_t now) override {
-        log_.push_back(name + " update " + std::to_string(now));
-    }
-    void Draw() override { log_.push_back(name + " draw"); }
-    bool IsAlive() const override { return alive && (!follows_active || active_); }
-    bool IsSound() const override { return sound; }
-    void OnStart() override { log_.push_back(name + " start"); }
-
-    std::string name;
-    bool alive = true;
-    bool follows_active = false;
-    bool sound = false;
-
-private:
-    std::vector<std::string>& log_;
-};
+using effectstest::Probe;
 
 class EffectListTest : public EffectsTest {
 protected:

@@ -19,6 +19,7 @@ namespace {
 
 using effects::Effect;
 using effectstest::EffectsTest;
+using effectstest::Probe;
 
 // The tree as text: each node's kind and position, children in brackets.
 std::string Shape(const Effect& node) {
@@ -38,25 +39,6 @@ std::string Shape(const Effect& node) {
     }
     return text;
 }
-
-// Alive while the test says so; counts its updates and draws.
-class Probe : public Effect {
-public:
-    Probe(std::string probe_name, std::vector<std::string>& log)
-        : name(std::move(probe_name)), log_(log) {}
-    void UpdateAt(uint32_t now) override {
-        log_.push_back(name + " update " + std::to_string(now));
-    }
-    void Draw() override { log_.push_back(name + " draw"); }
-    bool IsAlive() const override { return alive; }
-    void OnStart() override { log_.push_back(name + " start"); }
-
-    std::string name;
-    bool alive = true;
-
-private:
-    std::vector<std::string>& log_;
-};
 
 TEST_F(EffectsTest, EveryTagOfAFileLoadsIntoItsKind) {
     struct Case {

@@ -13,11 +13,11 @@
 #include "effects/effect_layer.h"
 #include "effects/transform_stack.h"
 #include "input/mouse.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/render.h"
 #include "render/tile.h"
-#include "xml/xml_document_cache.h"
+#include "support/loader_folder.h"
 
 namespace effectstest {
 
@@ -74,9 +74,7 @@ bool RecordingAudio::IsChannelPlaying(int32_t channel) {
 EffectsTest::EffectsTest() {
     core::Clock::Destroy();
     render::Render::Instance()->SetImplementation(&renderer_);
-    io::Loader::Instance()->ClearSources();
-    io::Loader::Instance()->AddSource(
-        core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+    testsupport::LoadOnlyFrom(dir_.Path());
     audio::SampleCache::Instance()->SetFolder("sfx/");
     effects::RegisterEffects();
     SetTime(1000);

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "support/log_capture.h"
+#include "support/score_file.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+using testsupport::ScoreFile;
 
 // Without a platform installed the application-data folder is the working
 // folder, so each test works in a fresh one, in UTC.
@@ -25,24 +28,17 @@ protected:
     }
     void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
-    static std::string Int(int32_t value) {
-        std::string bytes;
-        for (int i = 0; i < 4; ++i) {
-            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xff));
-        }
-        return bytes;
-    }
-    static std::string Entry(const std::string& name, int32_t score, int32_t time) {
-        return Int(static_cast<int32_t>(name.size())) + name + Int(score) + Int(time);
-    }
-
     testsupport::TempDir dir_;
     char previous_[4096] = "";
 };
 
 TEST_F(ScoreRows, TableFillsItsRowsAndEmptyPlacesStayBlank) {
-    dir_.Write("scores/classic.sc",
-               Int(3) + Entry("ann", 1200, 31536000) + Entry("bob", -7, 60) + Entry("cy", 90, 0));
+    dir_.Write("scores/classic.sc", ScoreFile()
+                                        .Int(3)
+                                        .Entry("ann", 1200, 31536000)
+                                        .Entry("bob", -7, 60)
+                                        .Entry("cy", 90, 0)
+                                        .Bytes());
     const std::vector<game::ScoreRow> rows = game::ReadScoreRows("scores", "classic");
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[0], (game::ScoreRow{"ann", "1200", "01/01/1971 00:00"}));
@@ -54,7 +50,7 @@ TEST_F(ScoreRows, TableFillsItsRowsAndEmptyPlacesStayBlank) {
 }
 
 TEST_F(ScoreRows, UnsafeOrMissingNamesGiveBlankRowsAndCreateNothing) {
-    dir_.Write("secret.sc", Int(1) + Entry("x", 5, 1));
+    dir_.Write("secret.sc", ScoreFile().Int(1).Entry("x", 5, 1).Bytes());
     const char* const bad_names[] = {"..", "../secret", "a/b", "", "x.sc", "a b", "\xc3\xa9"};
     for (const char* name : bad_names) {
         testsupport::LogCapture log;

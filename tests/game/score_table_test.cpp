@@ -8,36 +8,12 @@
 #include <vector>
 
 #include "support/log_capture.h"
+#include "support/score_file.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-// Builds high-score file bytes: little-endian int32s and length-prefixed texts.
-class ScoreFile {
-public:
-    ScoreFile& Int(int32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            bytes_.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xff));
-        }
-        return *this;
-    }
-    ScoreFile& Text(const std::string& text) {
-        Int(static_cast<int32_t>(text.size()));
-        bytes_ += text;
-        return *this;
-    }
-    ScoreFile& Entry(const std::string& name, int32_t score, int32_t time = 1000) {
-        return Text(name).Int(score).Int(time);
-    }
-    ScoreFile& Cut(size_t bytes) {
-        bytes_.resize(bytes_.size() - bytes);
-        return *this;
-    }
-    const std::string& Bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
+using testsupport::ScoreFile;
 
 ScoreFile Entries(const std::vector<int32_t>& scores) {
     ScoreFile file;

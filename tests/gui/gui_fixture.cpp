@@ -8,13 +8,13 @@
 #include "gui/window_factory.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "render/tile.h"
 #include "script/engine.h"
 #include "support/source_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace guitest {
 

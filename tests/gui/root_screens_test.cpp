@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gui/root_window.h"
+#include "io/xml_document_cache.h"
 #include "root_fixture.h"
-#include "xml/xml_document_cache.h"
 
 namespace guitest {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "i18n/localization.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 
@@ -26,12 +26,7 @@ std::vector<std::string> AfterLoaderLine(const std::vector<std::string>& lines) 
 // empty tables and an empty document cache.
 class LocalizationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
-    }
+    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
     void TearDown() override {
         Localization::Destroy();
         io::XmlDocumentCache::Destroy();

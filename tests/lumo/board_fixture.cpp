@@ -1,6 +1,7 @@
 #include "lumo/board_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <tuple>
 
@@ -8,12 +9,13 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "effects/effect_factory.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "lumo/ball_kinds.h"
+#include "lumo/board_resources.h"
 #include "lumo/powerup_set.h"
 #include "math/random.h"
 #include "render/render.h"
+#include "support/loader_folder.h"
 #include "support/recording_render.h"
 #include "support/temp_dir.h"
 
@@ -25,59 +27,8 @@ namespace {
 const std::vector<std::string>& TemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (int k = 0; k < 8; ++k) {
-            list.push_back("all_ball_remove" + std::to_string(k));
-            list.push_back("remove_ball" + std::to_string(k));
-        }
-        for (const char* name : {"b_remove_row",
-                                 "b_remove_col",
-                                 "b_remove_row2",
-                                 "b_remove_col2",
-                                 "b_remove_row3",
-                                 "b_remove_col3",
-                                 "b_remove_cross",
-                                 "b_remove_diag_left",
-                                 "b_remove_diag_right",
-                                 "b_remove_diag_cross",
-                                 "remove_token",
-                                 "remove_token5",
-                                 "remove_token10",
-                                 "ball_drop",
-                                 "noresult",
-                                 "b_remove_block",
-                                 "b_remove_block0",
-                                 "b_remove_block2",
-                                 "b_remove_block_snd",
-                                 "b_remove_block0_snd",
-                                 "b_remove_block2_snd",
-                                 "b_remove_block_chain_snd",
-                                 "b_remove_block_chain2_snd",
-                                 "unlock",
-                                 "add_time",
-                                 "remove_plate0",
-                                 "remove_plate1",
-                                 "remove_plate2",
-                                 "remove_color",
-                                 "remove_plates",
-                                 "recolor_cell",
-                                 "recolor",
-                                 "recolor2",
-                                 "recolor3",
-                                 "reshuffle",
-                                 "reshuffle2",
-                                 "reshuffle3",
-                                 "remove_rbs",
-                                 "remove_rb",
-                                 "rnd_bombs",
-                                 "insert_bomb",
-                                 "restore_plate",
-                                 "makebadball",
-                                 "wow1",
-                                 "wow2",
-                                 "wow3",
-                                 "score",
-                                 "bonus_score"}) {
-            list.push_back(name);
+        for (const std::string& file : lumo::BoardEffectFiles()) {
+            list.push_back(std::filesystem::path(file).stem().string());
         }
         return list;
     }();
@@ -113,9 +64,7 @@ void LoadTemplatesOnce() {
     }
     render::Render::Instance()->SetImplementation(&Device());
     effects::RegisterEffects();
-    io::Loader* loader = io::Loader::Instance();
-    loader->ClearSources();
-    loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(folder.Path() + "/")));
+    testsupport::LoadOnlyFrom(folder.Path());
     lumo::Board::LoadResources();
     // Other tests find their files through the loader's usual sources.
     io::Loader::Destroy();

@@ -8,6 +8,7 @@
 #include "i18n/localization.h"
 #include "io/file.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_table.h"
 #include "render/font_bmf.h"
@@ -18,7 +19,6 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 

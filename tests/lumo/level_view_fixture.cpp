@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_view_resources.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
-#include "xml/xml_document_cache.h"
+#include "support/loader_folder.h"
 
 namespace viewtest {
 
@@ -154,9 +154,7 @@ LevelViewTest::LevelViewTest()
     for (int kind = 0; kind < lumo::kFrameTileKinds; ++kind) {
         data_.Write(BoardFile(FrameStem(kind)), Picture(kClear, kind));
     }
-    io::Loader* loader = io::Loader::Instance();
-    loader->ClearSources();
-    loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(data_.Path() + "/")));
+    testsupport::LoadOnlyFrom(data_.Path());
     ForgetLoadedPictures();
 }
 

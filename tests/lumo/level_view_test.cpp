@@ -7,6 +7,7 @@
 
 #include "lumo/ball_kinds.h"
 #include "lumo/level_view_fixture.h"
+#include "io/stream.h"
 #include "lumo/level_view_resources.h"
 #include "render/render.h"
 #include "support/fake_texture_render.h"

@@ -10,6 +10,7 @@
 
 #include "lumo/powerup_table.h"
 #include "powerup_fixture.h"
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
@@ -158,9 +159,7 @@ TEST(PowerupDefinitionTest, ADamagedOrMissingFileLeavesTheTableAsItWas) {
     table->Load("other_root.xml");
     table->Load("absent_powerups.xml");
     EXPECT_EQ(table->GetNames(), before);
-    std::vector<std::string> reported;
-    std::copy_if(log.Lines().begin(), log.Lines().end(), std::back_inserter(reported),
-                 [](const std::string& line) { return line.rfind("LOAD: ", 0) != 0; });
+    const std::vector<std::string> reported = testsupport::WithoutLoaderProgress(log.Lines());
     ASSERT_EQ(reported.size(), 3u);
     EXPECT_EQ(reported[0].rfind("Error loading powerup table: broken_powerups.xml : ", 0), 0u);
     EXPECT_EQ(reported[1], "PowerupTable: other_root.xml holds no powerups");

@@ -10,13 +10,12 @@
 #include "core/context.h"
 #include "gui/root_window.h"
 #include "gui/widget_fixture.h"
-#include "io/file_system_source.h"
-#include "io/loader.h"
 #include "lasting_device.h"
 #include "lumo/board.h"
 #include "lumo/level.h"
 #include "lumo_gui/board_edit.h"
 #include "render/render.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -346,9 +345,7 @@ TEST_F(BoardEditTest, AMapPaintedInTheEditorLaysOutTheSameBoard) {
     // nothing but the test's folder; its settings live in a folder of their own.
     static testsupport::TempDir settings;
     core::Config::SetPath(settings.File("config.cfg"));
-    io::Loader::Instance()->ClearSources();
-    io::Loader::Instance()->AddSource(
-        core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+    testsupport::LoadOnlyFrom(dir_.Path());
     render::Render::Instance()->SetImplementation(&lumoguitest::LastingDevice());
     core::ptr<lumo::Level> level(new lumo::Level());
     level->options.Set("map", core::Value(Data()));

@@ -15,6 +15,7 @@
 #include "gui/widget_fixture.h"
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "lasting_device.h"
 #include "lumo_gui/jigsaw.h"
 #include "lumo_gui/jigsaw_resources.h"
@@ -22,8 +23,8 @@
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "script/engine.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace lumo {
 
@@ -57,10 +58,7 @@ public:
         }
         render::Render::Instance()->SetImplementation(&lumoguitest::LastingDevice());
         effects::RegisterEffects();
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(folder_.Path() + "/")));
+        testsupport::LoadOnlyFrom(folder_.Path());
         Jigsaw::LoadResources();
         io::Loader::Destroy();
         io::XmlDocumentCache::Destroy();

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::InputEvent;
+using platform::SystemEvent;
 
 // Writes down its hooks, each with the number of the pass it came in, and
 // runs a script after every step.
@@ -56,7 +56,7 @@ public:
 
 class QueuedEvents : public platform::EventSource {
 public:
-    bool PollEvent(InputEvent* event) override {
+    bool PollEvent(SystemEvent* event) override {
         if (before_take) {
             before_take();
         }
@@ -68,7 +68,7 @@ public:
         return true;
     }
 
-    std::deque<InputEvent> queue;
+    std::deque<SystemEvent> queue;
     std::function<void()> before_take;
 };
 
@@ -87,13 +87,13 @@ protected:
 };
 
 // Every kind of input brings the player back from a quiet spell.
-class RunLoopIdleTest : public RunLoopTest, public testing::WithParamInterface<InputEvent::Kind> {};
+class RunLoopIdleTest : public RunLoopTest, public testing::WithParamInterface<SystemEvent::Kind> {};
 
 TEST_P(RunLoopIdleTest, IdleDeactivatesOncePerQuietSpellAndTheNextInputActivates) {
     application.after_step = [this](int pass) {
         ticks.Advance(10000);
         if (pass == 8) {
-            events.queue.push_back({GetParam(), GetParam() == InputEvent::kCharacter ? 'a' : 0});
+            events.queue.push_back({GetParam(), GetParam() == SystemEvent::kCharacter ? 'a' : 0});
         }
     };
     Run(15);
@@ -106,16 +106,16 @@ TEST_P(RunLoopIdleTest, IdleDeactivatesOncePerQuietSpellAndTheNextInputActivates
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RunLoopIdleTest,
-                         testing::Values(InputEvent::kKeyDown, InputEvent::kKeyUp,
-                                         InputEvent::kCharacter, InputEvent::kButtonDown,
-                                         InputEvent::kButtonUp));
+                         testing::Values(SystemEvent::kKeyDown, SystemEvent::kKeyUp,
+                                         SystemEvent::kCharacter, SystemEvent::kButtonDown,
+                                         SystemEvent::kButtonUp));
 
 TEST_F(RunLoopTest, InputAfterTheFocusWentActivatesOnlyThroughTheSystem) {
-    events.queue = {{InputEvent::kDeactivate, 0},
-                    {InputEvent::kButtonDown, 0},
-                    {InputEvent::kKeyDown, 65},
-                    {InputEvent::kActivate, 0},
-                    {InputEvent::kKeyDown, 66}};
+    events.queue = {{SystemEvent::kDeactivate, 0},
+                    {SystemEvent::kButtonDown, 0},
+                    {SystemEvent::kKeyDown, 65},
+                    {SystemEvent::kActivate, 0},
+                    {SystemEvent::kKeyDown, 66}};
     Run(5);
     const std::vector<std::string> expected = {"StartUp", "OnDeactivate 1", "OnActivate 4",
                                                "ShutDown"};
@@ -126,7 +126,7 @@ TEST_F(RunLoopTest, AnActivationAfterAQuietSpellStartsANewOne) {
     application.after_step = [this](int pass) {
         ticks.Advance(10000);
         if (pass == 6) {
-            events.queue = {{InputEvent::kActivate, 0}, {InputEvent::kKeyDown, 65}};
+            events.queue = {{SystemEvent::kActivate, 0}, {SystemEvent::kKeyDown, 65}};
         }
     };
     Run(13);
@@ -137,7 +137,7 @@ TEST_F(RunLoopTest, AnActivationAfterAQuietSpellStartsANewOne) {
 }
 
 TEST_F(RunLoopTest, KeyStampedAfterThePassReadTheTimeIsNotIdle) {
-    events.queue.push_back({InputEvent::kKeyDown, 32});
+    events.queue.push_back({SystemEvent::kKeyDown, 32});
     // The key arrives a millisecond after the pass's reading.
     events.before_take = [this] { ticks.Advance(1); };
     Run(1);
@@ -146,10 +146,10 @@ TEST_F(RunLoopTest, KeyStampedAfterThePassReadTheTimeIsNotIdle) {
 }
 
 TEST_F(RunLoopTest, EveryActivationCallsTheHookButOnlyTheFirstLossDoes) {
-    events.queue = {{InputEvent::kActivate, 0},
-                    {InputEvent::kActivate, 0},
-                    {InputEvent::kDeactivate, 0},
-                    {InputEvent::kDeactivate, 0}};
+    events.queue = {{SystemEvent::kActivate, 0},
+                    {SystemEvent::kActivate, 0},
+                    {SystemEvent::kDeactivate, 0},
+                    {SystemEvent::kDeactivate, 0}};
     Run(4);
     const std::vector<std::string> expected = {"StartUp", "OnActivate 1", "OnActivate 2",
                                                "OnDeactivate 3", "ShutDown"};
@@ -158,7 +158,7 @@ TEST_F(RunLoopTest, EveryActivationCallsTheHookButOnlyTheFirstLossDoes) {
 
 TEST_F(RunLoopTest, TakesOneEventPerPass) {
     for (char c = 'a'; c < 'a' + 10; ++c) {
-        events.queue.push_back({InputEvent::kCharacter, c});
+        events.queue.push_back({SystemEvent::kCharacter, c});
     }
     std::vector<size_t> queued_after_step;
     application.after_step = [&](int) { queued_after_step.push_back(input.typed_chars.size()); };
@@ -178,7 +178,7 @@ TEST_F(RunLoopTest, ControlCharactersAreInputButNotText) {
         ticks.Advance(40000);
         static const int kControls[] = {8, 9, 10, 13, 27};
         if (pass <= 5) {
-            events.queue.push_back({InputEvent::kCharacter, kControls[pass - 1]});
+            events.queue.push_back({SystemEvent::kCharacter, kControls[pass - 1]});
         }
     };
     Run(6);
@@ -187,7 +187,7 @@ TEST_F(RunLoopTest, ControlCharactersAreInputButNotText) {
 }
 
 TEST_F(RunLoopTest, HighCharactersAreQueuedAsTheirByte) {
-    events.queue.push_back({InputEvent::kCharacter, 0xE9});
+    events.queue.push_back({SystemEvent::kCharacter, 0xE9});
     Run(1);
     ASSERT_EQ(input.typed_chars.size(), 1u);
     EXPECT_EQ(input.typed_chars.front(), '\xE9');
@@ -200,10 +200,10 @@ TEST_F(RunLoopTest, ButtonsAreInputButOnlyRecordedOnceAMouseExists) {
             input.record_buttons = true;
         }
     };
-    events.queue = {{InputEvent::kButtonDown, platform::kLeftButton},
-                    {InputEvent::kButtonDown, platform::kRightButton},
-                    {InputEvent::kButtonUp, platform::kRightButton},
-                    {InputEvent::kButtonDown, platform::kMiddleButton}};
+    events.queue = {{SystemEvent::kButtonDown, platform::kLeftButton},
+                    {SystemEvent::kButtonDown, platform::kRightButton},
+                    {SystemEvent::kButtonUp, platform::kRightButton},
+                    {SystemEvent::kButtonDown, platform::kMiddleButton}};
     std::vector<std::array<bool, platform::kMouseButtonCount>> states;
     auto script = application.after_step;
     application.after_step = [&](int pass) {
@@ -220,10 +220,10 @@ TEST_F(RunLoopTest, ButtonsAreInputButOnlyRecordedOnceAMouseExists) {
 }
 
 TEST_F(RunLoopTest, KeysSetAndClearTheirState) {
-    events.queue = {{InputEvent::kKeyDown, 37},
-                    {InputEvent::kKeyDown, 255},
-                    {InputEvent::kKeyUp, 37},
-                    {InputEvent::kKeyDown, 0x1234}};
+    events.queue = {{SystemEvent::kKeyDown, 37},
+                    {SystemEvent::kKeyDown, 255},
+                    {SystemEvent::kKeyUp, 37},
+                    {SystemEvent::kKeyDown, 0x1234}};
     std::vector<bool> left_down;
     application.after_step = [&](int) { left_down.push_back(input.key_down[37]); };
     Run(4);
@@ -232,7 +232,7 @@ TEST_F(RunLoopTest, KeysSetAndClearTheirState) {
 }
 
 TEST_F(RunLoopTest, QuitStillStepsItsPassThenShutsDown) {
-    events.queue = {{InputEvent::kNone, 0}, {InputEvent::kQuit, 0}, {InputEvent::kKeyDown, 65}};
+    events.queue = {{SystemEvent::kNone, 0}, {SystemEvent::kQuit, 0}, {SystemEvent::kKeyDown, 65}};
     Run(100);
     const std::vector<std::string> expected = {"StartUp", "Step 1", "Quit 2", "Step 2", "ShutDown"};
     EXPECT_EQ(application.hooks, expected);

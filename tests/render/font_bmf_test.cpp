@@ -8,6 +8,7 @@
 #include "i18n/localization.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
+#include "io/xml_document_cache.h"
 #include "render/font_bmf.h"
 #include "render/render.h"
 #include "render/text_mesh.h"
@@ -16,7 +17,6 @@
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 // Font files read into glyph tables and laid out into text meshes, over a
 // device that keeps vertices in memory and places every texture in the right

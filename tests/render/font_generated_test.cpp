@@ -7,13 +7,13 @@
 #include "font_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/font_bmf.h"
 #include "render/render.h"
 #include "render/text_mesh.h"
 #include "render/texture_manager.h"
 #include "render/vertex_buffer_gl.h"
 #include "support/log_capture.h"
-#include "xml/xml_document_cache.h"
 
 // The fonts that the fonts tool made under data/fonts/ (the tests run in the
 // source folder), read by the game's font reader and checked against the

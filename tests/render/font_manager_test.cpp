@@ -6,13 +6,13 @@
 #include "font_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/font_manager.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 // The font registry over font files in a temporary data folder.
 namespace {

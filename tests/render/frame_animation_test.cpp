@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
+#include "support/loader_folder.h"
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 
@@ -136,12 +137,7 @@ TEST(FrameAnimationTest, LengthThatIsNotANumberHidesTheFrameAndIsLogged) {
 // Animation files come from a temporary data folder through the loader.
 class FrameAnimationFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
-    }
+    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
     void TearDown() override {
         io::XmlDocumentCache::Destroy();
         io::Loader::Destroy();
@@ -173,12 +169,7 @@ TEST_F(FrameAnimationFileTest, UnusableFilesGiveAnEmptyAnimation) {
         EXPECT_EQ(animation.GetLength(), 0u);
         EXPECT_EQ(animation.GetFrame(0), nullptr);
     }
-    std::vector<std::string> errors;
-    for (const std::string& line : log.Lines()) {
-        if (line.rfind("LOAD: ", 0) != 0) {
-            errors.push_back(line);
-        }
-    }
+    const std::vector<std::string> errors = testsupport::WithoutLoaderProgress(log.Lines());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Error loading animation: data/anim/broken.xml : ", 0), 0u)
         << errors[0];

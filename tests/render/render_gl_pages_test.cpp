@@ -6,7 +6,6 @@
 
 #include "i18n/localization.h"
 #include "image_bytes.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/memory_stream.h"
 #include "render/bitmap.h"
@@ -15,6 +14,7 @@
 #include "render/texture_binding_gl.h"
 #include "render/texture_gl.h"
 #include "render/texture_manager.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -134,9 +134,7 @@ TEST_F(RenderGLPagesTest, BindingsMapRegionsAndScaleNothingElse) {
 TEST(RenderGLRegistryTest, ADeviceGoingFirstTakesTheRegistrysTexturesWithIt) {
     testsupport::TempDir dir;
     dir.Write("data/a.png", rendertest::PngBytes(2, 2, std::vector<uint32_t>(4, 0xFF00FF00u)));
-    io::Loader::Instance()->ClearSources();
-    io::Loader::Instance()->AddSource(
-        core::ptr<io::Loader::Source>(new io::FileSystemSource(dir.Path() + "/")));
+    testsupport::LoadOnlyFrom(dir.Path());
     auto device = std::make_unique<RenderGL>();
     render::Render::Instance()->SetImplementation(device.get());
     testing::internal::CaptureStdout();

@@ -13,6 +13,7 @@
 #include "gl_test_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
 #include "render/image_decoder.h"
@@ -24,7 +25,6 @@
 #include "render/vertex_buffer_gl.h"
 #include "support/log_capture.h"
 #include "support/xvfb_display.h"
-#include "xml/xml_document_cache.h"
 
 // A generated font drawn by the GL device on a private X server, white on
 // black, and read back: every pixel inside a glyph's rectangle shows the

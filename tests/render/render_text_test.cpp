@@ -6,12 +6,12 @@
 #include "font_device.h"
 #include "i18n/localization.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/font_bmf.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 // The render front end's immediate text: glyph rectangles sent to the device.
 namespace {

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "i18n/localization.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/stream.h"
+#include "io/xml_document_cache.h"
 #include "render/base_texture.h"
 #include "render/proxy_texture.h"
 #include "render/render.h"
 #include "render/texture_gl.h"
 #include "render/texture_manager.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/recording_render.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
-#include "xml/xml_document_cache.h"
 
 // The texture registry over a device that hands out a texture for every
 // stream it is given, so no graphics library is needed.
@@ -57,10 +57,7 @@ public:
 class TextureManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         render::Render::Instance()->SetImplementation(&device_);
         for (const char* name : {"data/gfx/a.png", "data/gfx/b.png", "data/gfx/c.big"}) {
             dir_.Write(name, "image bytes");

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/frame_animation.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/fake_texture_render.h"
+#include "support/loader_folder.h"
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ using render::TileMap;
 class TileMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         render::Render::Instance()->SetImplementation(&device_);
         dir_.Write("data/gfx/door.png", "png bytes");
         dir_.Write("data/gfx/wall.png", "png bytes");
@@ -154,12 +152,7 @@ TEST_F(TileMapTest, UnusableFilesGiveAnEmptyMap) {
         EXPECT_FALSE(map.Find("a"));
         EXPECT_FALSE(map.Find(""));
     }
-    std::vector<std::string> errors;
-    for (const std::string& line : log.Lines()) {
-        if (line.rfind("LOAD: ", 0) != 0) {
-            errors.push_back(line);
-        }
-    }
+    const std::vector<std::string> errors = testsupport::WithoutLoaderProgress(log.Lines());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Error loading tilemap: data/board/broken.xml : ", 0), 0u)
         << errors[0];

@@ -8,16 +8,16 @@
 #include "frame_pixels.h"
 #include "gl_test_device.h"
 #include "image_bytes.h"
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "render/texture_manager.h"
 #include "render/tile_map.h"
 #include "render/tiled_image.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
-#include "xml/xml_document_cache.h"
 
 // Tiles from tile map and atlas files, drawn through the GL device onto a
 // window of a private X server and read back.
@@ -45,10 +45,7 @@ protected:
         device_->SetFiltering(render::FilterMode::Point);
         render::Render::Instance()->SetImplementation(device_.get());
 
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         Image("red.png", 4, 4, {kRedTexel});
         Image("blue.png", 4, 4, {0xFF0000FFu});
         Image("yellow.png", 4, 4, {0xFFFFFF00u});

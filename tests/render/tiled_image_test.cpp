@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 #include "render/render.h"
 #include "render/texture_manager.h"
 #include "support/fake_texture_render.h"
+#include "support/loader_folder.h"
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
-#include "xml/xml_document_cache.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ struct Box {
 class TiledImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        io::Loader* loader = io::Loader::Instance();
-        loader->ClearSources();
-        loader->AddSource(
-            core::ptr<io::Loader::Source>(new io::FileSystemSource(dir_.Path() + "/")));
+        testsupport::LoadOnlyFrom(dir_.Path());
         render::Render::Instance()->SetImplementation(&device_);
         for (const char* image : {"a", "b", "c", "d"}) {
             dir_.Write(std::string("data/atlas/") + image + ".png", "png bytes");
@@ -54,10 +52,10 @@ protected:
         render::Render::Instance()->SetImplementation(nullptr);
     }
 
-    // Writes the atlas and reads it.
-    TiledImage Atlas(const std::string& xml) {
-        dir_.Write("data/atlas/picture.xml", xml);
-        return TiledImage("data/atlas/picture.xml");
+    // Writes the atlas and reads it; each file is read once.
+    TiledImage Atlas(const std::string& xml, const std::string& file = "picture") {
+        dir_.Write("data/atlas/" + file + ".xml", xml);
+        return TiledImage("data/atlas/" + file + ".xml");
     }
 
     render::ITexture* Texture(const std::string& image) {
@@ -163,37 +161,60 @@ TEST_F(TiledImageTest, PartOfThePictureShowsOnlyThePartOfEachCell) {
     }
 }
 
-TEST_F(TiledImageTest, FourColumnsTouchingTheRequestEdgeGiveZeroWidthPieces) {
-    const TiledImage atlas = Atlas(
-        "<atlas size_x='4' size_y='1'><tiles>"
-        "<tile x='0' y='0' texture='data/atlas/a.png'/><tile x='1' y='0' "
-        "texture='data/atlas/b.png'/>"
-        "<tile x='2' y='0' texture='data/atlas/c.png'/><tile x='3' y='0' "
-        "texture='data/atlas/d.png'/>"
-        "</tiles></atlas>");
-    const TiledImage::PieceList list = atlas.GetPieces(math::Rect(0.0f, 0.0f, 0.5f, 1.0f));
-    ASSERT_EQ(list.pieces.size(), 3u);
-    EXPECT_TRUE(SameRect(list.pieces[2].rect, {1.0f, 0.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(list.pieces[2].tile.GetTexture().get(), Texture("c"));
-}
-
-TEST_F(TiledImageTest, OnlyWellFormedTilesInsideTheGridAreKept) {
-    // Cell (1, 1) alone is valid; the rest lie outside the grid, lack a
-    // coordinate or have another tag. A later tile for a cell replaces it.
-    const TiledImage atlas = Atlas(
-        "<atlas size_x='2' size_y='2'><tiles>"
-        "<tile x='2' y='0' texture='data/atlas/a.png'/>"
-        "<tile x='0' y='2' texture='data/atlas/a.png'/>"
-        "<tile y='0' texture='data/atlas/a.png'/>"
-        "<tile x='0' texture='data/atlas/a.png'/>"
-        "<cell x='0' y='0' texture='data/atlas/a.png'/>"
-        "<tile x='1' y='1' texture='data/atlas/b.png'/>"
-        "<tile x='1' y='1' texture='data/atlas/c.png'/>"
-        "</tiles><tile x='0' y='0' texture='data/atlas/a.png'/></atlas>");
-    const TiledImage::PieceList list = atlas.GetPieces(math::Rect(0.0f, 0.0f, 1.0f, 1.0f));
-    ASSERT_EQ(list.pieces.size(), 1u);
-    EXPECT_TRUE(SameRect(list.pieces[0].rect, {0.5f, 0.5f, 1.0f, 1.0f}));
-    EXPECT_EQ(list.pieces[0].tile.GetTexture().get(), Texture("c"));
+TEST_F(TiledImageTest, PiecesFollowTheGridAndItsWellFormedTiles) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* xml;
+        Box request;
+        size_t pieces;
+        // One piece looked at closely: its place, rect and image.
+        size_t index;
+        Box rect;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"four columns, the third touching the request's edge, give a zero-width piece",
+         "columns",
+         "<atlas size_x='4' size_y='1'><tiles>"
+         "<tile x='0' y='0' texture='data/atlas/a.png'/><tile x='1' y='0' "
+         "texture='data/atlas/b.png'/>"
+         "<tile x='2' y='0' texture='data/atlas/c.png'/><tile x='3' y='0' "
+         "texture='data/atlas/d.png'/>"
+         "</tiles></atlas>",
+         {0.0f, 0.0f, 0.5f, 1.0f},
+         3,
+         2,
+         {1.0f, 0.0f, 1.0f, 1.0f},
+         "c"},
+        // Cell (1, 1) alone is valid; the rest lie outside the grid, lack a
+        // coordinate or have another tag. A later tile for a cell replaces it.
+        {"only well-formed tiles inside the grid are kept",
+         "grid",
+         "<atlas size_x='2' size_y='2'><tiles>"
+         "<tile x='2' y='0' texture='data/atlas/a.png'/>"
+         "<tile x='0' y='2' texture='data/atlas/a.png'/>"
+         "<tile y='0' texture='data/atlas/a.png'/>"
+         "<tile x='0' texture='data/atlas/a.png'/>"
+         "<cell x='0' y='0' texture='data/atlas/a.png'/>"
+         "<tile x='1' y='1' texture='data/atlas/b.png'/>"
+         "<tile x='1' y='1' texture='data/atlas/c.png'/>"
+         "</tiles><tile x='0' y='0' texture='data/atlas/a.png'/></atlas>",
+         {0.0f, 0.0f, 1.0f, 1.0f},
+         1,
+         0,
+         {0.5f, 0.5f, 1.0f, 1.0f},
+         "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TiledImage atlas = Atlas(c.xml, c.file);
+        const TiledImage::PieceList list = atlas.GetPieces(
+            math::Rect(c.request.left, c.request.top, c.request.right, c.request.bottom));
+        ASSERT_EQ(list.pieces.size(), c.pieces);
+        EXPECT_TRUE(SameRect(list.pieces[c.index].rect, c.rect));
+        EXPECT_EQ(list.pieces[c.index].tile.GetTexture().get(), Texture(c.image));
+    }
 }
 
 TEST_F(TiledImageTest, CellsSharingAnImageShareOneTexture) {
@@ -248,12 +269,7 @@ TEST_F(TiledImageTest, UnusableAtlasesGiveNoPieces) {
         testsupport::LogCapture log;
         const TiledImage atlas(name);
         EXPECT_TRUE(atlas.GetPieces(math::Rect(0.0f, 0.0f, 1.0f, 1.0f)).pieces.empty());
-        std::vector<std::string> errors;
-        for (const std::string& line : log.Lines()) {
-            if (line.rfind("LOAD: ", 0) != 0) {
-                errors.push_back(line);
-            }
-        }
+        const std::vector<std::string> errors = testsupport::WithoutLoaderProgress(log.Lines());
         if (std::string(c.what) == "parse error") {
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_EQ(errors[0].rfind("Error loading atlas: " + name + " : ", 0), 0u) << errors[0];

@@ -12,6 +12,7 @@
 #include "script/global_arguments.h"
 #include "script/ruby_fixture.h"
 #include "script/ruby_text.h"
+#include "support/loader_folder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -157,8 +158,7 @@ protected:
     void SetUp() override {
         RubyTest::SetUp();
         script::Engine::Instance()->SetImplementation(engine_);
-        io::Loader::Instance()->ClearSources();
-        io::Loader::Instance()->AddSource(new io::FileSystemSource(dir_.Path() + "/"));
+        testsupport::LoadOnlyFrom(dir_.Path());
     }
     void TearDown() override {
         script::Engine::Instance()->SetImplementation(nullptr);

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/os/time.h"
+#include "os/time.h"
 
 namespace testsupport {
 
@@ -22,11 +22,11 @@ ScriptedTicks::ScriptedTicks(uint32_t start) {
     assert(!installed);
     installed = true;
     scripted_now = start;
-    platform::os::SetTickSource(&ReadScripted);
+    os::SetTickSource(&ReadScripted);
 }
 
 ScriptedTicks::~ScriptedTicks() {
-    platform::os::SetTickSource(nullptr);
+    os::SetTickSource(nullptr);
     installed = false;
 }
 

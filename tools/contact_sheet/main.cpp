@@ -17,7 +17,7 @@
 #include "contact_sheet/sheet_layout.h"
 #include "core/clock.h"
 #include "effects/effect_factory.h"
-#include "platform/os/time.h"
+#include "os/time.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
 #include "render/gl_test_window.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "contact_sheet: no display: %s\n", SDL_GetError());
         return 1;
     }
-    platform::os::SetTickSource(&ReadTicks);
+    os::SetTickSource(&ReadTicks);
     core::Clock::Instance()->Update();
     auto* window = new rendertest::GlTestWindow();
     platform::Platform::Instance()->SetImplementation(window);  // owns it from here

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/image_decoder.h"
+#include "support/child_process.h"
+#include "support/game_folder.h"
+#include "support/temp_dir.h"
+#include "support/xvfb_display.h"
+#include "x_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::ChildProcess;
+using testsupport::WaitUntil;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+// How far a channel may stray, for the rounding that drivers differ by.
+constexpr int kTolerance = 4;
+
+struct Box {
+    int left, top, width, height;
+    bool Holds(int x, int y) const {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
+};
+
+// Where the fixture screens place what they show (game_data/gui).
+constexpr Box kLogo{100, 60, 600, 180};
+// Room enough around the centred line "Click to play" at y 420.
+constexpr Box kHintBand{200, 410, 400, 60};
+constexpr uint32_t kHintColour = 0xF0C040;
+// The game's cursor is 32 x 32 with its hot spot at its top-left corner.
+constexpr int kCursorSize = 32;
+
+Box CursorAt(int x, int y) {
+    return Box{x, y, kCursorSize, kCursorSize};
+}
+
+int Channel(uint32_t pixel, int shift) {
+    return static_cast<int>((pixel >> shift) & 0xFF);
+}
+
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > kTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsLight(uint32_t pixel) {
+    return Channel(pixel, 16) > 200 && Channel(pixel, 8) > 200 && Channel(pixel, 0) > 200;
+}
+
+bool IsDark(uint32_t pixel) {
+    return Channel(pixel, 16) < 40 && Channel(pixel, 8) < 40 && Channel(pixel, 0) < 40;
+}
+
+bool IsHoney(uint32_t pixel) {
+    return Channel(pixel, 16) > 160 && Channel(pixel, 0) < 90;
+}
+
+std::string Hex(uint32_t pixel) {
+    std::ostringstream text;
+    text << std::hex << pixel;
+    return text.str();
+}
+
+// A shipped picture, decoded as the game decodes it.
+render::DecodedImage ShippedPicture(const std::string& name) {
+    std::ifstream file(std::string(std::getenv("QUILL_SOURCE_DIR")) + "/" + name, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    render::DecodedImage picture;
+    std::string error;
+    EXPECT_TRUE(render::DecodeImage(bytes, &picture, &error)) << name << ": " << error;
+    return picture;
+}
+
+// The game window's whole frame, as the X server shows it.
+class Frame {
+public:
+    explicit Frame(platformtest::XPlayer& player) : pixels_(player.Pixels(0, 0, kWidth, kHeight)) {}
+    bool IsRead() const { return pixels_.size() == static_cast<size_t>(kWidth * kHeight); }
+    uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y * kWidth + x)]; }
+
+    // Every eighth pixel of the picture drawn at its own size with its
+    // top-left corner at (left, top), leaving out `skip`: where the picture
+    // is opaque the frame shows its colour, where it is clear the black
+    // under it. A pixel may show a texel next to its own; pixels at the
+    // picture's soft edges are not looked at. The first pixel that differs,
+    // described, or "".
+    std::string Unlike(const render::DecodedImage& picture, int left, int top,
+                       const Box& skip) const {
+        if (!IsRead()) {
+            return "the window could not be read";
+        }
+        for (int y = 1; y + 1 < picture.height; y += 8) {
+            for (int x = 1; x + 1 < picture.width; x += 8) {
+                if (skip.Holds(left + x, top + y)) {
+                    continue;
+                }
+                const uint32_t shown = At(left + x, top + y);
+                bool opaque = true;
+                bool clear = true;
+                bool matched = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const uint32_t texel =
+                            picture.pixels[static_cast<size_t>((y + dy) * picture.width + x + dx)];
+                        opaque = opaque && (texel >> 24) == 0xFF;
+                        clear = clear && (texel >> 24) == 0;
+                        matched = matched || Near(shown, texel & 0xFFFFFF);
+                    }
+                }
+                if ((opaque && !matched) || (clear && !Near(shown, 0))) {
+                    return "(" + std::to_string(left + x) + ", " + std::to_string(top + y) +
+                           ") shows " + Hex(shown);
+                }
+            }
+        }
+        return "";
+    }
+
+    // Every eighth pixel outside the boxes is black; the first that is not.
+    std::string InkOutside(const std::vector<Box>& boxes) const {
+        if (!IsRead()) {
+            return "the window could not be read";
+        }
+        for (int y = 0; y < kHeight; y += 8) {
+            for (int x = 0; x < kWidth; x += 8) {
+                bool inside = false;
+                for (const Box& box : boxes) {
+                    inside = inside || box.Holds(x, y);
+                }
+                if (!inside && !Near(At(x, y), 0)) {
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
+                           Hex(At(x, y));
+                }
+            }
+        }
+        return "";
+    }
+
+    int CountNear(const Box& box, uint32_t colour) const {
+        int count = 0;
+        for (int y = box.top; IsRead() && y < box.top + box.height; ++y) {
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                count += Near(At(x, y), colour) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::vector<uint32_t> pixels_;
+};
+
+// The game binary started as a player starts it (`make run`), in a working
+// folder with the shipped data and its icon, on a private X server.
+class GameBinaryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
+        ASSERT_NE(source_, nullptr);
+        fs::create_symlink(fs::path(source_) / "qm.png", work_.File("qm.png"));
+    }
+
+    std::unique_ptr<ChildProcess> Start() {
+        return std::make_unique<ChildProcess>(
+            QUILL_GAME_BINARY, work_.Path(),
+            ChildProcess::Environment{{"HOME", work_.File("home").c_str()},
+                                      {"XDG_DATA_HOME", nullptr},
+                                      {"WAYLAND_DISPLAY", nullptr},
+                                      {"SDL_VIDEODRIVER", nullptr},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      // Under the sanitizers: once the game has made a texture, the
+                                      // GL driver's own state shows as leaks from an unloaded
+                                      // library when the display closes at exit. The application's
+                                      // own leaks are the application tests' business.
+                                      {"LSAN_OPTIONS", "detect_leaks=0"}},
+            work_.File("output"));
+    }
+
+    std::string Log() const { return work_.Read("log.txt"); }
+    bool Logged(const std::string& line) const {
+        return Log().find(line + "\r\n") != std::string::npos;
+    }
+
+    void ExpectCleanLog() const {
+        std::istringstream lines(Log());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("EngineRuby: RunGC", 0) == 0 ||
+                line.rfind("Can't find appropriate full screen video mode", 0) == 0) {
+                continue;  // a collection at every screen change; the test display's modes
+            }
+            for (const char* trouble :
+                 {"Error", "EngineRuby:", "Can't", "refused", "not available", "did not load"}) {
+                EXPECT_EQ(line.find(trouble), std::string::npos) << line;
+            }
+        }
+    }
+
+    const char* source_ = std::getenv("QUILL_SOURCE_DIR");
+    testsupport::XvfbDisplay display_;
+    testsupport::TempDir work_;
+};
+
+// With the fixture screens of game_data/ in place of the game's own.
+class GameTest : public GameBinaryTest {
+protected:
+    void SetUp() override {
+        GameBinaryTest::SetUp();
+        fs::create_directories(work_.File("data"));
+        fs::copy(fs::path(source_) / "tests/platform_sdl/game_data", work_.File("data"),
+                 fs::copy_options::recursive);
+        testsupport::LinkShippedData(source_, work_.Path());
+    }
+};
+
+TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 20000)) << Log();
+    platformtest::XPlayer player;
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+
+    // The game's own cursor follows the pointer, below the logo.
+    player.MoveTo(40, 500);
+    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(42, 508)); }, 5000))
+        << Hex(player.PixelAt(42, 508));
+
+    // The splash screen: the logo at its place, the line under it in its
+    // colour, black around them.
+    const render::DecodedImage logo = ShippedPicture("data/gfx/gui/logo.png");
+    const Box cursor = CursorAt(40, 500);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Frame(player).Unlike(logo, kLogo.left, kLogo.top, cursor).empty(); }, 5000));
+    const Frame splash(player);
+    EXPECT_EQ(splash.Unlike(logo, kLogo.left, kLogo.top, cursor), "");
+    EXPECT_GT(splash.CountNear(kHintBand, kHintColour), 100);
+    EXPECT_EQ(splash.InkOutside({kLogo, kHintBand, cursor}), "");
+
+    // A click on the splash screen's button; the main menu's picture then
+    // fills the frame.
+    player.MoveTo(400, 300);
+    player.Press(true);
+    player.Press(false);
+    ASSERT_TRUE(WaitUntil([this] { return Logged("main menu shown"); }, 20000)) << Log();
+    for (const char* step :
+         {"start clicked", "loading screen shown", "loading overlay shown",
+          "Loading texture data/gfx/balls/ball1.png", "Loading sample drop.ogg"}) {
+        EXPECT_TRUE(Logged(step)) << step;
+    }
+    const render::DecodedImage menu = ShippedPicture("data/gfx/gui/menu_background.png");
+    const Box menu_cursor = CursorAt(400, 300);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Frame(player).Unlike(menu, 0, 0, menu_cursor).empty(); }, 5000));
+    EXPECT_EQ(Frame(player).Unlike(menu, 0, 0, menu_cursor), "");
+
+    player.Close();
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    ExpectCleanLog();
+}
+
+// The game's own screens: after the splash the logo screen comes up, the
+// menu loading behind it, and the window closes cleanly.
+TEST_F(GameBinaryTest, ShowsTheLogoScreenAfterTheSplashAndClosesCleanly) {
+    testsupport::LinkShippedData(source_, work_.Path());
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("LOAD: data/gui/logo.xml"); }, 30000)) << Log();
+    platformtest::XPlayer player;
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+
+    // The logo screen's ribbon, honey on the pale sky, under its caption.
+    EXPECT_TRUE(WaitUntil([&] { return IsHoney(player.PixelAt(300, 398)); }, 10000))
+        << Hex(player.PixelAt(300, 398));
+    int dark = 0;
+    for (int y = 30; y < 600; y += 60) {
+        for (int x = 40; x < 800; x += 80) {
+            dark += IsDark(player.PixelAt(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(dark, 10) << "of 100 points over the window, these were black";
+
+    player.Close();
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    ExpectCleanLog();
+}
+
+}  // namespace

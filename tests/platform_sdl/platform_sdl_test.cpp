@@ -1,0 +1,260 @@
+#include "platform_sdl/platform_sdl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/platform.h"
+#include "render/image_bytes.h"
+#include "render/render.h"
+#include "render/render_gl.h"
+#include "support/log_capture.h"
+#include "support/recording_render.h"
+#include "support/temp_dir.h"
+#include "support/xvfb_display.h"
+#include "x_window_icon.h"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A PlatformSDL installed in the platform front end, with a recording render
+// device, on a private X server of the given screen size. The platform goes
+// before the server does, so that SDL never talks to a vanished display.
+class PlatformSdlTest : public testing::Test {
+protected:
+    explicit PlatformSdlTest(const char* screen = "1024x768x24") : display_(screen) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
+        device_.init_result = true;
+        device_.fullscreen_result = true;
+        render::Render::Instance()->SetImplementation(&device_);
+        platform::Platform::Destroy();
+        platform_ = new platform::PlatformSDL;
+        platform::Platform::Instance()->SetImplementation(platform_);
+    }
+
+    void TearDown() override {
+        platform::Platform::Destroy();
+        render::Render::Instance()->SetImplementation(nullptr);
+    }
+
+    void OpenWindow() { platform_->Init(800, 600, 32, false, "Quillmere"); }
+
+    testsupport::XvfbDisplay display_;
+    testsupport::LogCapture log_;
+    testsupport::RecordingRender device_;
+    platform::PlatformSDL* platform_ = nullptr;
+};
+
+TEST_F(PlatformSdlTest, OpensAWindowedFrameWithItsTitleAndSize) {
+    OpenWindow();
+    SDL_Window* window = platform_->GetWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Quillmere");
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    EXPECT_FALSE(platform_->IsFullscreen());
+    EXPECT_TRUE(platform_->IsWindowedAllowed());
+    EXPECT_TRUE(Contains(log_.Lines(), "Dektop size: 1024x768"));
+    EXPECT_TRUE(Contains(device_.calls, "Init 800 600 32 0"));
+
+    platform_->SetTitle("Paused");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Paused");
+}
+
+TEST_F(PlatformSdlTest, FullScreenAndBackRestoresTheWindowWhereItWas) {
+    OpenWindow();
+    SDL_Window* window = platform_->GetWindow();
+    SDL_SetWindowPosition(window, 50, 60);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    ASSERT_EQ(x, 50);
+
+    platform_->SetFullscreen(true);
+    EXPECT_TRUE(platform_->IsFullscreen());
+    platform_->SetFullscreen(true);  // already there: nothing more
+    platform_->SetFullscreen(false);
+    EXPECT_FALSE(platform_->IsFullscreen());
+    SDL_GetWindowPosition(window, &x, &y);
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+    EXPECT_EQ(std::count(device_.calls.begin(), device_.calls.end(), "SetFullscreen 1"), 1);
+    EXPECT_EQ(std::count(device_.calls.begin(), device_.calls.end(), "SetFullscreen 0"), 1);
+}
+
+TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
+    testsupport::TempDir dir;
+    dir.Write("qm.png", rendertest::PngBytes(2, 1, {0xFF102030u, 0x80FFFFFFu}));
+    dir.Write("broken.png", "not an image");
+    OpenWindow();
+
+    platform_->SetIcon(dir.File("qm.png"));
+    const std::vector<unsigned long> icon = platformtest::GetXWindowIcon(platform_->GetWindow());
+    ASSERT_EQ(icon.size(), 4u);
+    EXPECT_EQ(icon[0], 2u);
+    EXPECT_EQ(icon[1], 1u);
+    EXPECT_EQ(icon[2], 0xFF102030u);
+    EXPECT_EQ(icon[3], 0x80FFFFFFu);
+
+    for (const char* name : {"broken.png", "missing.png"}) {
+        const size_t before = log_.Lines().size();
+        platform_->SetIcon(dir.File(name));
+        ASSERT_EQ(log_.Lines().size(), before + 1) << name;
+        EXPECT_EQ(log_.Lines().back().rfind("Can't load the icon " + dir.File(name) + ": ", 0), 0u);
+    }
+    EXPECT_EQ(log_.Lines().back(),
+              "Can't load the icon " + dir.File("missing.png") + ": no such file");
+    EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()), icon);
+}
+
+class SmallDesktopTest : public PlatformSdlTest {
+protected:
+    SmallDesktopTest() : PlatformSdlTest("800x600x24") {}
+};
+
+TEST_F(SmallDesktopTest, FrameThatDoesNotFitOpensFullScreenForGood) {
+    OpenWindow();
+    EXPECT_TRUE(Contains(log_.Lines(), "Dektop too small, disabling windowed mode"));
+    EXPECT_TRUE(platform_->IsFullscreen());
+    EXPECT_TRUE(Contains(device_.calls, "Init 800 600 32 1"));
+
+    platform_->SetFullscreen(false);
+    EXPECT_TRUE(platform_->IsFullscreen());
+    EXPECT_FALSE(Contains(device_.calls, "SetFullscreen 0"));
+}
+
+// Writes down, after each step, what the run loop has recorded so far.
+class ProbeApplication : public platform::Application {
+public:
+    void Step() override {
+        const platform::InputState& input =
+            platform::Platform::Instance()->GetImplementation()->Input();
+        std::string typed;
+        for (std::queue<char> copy = input.typed_chars; !copy.empty(); copy.pop()) {
+            typed += copy.front();
+        }
+        passes.push_back(std::string(input.key_down[37] ? "left " : "") +
+                         (input.button_down[platform::kLeftButton] ? "button " : "") +
+                         "typed:" + typed);
+        if (passes.size() > 200) {
+            Stop();
+        }
+    }
+    void Quit() override {
+        passes.push_back("Quit");
+        Stop();
+    }
+    void OnActivate() override { passes.push_back("OnActivate"); }
+    void OnDeactivate() override { passes.push_back("OnDeactivate"); }
+
+    std::vector<std::string> passes;
+};
+
+void Push(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+SDL_Event WindowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = what;
+    return event;
+}
+
+TEST_F(PlatformSdlTest, PushedEventsArriveAsKeysCharactersButtonsAndActivation) {
+    OpenWindow();
+    platform_->Input().record_buttons = true;
+    SDL_Window* window = platform_->GetWindow();
+    // Whatever the server sent about the new window is not part of the script.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(window);
+    key.key.keysym.sym = SDLK_LEFT;
+    Push(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(window);
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "\xC3\xA9!");
+    Push(text);
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.windowID = SDL_GetWindowID(window);
+    button.button.button = SDL_BUTTON_LEFT;
+    Push(button);
+    Push(WindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST));
+    key.type = SDL_KEYUP;
+    Push(key);
+    Push(WindowEvent(window, SDL_WINDOWEVENT_CLOSE));
+
+    ProbeApplication application;
+    platform_->Run(&application);
+
+    // One event per pass; the text gives one character per pass.
+    const std::vector<std::string> expected = {
+        "left typed:",        "left typed:\xE9",
+        "left typed:\xE9!",   "left button typed:\xE9!",
+        "OnActivate",         "left button typed:\xE9!",
+        "OnDeactivate",       "left button typed:\xE9!",
+        "button typed:\xE9!", "Quit",
+        "button typed:\xE9!",
+    };
+    EXPECT_EQ(application.passes, expected);
+}
+
+// Draws nothing, and writes down whether the device let each frame begin.
+class FrameProbe : public platform::Application {
+public:
+    void Step() override {
+        render::IRender* device = render::Render::Instance()->GetImplementation();
+        device->BeginScene();
+        drawn.push_back(device->IsInScene());
+        if (device->IsInScene()) {
+            device->EndScene();
+        }
+        if (drawn.size() > 200) {
+            Stop();
+        }
+    }
+
+    std::vector<bool> drawn;
+};
+
+TEST_F(PlatformSdlTest, MinimizedFullScreenWindowSkipsFramesUntilRestored) {
+    auto gl = std::make_unique<render::RenderGL>();
+    render::Render::Instance()->SetImplementation(gl.get());
+    platform_->Init(800, 600, 32, true, "Quillmere");
+    SDL_Window* window = platform_->GetWindow();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(WindowEvent(window, SDL_WINDOWEVENT_MINIMIZED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_MOVED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_RESTORED));
+    Push(WindowEvent(window, SDL_WINDOWEVENT_CLOSE));
+
+    FrameProbe application;
+    platform_->Run(&application);
+    EXPECT_EQ(application.drawn, (std::vector<bool>{false, false, true, true}));
+
+    // The device goes before the window it draws on.
+    render::Render::Instance()->SetImplementation(&device_);
+    gl.reset();
+}
+
+}  // namespace
