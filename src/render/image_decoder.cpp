@@ -29,13 +29,16 @@ bool IsPngOrJpeg(const std::vector<uint8_t>& bytes) {
     return HasBytesAt(bytes, 0, kPng, sizeof(kPng)) || HasBytesAt(bytes, 6, kJfif, sizeof(kJfif));
 }
 
-bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name) {
-    int width = 0;
-    int height = 0;
+bool ReadImageSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* height) {
     int channels = 0;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                              &channels) == 0 ||
-        (width <= max_side && height <= max_side)) {
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), width, height,
+                                 &channels) != 0;
+}
+
+bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name) {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!ReadImageSize(bytes, &width, &height) || (width <= max_side && height <= max_side)) {
         return true;
     }
     core::Log::Instance()->Printf(
