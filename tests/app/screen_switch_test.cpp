@@ -10,6 +10,7 @@
 #include "core/observer.h"
 #include "gui/root_window.h"
 #include "lumo/board_resources.h"
+#include "platform/os/quit_signals.h"
 #include "support/loader_log.h"
 
 namespace {
@@ -248,6 +249,26 @@ TEST_F(ScreenSwitchTest, ASwitchAskedForDuringAnotherIsRefused) {
                   "Switch to the logo screen refused: another screen switch is running",
                   "Switch to the logo screen refused: another screen switch is running",
                   "Switch to data/gui/shop.xml refused: another screen switch is running"}));
+    EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/game.xml"});
+}
+
+// A list as long as a damaged one loads for minutes; a quit signal cuts it
+// short at the next line, and the switch ends as usual.
+TEST_F(ScreenSwitchTest, AQuitSignalCutsALongListShort) {
+    std::string list;
+    for (int line = 0; line < 100000; ++line) {
+        list += "data/a.png\n";
+    }
+    Write("data/preload_game", list);
+    WriteScreen("data/gui/game.xml");
+    platform::os::InstallQuitSignals();
+    Eval("$loading_on_update = \"$frames = ($frames || 0) + 1; "
+         "Process.kill('TERM', Process.pid) if $frames == 3\"");
+    app_->StartUp();
+    app_->ShowGame();
+    EXPECT_TRUE(platform::os::IsQuitRequested());
+    platform::os::ForgetQuitRequest();
+    EXPECT_EQ(Lines("loading frame").size(), 3u);
     EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/game.xml"});
 }
 
