@@ -15,8 +15,9 @@ extern "C" const char* __asan_default_options() {
 
 // The interpreter is never shut down: what its live objects own is still
 // allocated at exit and only reachable through its own heap pages, which the
-// leak checker does not scan.
+// leak checker does not scan. The D-Bus client that SDL's video start-up
+// uses keeps its state for the life of the process too.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libruby-3.1.so\n";
+    return "leak:libruby-3.1.so\nleak:libdbus-1.so\n";
 }
 #endif

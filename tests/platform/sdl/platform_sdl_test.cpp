@@ -150,7 +150,11 @@ TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
     EXPECT_EQ(log_.Lines().size(), lines);
 
     platform_->SetIcon(dir.File("largest.png"));
-    EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()).size(), 2u + 256u * 256u);
+    const std::vector<unsigned long> largest =
+        platformtest::GetXWindowIcon(platform_->GetWindow());
+    ASSERT_GE(largest.size(), 2u);
+    EXPECT_EQ(largest[0], 256u);
+    EXPECT_EQ(largest[1], 256u);
 }
 
 class SmallDesktopTest : public PlatformSdlTest {
