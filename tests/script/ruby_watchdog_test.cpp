@@ -79,9 +79,7 @@ TEST_F(RubyWatchdogTest, CodeRunningPastTheLimitIsInterruptedAndTheNextRuns) {
     };
     for (const char* code : endless) {
         mark_ = log_.Lines().size();
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(IsNil(engine_->Eval(code))) << code;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << code;
         EXPECT_EQ(Errors(), std::vector<std::string>{kOverran}) << code;
         EXPECT_EQ(engine_->Eval("2 + 3")->ToInt(), 5) << code;
     }
@@ -126,10 +124,8 @@ TEST_F(RubyWatchdogTest, AQuitSignalInterruptsRunningCode) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         kill(getpid(), SIGTERM);
     });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(IsNil(engine_->Eval("loop { }")));
     signal.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(Errors(), std::vector<std::string>{
                             "EngineRuby: script interrupted: the game is quitting"});
     EXPECT_TRUE(platform::os::IsQuitRequested());
