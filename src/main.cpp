@@ -3,6 +3,7 @@
 #include "app/velk_app.h"
 #include "core/log.h"
 #include "platform/command_line.h"
+#include "os/quit_signals.h"
 #include "os/single_instance.h"
 #include "platform/platform.h"
 #include "platform_sdl/platform_sdl.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
 
     core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
+    os::InstallQuitSignals();
 
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
@@ -36,5 +38,5 @@ int main(int argc, char** argv) {
     VelkApp application;
     platform::Platform::Instance()->Run(&application);
     render::Render::Instance()->SetImplementation(nullptr);
-    return 0;
+    return application.ExitCode();
 }

@@ -46,7 +46,10 @@ public:
                     bool load_board_resources);
     // The functor "preload": the main menu's list behind the logo screens.
     void PreloadAtStart();
-    // The end of the start-up: the player's display mode and the splash screen.
+    // The end of the start-up: the player's display mode and the splash
+    // screen. A splash screen that cannot be loaded (no file, no "gui"
+    // element) ends the game with a failure code, said in the log and on
+    // standard error.
     void ShowFirstScreen();
 
     // The targets of the screen functors, one per screen.

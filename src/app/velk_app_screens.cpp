@@ -1,4 +1,5 @@
 // Switching between the big screens behind a loading screen.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "io/name_list.h"
 #include "io/xml_document_cache.h"
 #include "lumo/board.h"
+#include "os/quit_signals.h"
 #include "platform/platform.h"
 #include "render/irender.h"
 #include "render/texture_manager.h"
@@ -97,7 +99,8 @@ void VelkApp::PreloadResources(const std::string& list_name, const std::string& 
     // Each frame shows the state before its resource loads, so the loading
     // screen moves while the list loads; these frames leave the game clock
     // and the frame counter alone.
-    for (size_t loaded = 0; loaded < names.size(); ++loaded) {
+    // A quit signal cuts a long list short; the switch then ends as usual.
+    for (size_t loaded = 0; loaded < names.size() && !os::IsQuitRequested(); ++loaded) {
         BeginScene();
         root->Update();
         root->Draw();
@@ -145,8 +148,13 @@ void VelkApp::PreloadAtStart() {
 void VelkApp::ShowFirstScreen() {
     platform::Platform::Instance()->ShowCursor(false);
     ApplyPlayersDisplayMode();
-    if (!io::XmlDocumentCache::Instance()->Get(kFirstScreen)) {
-        core::Log::Instance()->Printf("Can't load the first screen %s", kFirstScreen);
+    if (!gui::RootWindow::Instance()->LoadScreen(kFirstScreen, true)) {
+        // Without it the game would show a black window for good, with
+        // nothing to click.
+        const std::string complaint =
+            std::string("Can't load the first screen ") + kFirstScreen + ": the game ends";
+        core::Log::Instance()->Write(complaint);
+        std::fprintf(stderr, "%s\n", complaint.c_str());
+        StopFailed();
     }
-    gui::RootWindow::Instance()->LoadScreen(kFirstScreen, true);
 }

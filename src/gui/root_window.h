@@ -65,8 +65,13 @@ public:
 
     // Loads a screen file's windows over the current ones, or in their place
     // when clear is set; the root takes the file's handlers and runs its
-    // "on_load".
-    void LoadScreen(const std::string& file_name, bool clear);
+    // "on_load". False when no windows came of it: the file is missing,
+    // damaged or has no "gui" element. A load started while
+    // kMaxScreenLoadDepth others are still loading (a screen whose "on_load"
+    // loads itself again, directly or through others) is refused with a log
+    // line.
+    bool LoadScreen(const std::string& file_name, bool clear);
+    static constexpr int32_t kMaxScreenLoadDepth = 8;
     // Lets go of every window, script object and texture nothing else holds.
     void Clear();
     // Remember the loaded screen names, or the live windows themselves,
@@ -127,12 +132,18 @@ private:
     bool FocusShown() const;
     void EndFrame();
 
+    // LoadScreen once its depth is counted.
+    bool LoadScreenWithin(const std::string& file_name, bool clear);
+
     // Tab stops (root_window.cpp).
     void MovePointerTo(const core::ptr<Window>& window);
     void RecomputeScreenRects();
 
     // Marks the tree as replaced for the passes running over it.
     void MarkTreeReplaced();
+
+    // How many screen loads are running, one inside another's "on_load".
+    int32_t load_depth_ = 0;
 };
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/log.h"
 #include "gui/root_window.h"
 #include "io/xml_document.h"
 #include "io/xml_document_cache.h"
@@ -24,7 +25,23 @@ void CompactTextures() {
 
 }  // namespace
 
-void RootWindow::LoadScreen(const std::string& file_name, bool clear) {
+bool RootWindow::LoadScreen(const std::string& file_name, bool clear) {
+    // Without a bound, a screen that loads itself from its "on_load" grows
+    // the tree, or the interpreter's stack, until the process gives out.
+    if (load_depth_ >= kMaxScreenLoadDepth) {
+        core::Log::Instance()->Printf("Screen %s refused: screen loads nested more than %d deep",
+                                      file_name.c_str(), kMaxScreenLoadDepth);
+        return false;
+    }
+    struct Counted {
+        int32_t& depth;
+        explicit Counted(int32_t& count) : depth(++count) {}
+        ~Counted() { --depth; }
+    } counted(load_depth_);
+    return LoadScreenWithin(file_name, clear);
+}
+
+bool RootWindow::LoadScreenWithin(const std::string& file_name, bool clear) {
     if (clear) {
         screen_names.clear();
         focus_list.clear();
@@ -35,11 +52,11 @@ void RootWindow::LoadScreen(const std::string& file_name, bool clear) {
     screen_names.push_back(file_name);
     const core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(file_name);
     if (!document || io::LogXmlParseError("Error loading gui: ", *document)) {
-        return;
+        return false;
     }
     const TiXmlElement* screen = document->FirstChildElement("gui");
     if (screen == nullptr) {
-        return;
+        return false;
     }
     const math::Rect screen_size(screen);
     if (screen_size.Width() > 0.0f) {
@@ -54,6 +71,7 @@ void RootWindow::LoadScreen(const std::string& file_name, bool clear) {
     RecomputeScreenRects();
     CallHandler("on_load");
     MarkTreeReplaced();
+    return true;
 }
 
 void RootWindow::Clear() {

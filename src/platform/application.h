@@ -30,7 +30,14 @@ public:
 
     // Ends the run loop after its current pass; there is no way back.
     void Stop() { running_ = false; }
+    // Stops, and the process is to end with a non-zero code.
+    void StopFailed() {
+        exit_code_ = 1;
+        Stop();
+    }
     bool IsRunning() const { return running_; }
+    // What the process ends with once the run loop is over.
+    int ExitCode() const { return exit_code_; }
 
     // Drives the hooks without a platform: StartUp, Step while running,
     // ShutDown.
@@ -42,6 +49,7 @@ protected:
 private:
     IPlatform* platform_;
     bool running_ = true;
+    int exit_code_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "core/system_time.h"
 #include "platform/application.h"
+#include "os/quit_signals.h"
 
 namespace platform {
 
@@ -19,6 +20,9 @@ void RunLoop::Run(Application* application, EventSource* events) {
     application_->StartUp();
     last_input_time_ = core::GetSystemTime();
     while (application_->IsRunning()) {
+        if (os::IsQuitRequested()) {
+            application_->Quit();
+        }
         const uint32_t now = core::GetSystemTime();
         SystemEvent event;
         if (events->PollEvent(&event)) {

@@ -11,6 +11,7 @@
 #include "os/single_instance.h"
 #include "os/system_info.h"
 #include "os/time.h"
+#include "platform_sdl/lost_display.h"
 #include "platform_sdl/sdl_events.h"
 #include "platform/user_data_folder.h"
 #include "render/image_decoder.h"
@@ -24,6 +25,9 @@ namespace {
 // Decorations assumed when the window manager does not tell them (no window
 // manager at all, or a window not yet mapped): a thin frame and a caption.
 constexpr FrameSize kAssumedFrame{3, 26, 3};
+
+// The largest icon side window managers show.
+constexpr int32_t kMaxIconSide = 256;
 
 FrameSize MeasureFrame(SDL_Window* window) {
     int top = 0;
@@ -93,6 +97,7 @@ void PlatformSDL::StartVideo() {
         NoDisplay();
     }
     video_started_ = true;
+    EndOnLostDisplay();
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver_named && DrawsNowhere(driver)) {
         core::Log::Instance()->Printf("Can't start video: only the %s driver answered",
@@ -242,12 +247,21 @@ void PlatformSDL::SetIcon(const std::string& icon_path) {
     if (window_ == nullptr) {
         return;
     }
-    const std::string bytes =
+    const std::string read =
         io::ReadWholeStream(core::ptr<io::IStream>(new io::File(icon_path, io::File::kRead)));
+    const std::vector<uint8_t> bytes(read.begin(), read.end());
+    // A bigger picture is no icon: decoding it could take gigabytes, and the
+    // window manager's property could not carry it. Like an icon that does
+    // not load at all, it leaves the window without one, unreported.
+    int32_t width = 0;
+    int32_t height = 0;
+    if (render::ReadImageSize(bytes, &width, &height) &&
+        (width > kMaxIconSide || height > kMaxIconSide)) {
+        return;
+    }
     render::DecodedImage image;
     std::string error = "no such file";
-    if (bytes.empty() ||
-        !render::DecodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), &image, &error)) {
+    if (bytes.empty() || !render::DecodeImage(bytes, &image, &error)) {
         core::Log::Instance()->Printf("Can't load the icon %s: %s", icon_path.c_str(),
                                       error.c_str());
         return;

@@ -28,12 +28,14 @@ bool IsPngOrJpeg(const std::vector<uint8_t>& bytes) {
     return IsPng(bytes) || HasBytesAt(bytes, 6, kJfif, sizeof(kJfif));
 }
 
+bool ReadImageSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* height) {
+    return IsPng(bytes) ? ReadPngSize(bytes, width, height) : ReadJpegSize(bytes, width, height);
+}
+
 bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::string& name) {
     int32_t width = 0;
     int32_t height = 0;
-    const bool known =
-        IsPng(bytes) ? ReadPngSize(bytes, &width, &height) : ReadJpegSize(bytes, &width, &height);
-    if (!known || (width <= max_side && height <= max_side)) {
+    if (!ReadImageSize(bytes, &width, &height) || (width <= max_side && height <= max_side)) {
         return true;
     }
     core::Log::Instance()->Printf(

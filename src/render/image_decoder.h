@@ -17,6 +17,10 @@ struct DecodedImage {
 // is neither.
 bool IsPngOrJpeg(const std::vector<uint8_t>& bytes);
 
+// The size the image's header declares, without decoding it; false when the
+// header cannot be read.
+bool ReadImageSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* height);
+
 // Whether the image declares at most max_side texels on each side, read from
 // its header alone. A larger one is logged under the name and refused before
 // anything is decoded; a header that cannot be read passes, for the decoder

@@ -10,6 +10,7 @@
 #include "os/time.h"
 #include "platform/platform.h"
 #include "render/display_modes.h"
+#include "render/driver_pin.h"
 #include "render/frame_viewport.h"
 #include "render/iwindow_surface.h"
 #include "render/ortho_projection.h"
@@ -171,6 +172,7 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    KeepGraphicsDriverLoaded();
     SetTextureChangeListenerGL(&RenderGL::ForgetTextureBinding, this);
     // Frames are paced by the game loop, not by the display's retrace.
     SDL_GL_SetSwapInterval(0);

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "script/global_functions.h"
 #include "script/ruby_text.h"
+#include "script/ruby_watchdog.h"
 #include "script/value_ruby.h"
 
 namespace script {
@@ -38,6 +39,7 @@ void LogPendingError() {
 // exception leaves it without unwinding.
 template <typename Body>
 VALUE Protected(Body& body) {
+    const watchdog::RubyRun run;
     int state = 0;
     VALUE result = rb_protect([](VALUE data) { return (*reinterpret_cast<Body*>(data))(); },
                               reinterpret_cast<VALUE>(&body), &state);
@@ -98,6 +100,7 @@ EngineRuby* EngineRuby::Start() {
     top_self = rb_eval_string_protect("self", &state);
     rb_gc_register_address(&top_self);
     DefineGlobalFunctions();
+    watchdog::Start();
     static EngineRuby engine;
     started = &engine;
     return started;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/log.h"
+#include "script/ruby_watchdog.h"
 
 namespace script {
 
@@ -16,6 +17,7 @@ struct Fault {
 };
 
 VALUE CallCatching(GlobalBody body, const VALUE* arguments, Fault& fault) noexcept {
+    const watchdog::GameCall game_call;
     try {
         return body(arguments);
     } catch (const ScriptError& error) {

@@ -16,7 +16,6 @@
 #include "platform/platform.h"
 #include "platform_sdl/platform_sdl.h"
 #include "platform_sdl/x_player.h"
-#include "render/driver_pin.h"
 #include "render/render.h"
 #include "render/render_gl.h"
 #include "support/source_dir.h"
@@ -133,8 +132,6 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
         TurnTakingApp app(turns_.get(), frame_limit);
         std::thread player_thread([&] {
             turns_->WaitForFirstFrame();
-            // The start-up has loaded the GL driver by now.
-            rendertest::KeepGraphicsDriverLoaded();
             hand_ = std::make_unique<platformtest::XPlayer>();
             EXPECT_TRUE(hand_->IsConnected());
             EXPECT_TRUE(hand_->FindWindow("Quillmere"));

@@ -13,6 +13,7 @@
 #include "gui/root_window.h"
 #include "gui/window_factory.h"
 #include "lumo/board_resources.h"
+#include "os/quit_signals.h"
 #include "support/loader_log.h"
 
 namespace {
@@ -295,6 +296,24 @@ TEST_F(ScreenSwitchTest, ASwitchThatThrowsDuringItsPreloadLeavesTheNextOneFree) 
         EXPECT_EQ(Lines("Switch to "), std::vector<std::string>{});
         EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/shop.xml"});
     }
+// A list as long as a damaged one loads for minutes; a quit signal cuts it
+// short at the next line, and the switch ends as usual.
+TEST_F(ScreenSwitchTest, AQuitSignalCutsALongListShort) {
+    std::string list;
+    for (int line = 0; line < 100000; ++line) {
+        list += "data/a.png\n";
+    }
+    Write("data/preload_game", list);
+    WriteScreen("data/gui/game.xml");
+    os::InstallQuitSignals();
+    Eval("$loading_on_update = \"$frames = ($frames || 0) + 1; "
+         "Process.kill('TERM', Process.pid) if $frames == 3\"");
+    app_->StartUp();
+    app_->ShowGame();
+    EXPECT_TRUE(os::IsQuitRequested());
+    os::ForgetQuitRequest();
+    EXPECT_EQ(Lines("loading frame").size(), 3u);
+    EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/game.xml"});
 }
 
 TEST_F(ScreenSwitchTest, TheNewScreensOnLoadMaySwitchAgain) {

@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -188,6 +189,7 @@ TEST_P(BadFileTest, IsReportedAndTheGameReachesItsFirstScreen) {
     app_->Step();
     const bool first_screen = std::string(bad.file) == "data/gui/splash/splash1.xml";
     EXPECT_EQ(Count("splash on_load"), first_screen ? 0 : 1);
+    EXPECT_EQ(app_->IsRunning(), !first_screen);
     const std::vector<std::string> reported = Reported();
     const long complaints =
         std::count_if(reported.begin(), reported.end(), [&](const std::string& line) {
@@ -196,6 +198,7 @@ TEST_P(BadFileTest, IsReportedAndTheGameReachesItsFirstScreen) {
     EXPECT_EQ(complaints, bad.complaints);
 }
 
+const char kSplash[] = "data/gui/splash/splash1.xml";
 const char kBrokenXml[] = "<levels><level id=\"1\"></levels";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,10 +229,51 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"exceptions_damaged", "data/txexceptions", "\x01\x02\r\n\0\xFF", "", "", 0},
         FileCase{"users_damaged", "home/Quillmere/users.dat", "\x07", "",
                  "is damaged; kept what could be read", 1},
-        FileCase{"first_screen_missing", "data/gui/splash/splash1.xml", std::nullopt, "",
-                 "Can't load the first screen data/gui/splash/splash1.xml", 1},
         FileCase{"first_screen_damaged", "data/gui/splash/splash1.xml", kBrokenXml, "",
                  "Error loading gui: data/gui/splash/splash1.xml", 1}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.what); });
+
+// Without its first screen the game would show a black window for good: it
+// says so in the log and on standard error and ends with a failure code.
+struct FirstScreenCase {
+    const char* what;
+    std::optional<std::string> splash;  // none: missing
+    // An archive refused whole and no data folder beside it.
+    bool no_data = false;
+};
+
+class FirstScreenTest : public StartUpTest, public testing::WithParamInterface<FirstScreenCase> {
+};
+
+TEST_P(FirstScreenTest, ThatCannotBeLoadedEndsTheGameWithAFailureCode) {
+    const FirstScreenCase& bad = GetParam();
+    if (bad.no_data) {
+        std::filesystem::remove_all(game_.File("data"));
+        Write("data.pak", "PAK but not one");
+    } else if (bad.splash) {
+        Write(kSplash, *bad.splash);
+    } else {
+        Remove(kSplash);
+    }
+    testing::internal::CaptureStderr();
+    app_->StartUp();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string complaint =
+        "Can't load the first screen data/gui/splash/splash1.xml: the game ends";
+    EXPECT_EQ(said, complaint + "\n");
+    EXPECT_EQ(Count(complaint), 1);
+    EXPECT_FALSE(app_->IsRunning());
+    EXPECT_NE(app_->ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, FirstScreenTest,
+    testing::Values(FirstScreenCase{"missing", std::nullopt},
+                    FirstScreenCase{"damaged", std::string(kBrokenXml)},
+                    FirstScreenCase{"without_gui_element", std::string("<screen/>")},
+                    FirstScreenCase{"no_data_at_all", std::nullopt, true}),
+    [](const testing::TestParamInfo<FirstScreenCase>& info) {
+        return std::string(info.param.what);
+    });
 
 }  // namespace

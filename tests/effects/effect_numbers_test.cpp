@@ -44,7 +44,8 @@ struct CountCase {
     std::string xml;
     std::function<size_t(Effect&)> measure;
     size_t expected;
-    bool logged;
+    // How the line says what was read; empty when nothing is logged.
+    std::string complaint;
 };
 
 // Counts from a damaged file would allocate without end or work for minutes:
@@ -60,27 +61,26 @@ TEST_F(EffectNumbersTest, CountsAboveTheirLimitAreCutWithALogLine) {
         return xml.replace(xml.find('%'), 1, count);
     };
     const CountCase cases[] = {
-        {with(emitter, "4000000000"), ParticlesAfterStart, 10000, true},
-        {with(emitter, "-1"), ParticlesAfterStart, 10000, true},
-        {with(emitter, "10000"), ParticlesAfterStart, 10000, false},
-        {"<boids count='4000000000'/>", Boids, 1000, true},
-        {"<boids count='100000'/>", Boids, 1000, true},
-        {"<boids count='1000'/>", Boids, 1000, false},
-        {"<boids/>", Boids, 5, false},
-        {with(runner, "4000000000"), CopiesOfOneCycle, 1000, true},
-        {with(random, "-1"), CopiesOfOneCycle, 1000, true},
-        {with(random, "3"), CopiesOfOneCycle, 3, false},
+        {with(emitter, "4000000000"), ParticlesAfterStart, 10000, "more than 10000, cut to 10000"},
+        {with(emitter, "-1"), ParticlesAfterStart, 10000, "count=\"-1\">: negative, cut to 10000"},
+        {with(emitter, " -7"), ParticlesAfterStart, 10000, "negative, cut to 10000"},
+        {with(emitter, "10000"), ParticlesAfterStart, 10000, ""},
+        {"<boids count='4000000000'/>", Boids, 1000, "more than 1000, cut to 1000"},
+        {"<boids count='100000'/>", Boids, 1000, "more than 1000, cut to 1000"},
+        {"<boids count='1000'/>", Boids, 1000, ""},
+        {"<boids/>", Boids, 5, ""},
+        {with(runner, "4000000000"), CopiesOfOneCycle, 1000, "more than 1000, cut to 1000"},
+        {with(random, "-1"), CopiesOfOneCycle, 1000, "negative, cut to 1000"},
+        {with(random, "3"), CopiesOfOneCycle, 3, ""},
     };
     for (const CountCase& c : cases) {
         testsupport::LogCapture log;
         core::ptr<Effect> effect = Build(c.xml);
         ASSERT_TRUE(effect) << c.xml;
         EXPECT_EQ(c.measure(*effect), c.expected) << c.xml;
-        ASSERT_EQ(log.Lines().size(), c.logged ? 1u : 0u) << c.xml;
-        if (c.logged) {
-            EXPECT_NE(log.Lines()[0].find("cut to " + std::to_string(c.expected)),
-                      std::string::npos)
-                << log.Lines()[0];
+        ASSERT_EQ(log.Lines().size(), c.complaint.empty() ? 0u : 1u) << c.xml;
+        if (!c.complaint.empty()) {
+            EXPECT_NE(log.Lines()[0].find(c.complaint), std::string::npos) << log.Lines()[0];
         }
     }
 }

@@ -154,6 +154,49 @@ TEST_F(RootScreensTest, AScreenThatCannotBeLoadedIsListedAndChangesNothingElse) 
     }
 }
 
+// A screen whose "on_load" loads itself, directly or through another, grew
+// without end; nested loads stop at a bound that every load below runs under.
+TEST_F(RootScreensTest, ScreensThatLoadThemselvesAreRefusedAtTheDepthBound) {
+    const auto screen = [](const std::string& name, const std::string& next) {
+        return "<gui><event_probe id='" + name + "' x='0' y='0' w='10' h='10'/><handlers>" +
+               "<handler name='on_load' code=\"$log &lt;&lt; '" + name + "'; " + next +
+               "\"/></handlers></gui>";
+    };
+    dir_.Write("self_nc.xml", screen("self_nc", "gui_load_nc('self_nc.xml')"));
+    dir_.Write("self.xml", screen("self", "gui_load('self.xml')"));
+    dir_.Write("ping.xml", screen("ping", "gui_load_nc('pong.xml')"));
+    dir_.Write("pong.xml", screen("pong", "gui_load('ping.xml')"));
+    struct Case {
+        const char* first;
+        const char* refused;
+        Lines loads;  // each load's "on_load", in order
+        size_t windows;
+    };
+    const Lines pings = {"ping", "pong", "ping", "pong", "ping", "pong", "ping", "pong"};
+    const Case cases[] = {
+        {"self_nc.xml", "self_nc.xml", Lines(8, "self_nc"), 8},
+        {"self.xml", "self.xml", Lines(8, "self"), 1},
+        {"ping.xml", "ping.xml", pings, 2},
+    };
+    static_assert(gui::RootWindow::kMaxScreenLoadDepth == 8);
+    for (const Case& c : cases) {
+        FreshRoot();
+        const size_t before = log_.Lines().size();
+        EXPECT_TRUE(Root().LoadScreen(c.first, true)) << c.first;
+        EXPECT_EQ(c.loads, ScriptLog()) << c.first;
+        EXPECT_EQ(Lines{std::string("Screen ") + c.refused +
+                        " refused: screen loads nested more than 8 deep"},
+                  LinesSince(before, "Screen "))
+            << c.first;
+        EXPECT_EQ(c.windows, ChildNames(Root()).size()) << c.first;
+
+        // The bound counts loads running now, not loads made before.
+        Eval("$log = []");
+        Root().LoadScreen("stack_a.xml", true);
+        EXPECT_EQ(Lines{"a load"}, ScriptLog()) << c.first;
+    }
+}
+
 TEST_F(RootScreensTest, ClearLetsGoOfTheTreeAndTheTexturesButKeepsTheRest) {
     Root().LoadScreen("stack_a.xml", true);
     Root().PushScreens();

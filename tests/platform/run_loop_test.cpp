@@ -1,6 +1,7 @@
 #include "platform/run_loop.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <deque>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "os/quit_signals.h"
 #include "support/scripted_ticks.h"
 
 namespace {
@@ -240,3 +242,26 @@ TEST_F(RunLoopTest, QuitStillStepsItsPassThenShutsDown) {
 }
 
 }  // namespace
+
+// SIGTERM and SIGINT end the game through the same quit as a closed window,
+// on the next pass whatever the step was doing.
+class RunLoopQuitSignalTest : public RunLoopTest, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override { os::ForgetQuitRequest(); }
+};
+
+TEST_P(RunLoopQuitSignalTest, QuitsOnTheNextPass) {
+    os::InstallQuitSignals();
+    const int signal_number = GetParam();
+    application.after_step = [signal_number](int pass) {
+        if (pass == 2) {
+            raise(signal_number);
+        }
+    };
+    Run(10);
+    const std::vector<std::string> expected = {"StartUp", "Quit 3", "ShutDown"};
+    EXPECT_EQ(application.Notices(), expected);
+    EXPECT_EQ(application.pass, 3) << "the pass of the quit still gets its step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RunLoopQuitSignalTest, testing::Values(SIGTERM, SIGINT));

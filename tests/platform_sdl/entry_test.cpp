@@ -44,6 +44,8 @@ TEST_F(EntryTest, SecondStartEndsAndLeavesTheRunningGamesLogAlone) {
     ASSERT_TRUE(display.IsRunning()) << display.Error();
     const std::string display_name = std::getenv("DISPLAY");
 
+    // A first screen, or the game would end at once for want of one.
+    work_.Write("data/gui/splash/splash1.xml", "<gui/>");
     ChildProcess first(QUILL_GAME_BINARY, work_.Path(), GameEnvironment(display_name.c_str()),
                        work_.File("first-output"));
     ASSERT_TRUE(testsupport::WaitUntil(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "os/single_instance.h"
 #include "render/image_decoder.h"
 #include "support/child_process.h"
 #include "support/game_folder.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
+#include "render/image_bytes.h"
 #include "x_player.h"
 
 namespace {
@@ -186,12 +190,7 @@ protected:
                                       {"XDG_DATA_HOME", nullptr},
                                       {"WAYLAND_DISPLAY", nullptr},
                                       {"SDL_VIDEODRIVER", nullptr},
-                                      {"SDL_AUDIODRIVER", "dummy"},
-                                      // Under the sanitizers: once the game has made a texture, the
-                                      // GL driver's own state shows as leaks from an unloaded
-                                      // library when the display closes at exit. The application's
-                                      // own leaks are the application tests' business.
-                                      {"LSAN_OPTIONS", "detect_leaks=0"}},
+                                      {"SDL_AUDIODRIVER", "dummy"}},
             work_.File("output"));
     }
 
@@ -300,6 +299,140 @@ TEST_F(GameBinaryTest, ShowsTheLogoScreenAfterTheSplashAndClosesCleanly) {
     player.Close();
     EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
     ExpectCleanLog();
+}
+
+// The fixture splash screen with root handlers of the test's own.
+std::string SplashRunning(const std::string& handlers) {
+    return "<gui><clickable id='start' x='300' y='250' w='200' h='100'/><handlers>" + handlers +
+           "</handlers></gui>";
+}
+
+std::string Handler(const std::string& name, const std::string& code) {
+    return "<handler name='" + name + "' code=\"" + code + "\"/>";
+}
+
+// The player's files as the game left them: written whole, no save cut short.
+void ExpectPlayerFilesWhole(const testsupport::TempDir& work) {
+    const fs::path folder = fs::path(work.File("home")) / ".local/share/Quillmere";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+            << entry.path();
+    }
+    EXPECT_NE(work.Read("home/.local/share/Quillmere/users.dat").find("Ann"), std::string::npos);
+    EXPECT_NE(work.Read("home/.local/share/Quillmere/config.cfg").find("sfx_volume"),
+              std::string::npos);
+}
+
+// Where the game is when the signal comes, and the line that says it is there.
+struct QuitCase {
+    const char* what;
+    std::string splash_on_load;
+    const char* there;
+    int signal_number;
+};
+
+class QuitSignalTest : public GameTest, public testing::WithParamInterface<QuitCase> {};
+
+// SIGTERM and SIGINT end the game within moments, through its own quit,
+// wherever it is, with the player's files whole.
+TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
+    const QuitCase& c = GetParam();
+    std::string long_list;
+    for (int line = 0; line < 100000; ++line) {
+        long_list += "data/gfx/balls/ball1.png\n";
+    }
+    work_.Write("data/preload_main", long_list);
+    work_.Write("data/gui/splash/splash1.xml",
+                SplashRunning(Handler("on_load", "user_add('Ann'); user_select('Ann'); "
+                                                 "config_set('sfx_volume', '0.5'); " +
+                                                     c.splash_on_load)));
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([&] { return Logged(c.there); }, 30000)) << Log();
+
+    // Before, a script or a long preload kept the game from ever ending.
+    game->Signal(c.signal_number);
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    ExpectPlayerFilesWhole(work_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, QuitSignalTest,
+    testing::Values(
+        QuitCase{"script_loop", "log('looping'); loop { }", "looping", SIGTERM},
+        QuitCase{"script_sleep", "log('sleeping'); sleep 1000", "sleeping", SIGINT},
+        QuitCase{"preload", "call_functor('preload_main')", "loading screen shown", SIGTERM},
+        QuitCase{"frame", "log('splash shown')", "splash shown", SIGINT}),
+    [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.what); });
+
+// A per-frame handler that never ends is cut off after five seconds of Ruby;
+// the game goes on with its next frame.
+TEST_F(GameTest, AnEndlessFrameHandlerIsInterruptedAndTheGameGoesOn) {
+    work_.Write("data/gui/splash/splash1.xml",
+                SplashRunning(Handler("on_update", "$frames = ($frames || 0) + 1; "
+                                                   "log('frame ' + $frames.to_s) if $frames < 3; "
+                                                   "loop { } if $frames == 1")));
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("frame 2"); }, 30000)) << Log();
+    const std::string log = Log();
+    const size_t interrupted = log.find("EngineRuby: script ran for more than 5000 ms: interrupted");
+    EXPECT_NE(interrupted, std::string::npos);
+    EXPECT_LT(log.find("frame 1"), interrupted);
+    EXPECT_LT(interrupted, log.find("frame 2"));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+}
+
+// The X server going away under the game ends it at once, with a line in
+// the log and a failure code; the next start finds the lock free.
+TEST_F(GameTest, LosingTheDisplayEndsTheGameAndFreesTheLock) {
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 30000)) << Log();
+
+    display_.Kill();
+    const int code = game->WaitForExit(5000);
+    EXPECT_NE(code, -1) << "still running";
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(Logged("Lost the connection to the display: the game ends")) << Log();
+    const os::SingleInstance next(work_.File("home") + "/.local/share/Quillmere/");
+    EXPECT_TRUE(next.IsFirst());
+}
+
+// An icon that declares more texels than an icon needs is left out without
+// a word: the game starts, plays and ends as with none.
+TEST_F(GameTest, StartsWithoutAnOversizedIcon) {
+    std::string bomb = rendertest::PngBytes(1, 1, {0xFF000000u});
+    for (size_t field : {16u, 20u}) {  // IHDR's width and height: 16000, big-endian
+        bomb.replace(field, 4, std::string("\x00\x00\x3E\x80", 4));
+    }
+    const std::string icons[] = {
+        bomb, rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048, 0xFF3060C0u))};
+    for (const std::string& icon : icons) {
+        fs::remove(work_.File("qm.png"));
+        fs::remove(work_.File("log.txt"));
+        work_.Write("qm.png", icon);
+        const std::unique_ptr<ChildProcess> game = Start();
+        ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 30000)) << Log();
+        platformtest::XPlayer player;
+        ASSERT_TRUE(player.IsConnected());
+        ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+        player.Close();
+        EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+        EXPECT_EQ(Log().find("icon"), std::string::npos) << Log();
+    }
+}
+
+// Without any data the first screen cannot load: the game says so and ends
+// rather than showing a black window for good.
+TEST_F(GameBinaryTest, WithoutItsFirstScreenSaysSoAndFails) {
+    const std::unique_ptr<ChildProcess> game = Start();
+    const int code = game->WaitForExit(20000);
+    EXPECT_NE(code, -1) << "still running";
+    EXPECT_NE(code, 0);
+    const std::string complaint =
+        "Can't load the first screen data/gui/splash/splash1.xml: the game ends";
+    EXPECT_NE(work_.Read("output").find(complaint + "\n"), std::string::npos)
+        << work_.Read("output");
+    EXPECT_TRUE(Logged(complaint)) << Log();
 }
 
 }  // namespace

@@ -119,6 +119,44 @@ TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
     EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()), icon);
 }
 
+// A PNG whose header declares a side of `side` texels over the pixels of a
+// one-texel picture: small on disk, gigabytes once decoded.
+std::string PngDeclaring(uint32_t side) {
+    std::string bytes = rendertest::PngBytes(1, 1, {0xFF000000u});
+    for (size_t field : {16u, 20u}) {  // IHDR's width, then its height, big-endian
+        for (int i = 0; i < 4; ++i) {
+            bytes[field + i] = static_cast<char>(side >> (24 - 8 * i));
+        }
+    }
+    return bytes;
+}
+
+// Decoding such a picture took gigabytes, and the window manager's property
+// could not carry one of 2048 a side: it is left out before it is decoded,
+// with nothing logged, as an icon that does not load is.
+TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
+    testsupport::TempDir dir;
+    dir.Write("bomb.png", PngDeclaring(16000));
+    dir.Write("large.png", rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048)));
+    dir.Write("tall.png", rendertest::PngBytes(1, 257, std::vector<uint32_t>(257)));
+    dir.Write("largest.png", rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256)));
+    OpenWindow();
+    const size_t lines = log_.Lines().size();
+
+    for (const char* name : {"bomb.png", "large.png", "tall.png"}) {
+        platform_->SetIcon(dir.File(name));
+        EXPECT_TRUE(platformtest::GetXWindowIcon(platform_->GetWindow()).empty()) << name;
+    }
+    EXPECT_EQ(log_.Lines().size(), lines);
+
+    platform_->SetIcon(dir.File("largest.png"));
+    const std::vector<unsigned long> largest =
+        platformtest::GetXWindowIcon(platform_->GetWindow());
+    ASSERT_GE(largest.size(), 2u);
+    EXPECT_EQ(largest[0], 256u);
+    EXPECT_EQ(largest[1], 256u);
+}
+
 class SmallDesktopTest : public PlatformSdlTest {
 protected:
     SmallDesktopTest() : PlatformSdlTest("800x600x24") {}

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
-#include "render/driver_pin.h"
 #include "render/gl_test_window.h"
 
 namespace rendertest {
@@ -22,7 +21,6 @@ namespace rendertest {
     if (!device->Init(800, 600, 32, false)) {
         return ::testing::AssertionFailure() << "the GL device did not start";
     }
-    KeepGraphicsDriverLoaded();
     device->SetOrtho(800.0f, 600.0f);
     return ::testing::AssertionSuccess();
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
 #include "frame_pixels.h"
 #include "gl_test_window.h"
 #include "platform/platform.h"
@@ -81,7 +80,6 @@ TEST_P(RenderGLDepthStencilTest, TheWindowOpensWithTheBestBufferOfferedAndMasksO
     testsupport::LogCapture log;
     render::RenderGL device;
     ASSERT_TRUE(device.Init(800, 600, 32, false));
-    rendertest::KeepGraphicsDriverLoaded();
     EXPECT_EQ(GetParam().logged, InfoLines(log));
     device.SetOrtho(800.0f, 600.0f);
     device.BeginScene();

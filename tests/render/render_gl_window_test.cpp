@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "driver_pin.h"
 #include "gl_test_window.h"
 #include "platform/platform.h"
 #include "render/ortho_projection.h"
@@ -63,7 +62,6 @@ protected:
     // Opens the device the way the game does: 800 x 600 logical screen.
     void Open(bool fullscreen) {
         ASSERT_TRUE(device_->Init(800, 600, 32, fullscreen));
-        rendertest::KeepGraphicsDriverLoaded();
         device_->SetOrtho(800.0f, 600.0f);
     }
 

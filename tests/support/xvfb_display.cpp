@@ -115,12 +115,22 @@ bool XvfbDisplay::Start(const std::string& program, int number, const std::strin
     return started;
 }
 
+void XvfbDisplay::Kill() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        stopped_ = true;
+    }
+}
+
 XvfbDisplay::~XvfbDisplay() {
-    if (pid_ <= 0) {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    } else if (!stopped_) {
         return;
     }
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
     if (had_display_) {
         setenv("DISPLAY", previous_display_.c_str(), 1);
     } else {

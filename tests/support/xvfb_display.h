@@ -18,6 +18,9 @@ public:
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
     bool IsRunning() const { return pid_ > 0; }
+    // Kills the server at once, as a crash or the end of a session would,
+    // and waits for it to go; DISPLAY keeps naming it.
+    void Kill();
     // Why the server is not running.
     const std::string& Error() const { return error_; }
 
@@ -26,6 +29,7 @@ private:
     bool Start(const std::string& program, int number, const std::string& screen);
 
     pid_t pid_ = -1;
+    bool stopped_ = false;
     std::string error_;
     bool had_display_ = false;
     std::string previous_display_;

@@ -1,4 +1,4 @@
-#include "driver_pin.h"
+#include "render/driver_pin.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace rendertest {
+namespace render {
 
 namespace {
 
@@ -30,4 +30,4 @@ void KeepGraphicsDriverLoaded() {
     }
 }
 
-}  // namespace rendertest
+}  // namespace render
