@@ -1,7 +1,9 @@
 // 10,000 live particles, updated and drawn once per 16 ms frame: on the
 // recording device, where only the update and the vertex fill cost, and on
 // the GL device on a private X server, where the draw is finished by the
-// driver inside the measured time.
+// driver inside the measured time. The paired run times the fill into the
+// device's own copy against the same particles handed over as float
+// vertices, as every buffer that lends no device copy takes them.
 
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -11,6 +13,7 @@
 
 #include "effects/particle_system.h"
 #include "harness/gl_bench.h"
+#include "harness/paired_rounds.h"
 #include "math/random.h"
 #include "render/render.h"
 #include "render/vertex_buffer_gl.h"
@@ -30,6 +33,19 @@ public:
     void DrawVertexBuffer(render::IVertexBuffer*, render::ITexture*) override {}
     void SetBlendMode(render::BlendMode) override {}
     void ClearColorModulation() override {}
+};
+
+// The same buffers, lending no device copy: the particles arrive as floats.
+class FloatRecordingRender : public BufferedRecordingRender {
+public:
+    class FloatBuffer : public render::VertexBufferGL {
+    public:
+        using VertexBufferGL::VertexBufferGL;
+        render::DeviceVertex* DeviceVerticesToWrite(int32_t, int32_t) override { return nullptr; }
+    };
+    render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override {
+        return new FloatBuffer(count);
+    }
 };
 
 // Long-lived particles moving under every force, drawn on the device installed
@@ -74,6 +90,34 @@ void BM_ParticlesUpdateAndDraw(benchmark::State& state) {
     render::Render::Instance()->SetImplementation(nullptr);
 }
 BENCHMARK(BM_ParticlesUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_ParticlesFillPairedWithFloatHandOver(benchmark::State& state) {
+    BufferedRecordingRender device;
+    FloatRecordingRender float_device;
+    render::Render::Instance()->SetImplementation(&device);
+    const std::unique_ptr<effects::ParticleSystem> system = LiveParticles();
+    render::Render::Instance()->SetImplementation(&float_device);
+    const std::unique_ptr<effects::ParticleSystem> anchor = LiveParticles();
+    uint32_t now = 0;
+    // Microseconds of the thread's CPU time per frame.
+    benchsupport::PairedRounds(
+        state,
+        [&] {
+            return benchsupport::ThreadMicroseconds([&] {
+                now += 16;
+                system->UpdateAt(now);
+                system->Draw();
+            });
+        },
+        [&] {
+            return benchsupport::ThreadMicroseconds([&] {
+                anchor->UpdateAt(now);
+                anchor->Draw();
+            });
+        });
+    render::Render::Instance()->SetImplementation(nullptr);
+}
+BENCHMARK(BM_ParticlesFillPairedWithFloatHandOver)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 // Each frame's clear and present stay outside the measured time.
 void BM_ParticlesUpdateAndDrawOnGL(benchmark::State& state) {

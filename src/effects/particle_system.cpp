@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/text_convert.h"
@@ -14,6 +15,7 @@
 #include "render/itexture.h"
 #include "render/ivertex_buffer.h"
 #include "render/render.h"
+#include "render/packed_color.h"
 #include "render/vertex.h"
 
 namespace effects {
@@ -23,6 +25,18 @@ namespace {
 constexpr int32_t kVerticesPerParticle = 6;
 // Closer to the centre than this, the pull has no direction to normalise.
 constexpr float kMinPullDistance = 1e-8f;
+
+// A particle's two triangles from its corners: at(corner, u, v) makes the
+// vertex of a corner, left-top, right-top, right-bottom, left-bottom.
+template <typename Vertex, typename MakeVertex>
+void WriteQuad(Vertex* out, const MakeVertex& at, const ParticleSystem::QuadShape& q) {
+    out[0] = at(0, q.uv_left_top.x, q.uv_left_top.y);
+    out[1] = at(1, q.uv_right_bottom.x, q.uv_left_top.y);
+    out[2] = at(2, q.uv_right_bottom.x, q.uv_right_bottom.y);
+    out[3] = out[2];
+    out[4] = at(3, q.uv_left_top.x, q.uv_right_bottom.y);
+    out[5] = out[0];
+}
 
 }  // namespace
 
@@ -159,19 +173,42 @@ void ParticleSystem::DrawParticles() {
         max_u = texture->GetMaxU();
         max_v = texture->GetMaxV();
     }
-    const math::Vector2 uv_left_top(max_u * uv.left, max_v * uv.top);
-    const math::Vector2 uv_right_top(max_u * uv.right, max_v * uv.top);
-    const math::Vector2 uv_right_bottom(max_u * uv.right, max_v * uv.bottom);
-    const math::Vector2 uv_left_bottom(max_u * uv.left, max_v * uv.bottom);
-    const float half_width = Width() * 0.5f;
-    const float half_height = Height() * 0.5f;
-
-    // Quads are gathered in small batches and handed over a batch at a time.
-    constexpr int32_t kBatchVertices = 128 * kVerticesPerParticle;
-    render::Vertex batch[kBatchVertices];
-    int32_t batched = 0;
-    int32_t first = 0;
+    const QuadShape shape{math::Vector2(max_u * uv.left, max_v * uv.top),
+                          math::Vector2(max_u * uv.right, max_v * uv.bottom), Width() * 0.5f,
+                          Height() * 0.5f};
+    // Each vertex is written once: in the device's layout, its colour packed
+    // once per particle, where the buffer lends its device copy; otherwise as
+    // floats handed over in one call.
     vertices_->Lock();
+    if (render::DeviceVertex* out = vertices_->DeviceVerticesToWrite(0, count)) {
+        ForEachQuad(shape, [&out](const float corners[4][2], const math::Color& colour,
+                                  const QuadShape& q) {
+            const uint32_t packed = render::PackColor(colour);
+            const auto at = [&](int i, float u, float v) {
+                return render::DeviceVertex{corners[i][0], corners[i][1], 0.0f, packed, u, v};
+            };
+            WriteQuad(out, at, q);
+            out += kVerticesPerParticle;
+        });
+    } else {
+        std::vector<render::Vertex> handed_over(static_cast<size_t>(count));
+        render::Vertex* next = handed_over.data();
+        ForEachQuad(shape, [&next](const float corners[4][2], const math::Color& colour,
+                                   const QuadShape& q) {
+            const auto at = [&](int i, float u, float v) {
+                return render::Vertex{corners[i][0], corners[i][1], 0.0f, u, v,
+                                      colour.r,      colour.g,      colour.b, colour.a};
+            };
+            WriteQuad(next, at, q);
+            next += kVerticesPerParticle;
+        });
+        vertices_->SetVertices(0, handed_over.data(), count);
+    }
+    vertices_->Unlock();
+}
+
+template <typename Write>
+void ParticleSystem::ForEachQuad(const QuadShape& shape, Write&& write) const {
     for (const Particle& p : particles_) {
         // A particle born without energy has nothing left to fade from.
         const float t = p.initial_energy > 0.0f ? p.energy / p.initial_energy : 0.0f;
@@ -180,42 +217,20 @@ void ParticleSystem::DrawParticles() {
                                  end_color_.g + (start_color_.g - end_color_.g) * t,
                                  end_color_.b + (start_color_.b - end_color_.b) * t,
                                  end_color_.a + (start_color_.a - end_color_.a) * t);
-        const float left = -half_width * scale;
-        const float right = half_width * scale;
-        const float top = -half_height * scale;
-        const float bottom = half_height * scale;
+        const float left = -shape.half_width * scale;
+        const float right = shape.half_width * scale;
+        const float top = -shape.half_height * scale;
+        const float bottom = shape.half_height * scale;
         // Rotation about the quad's centre, then the move to the particle.
         const float c = std::cos(p.angle);
         const float s = std::sin(p.angle);
-        auto corner = [&](float cx, float cy, const math::Vector2& uv_corner) {
-            return render::Vertex{p.x + c * cx - s * cy,
-                                  p.y + s * cx + c * cy,
-                                  0.0f,
-                                  uv_corner.x,
-                                  uv_corner.y,
-                                  colour.r,
-                                  colour.g,
-                                  colour.b,
-                                  colour.a};
-        };
-        const render::Vertex left_top = corner(left, top, uv_left_top);
-        const render::Vertex right_bottom = corner(right, bottom, uv_right_bottom);
-        render::Vertex* quad = batch + batched;
-        quad[0] = left_top;
-        quad[1] = corner(right, top, uv_right_top);
-        quad[2] = right_bottom;
-        quad[3] = right_bottom;
-        quad[4] = corner(left, bottom, uv_left_bottom);
-        quad[5] = left_top;
-        batched += kVerticesPerParticle;
-        if (batched == kBatchVertices) {
-            vertices_->SetVertices(first, batch, batched);
-            first += batched;
-            batched = 0;
-        }
+        // Left-top, right-top, right-bottom, left-bottom.
+        const float corners[4][2] = {{p.x + c * left - s * top, p.y + s * left + c * top},
+                                     {p.x + c * right - s * top, p.y + s * right + c * top},
+                                     {p.x + c * right - s * bottom, p.y + s * right + c * bottom},
+                                     {p.x + c * left - s * bottom, p.y + s * left + c * bottom}};
+        write(corners, colour, shape);
     }
-    vertices_->SetVertices(first, batch, batched);
-    vertices_->Unlock();
 }
 
 void ParticleSystem::GrowVertexBuffer() {

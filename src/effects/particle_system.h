@@ -49,11 +49,23 @@ public:
     // Null when the device gave none.
     render::IVertexBuffer* GetVertexBuffer() const { return vertices_.get(); }
 
+    // Where a particle's quad takes its texture coordinates and its size.
+    struct QuadShape {
+        math::Vector2 uv_left_top;
+        math::Vector2 uv_right_bottom;
+        float half_width;
+        float half_height;
+    };
+
 private:
     ParticleSystem(const ParticleSystem& source);
 
     void Advance(float dt);
     void DrawParticles();
+    // Calls write(corners, colour, shape) with each particle's four corners,
+    // left-top, right-top, right-bottom, left-bottom, and its colour.
+    template <typename Write>
+    void ForEachQuad(const QuadShape& shape, Write&& write) const;
     void GrowVertexBuffer();
 
     uint32_t last_update_ = 0;

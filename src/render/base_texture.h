@@ -41,6 +41,8 @@ public:
     void DropFreeRegions();
     bool Contains(const Region* region) const;
 
+    // The device texture of the page; 0 when it has none.
+    virtual uint32_t GetDeviceTexture() const { return 0; }
     uint32_t GetSize() const { return size_; }
     bool IsEmpty() const { return regions_.empty(); }
     const std::vector<std::unique_ptr<Region>>& GetRegions() const { return regions_; }

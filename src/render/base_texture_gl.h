@@ -22,6 +22,7 @@ public:
 
     // The GL texture name; 0 when the page has no texture.
     uint32_t GetName() const { return name_; }
+    uint32_t GetDeviceTexture() const override { return name_; }
     // The page's texels as they are in the GL texture (empty without one).
     Bitmap ReadBack() const;
 

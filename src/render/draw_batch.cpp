@@ -2,6 +2,9 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace render {
 
 void PointArraysAt(const DeviceVertex* vertices) {
@@ -12,22 +15,23 @@ void PointArraysAt(const DeviceVertex* vertices) {
     glTexCoordPointer(2, GL_FLOAT, stride, &vertices->u);
 }
 
-void DrawBatch::AddQuad(const DeviceVertex corners[4]) {
-    vertices_.insert(vertices_.end(),
-                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
-}
-
-void DrawBatch::AddTriangle(const DeviceVertex corners[3]) {
-    vertices_.insert(vertices_.end(), corners, corners + 3);
+void DrawBatch::Grow(size_t needed) {
+    const size_t capacity = std::max<size_t>({needed, capacity_ * 2, 1024});
+    std::unique_ptr<DeviceVertex[]> grown(new DeviceVertex[capacity]);
+    if (size_ > 0) {
+        std::memcpy(grown.get(), vertices_.get(), size_ * sizeof(DeviceVertex));
+    }
+    vertices_ = std::move(grown);
+    capacity_ = capacity;
 }
 
 void DrawBatch::Flush() {
-    if (vertices_.empty()) {
+    if (size_ == 0) {
         return;
     }
-    PointArraysAt(vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+    PointArraysAt(vertices_.get());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(size_));
+    size_ = 0;
 }
 
 }  // namespace render

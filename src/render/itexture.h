@@ -33,6 +33,13 @@ public:
     virtual void SetPixel(int32_t x, int32_t y, const math::Color& colour) = 0;
     virtual void SetPixelValue(int32_t x, int32_t y, uint32_t value) = 0;
     virtual void Fill(const math::Color& colour) = 0;
+    // The device texture that drawing binds: a page region answers its
+    // page's; 0 when there is none.
+    virtual uint32_t GetDeviceTexture() const { return 0; }
+    // Whether every texel drawing can sample has alpha 255: the image's own,
+    // and with `border_included` the texels around it that a filter blends
+    // in. False when the texture does not know.
+    virtual bool IsOpaque(bool /*border_included*/) const { return false; }
 };
 
 }  // namespace render

@@ -24,6 +24,14 @@ public:
     // Only while locked; vertices keep their values from lock to lock.
     virtual void SetVertex(int32_t index, const math::Vector3& position, const math::Vector2& uv,
                            const math::Color& colour) = 0;
+    // While locked: the device's own vertices from first on, for the caller
+    // to write in place in the device's layout, each colour packed by
+    // PackColor; they then stand as if written by SetVertex. Null when the
+    // buffer keeps no such copy, is not locked, or the span does not lie
+    // inside it; the caller then hands its vertices to SetVertices.
+    virtual DeviceVertex* DeviceVerticesToWrite(int32_t /*first*/, int32_t /*count*/) {
+        return nullptr;
+    }
     // Writes count vertices from first on, as SetVertex would one by one;
     // devices override it to take many vertices in one call.
     virtual void SetVertices(int32_t first, const Vertex* vertices, int32_t count) {

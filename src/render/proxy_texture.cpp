@@ -2,7 +2,8 @@
 
 namespace render {
 
-ProxyTexture::ProxyTexture(BaseTexture::Region* region) : region_(region) {
+ProxyTexture::ProxyTexture(BaseTexture::Region* region, BitmapOpacity opacity)
+    : region_(region), opacity_(opacity) {
     ++region_->refs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/base_texture.h"
+#include "render/bitmap_opacity.h"
 #include "render/itexture.h"
 
 namespace render {
@@ -12,8 +13,9 @@ public:
     // The side that image coordinates are mapped against; pages are made this size.
     static constexpr float kPageSide = 1024.0f;
 
-    // The region is counted as used.
-    explicit ProxyTexture(BaseTexture::Region* region);
+    // The region is counted as used. `opacity` tells which of the texels
+    // copied into the region have alpha 255.
+    explicit ProxyTexture(BaseTexture::Region* region, BitmapOpacity opacity = {});
     // The last texture of a region gives its room back to the page, or
     // deletes the region when its page is gone.
     ~ProxyTexture() override;
@@ -36,9 +38,16 @@ public:
     void SetPixel(int32_t, int32_t, const math::Color&) override {}
     void SetPixelValue(int32_t, int32_t, uint32_t) override {}
     void Fill(const math::Color&) override {}
+    uint32_t GetDeviceTexture() const override {
+        return region_->page == nullptr ? 0 : region_->page->GetDeviceTexture();
+    }
+    bool IsOpaque(bool border_included) const override {
+        return opacity_.image && (!border_included || opacity_.border);
+    }
 
 private:
     BaseTexture::Region* region_;
+    BitmapOpacity opacity_;
 };
 
 }  // namespace render

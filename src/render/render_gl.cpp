@@ -288,6 +288,9 @@ void RenderGL::FitViewport() {
     const Viewport viewport =
         LetterboxViewport(drawable_width, drawable_height, back_buffer_width_, back_buffer_height_);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    viewport_fills_window_ = viewport.x == 0 && viewport.y == 0 &&
+                             viewport.width == drawable_width &&
+                             viewport.height == drawable_height;
 }
 
 void RenderGL::BeginScene() {
@@ -313,6 +316,7 @@ void RenderGL::BeginScene() {
     // switches, desktop changes).
     FitViewport();
     in_scene_ = true;
+    clear_pending_ = false;
 
     // Fully transparent pixels are dropped until the first rectangle, triangle
     // or quad of the frame.
@@ -335,7 +339,20 @@ void RenderGL::Clear() {
     if (context_ == nullptr) {
         return;
     }
-    FlushDraws();
+    SendBatch();
+    // Within a frame the clear waits for the first draw, which may cover
+    // every pixel opaquely and make it needless.
+    clear_pending_ = true;
+    if (!in_scene_) {
+        ResolveClear();
+    }
+}
+
+void RenderGL::ResolveClear() {
+    if (!clear_pending_) {
+        return;
+    }
+    clear_pending_ = false;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -346,7 +363,7 @@ void RenderGL::SetOrtho(float width, float height) {
     world_.Set(math::Matrix4::Identity);
     view_.Set(math::Matrix4::Identity);
     if (context_ != nullptr) {
-        FlushDraws();
+        SendBatch();
         LoadMatrix(GL_PROJECTION, OrthoProjection(width, height));
         glDisable(GL_DEPTH_TEST);
     }
@@ -357,7 +374,7 @@ void RenderGL::UploadTransforms() {
     if (context_ == nullptr) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     // Clip planes are given in the space after the world matrix: the library
     // carries them through the modelview matrix in force when they are set,
     // so they are set under the view matrix alone.
@@ -412,12 +429,14 @@ void RenderGL::SetBlendMode(BlendMode mode) {
     if (context_ == nullptr) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     GLenum source = GL_ONE;
     GLenum target = GL_ZERO;
     switch (mode) {
         case BlendMode::None:
+            blend_rule_ = mode;
+            blend_off_for_opaque_ = false;
             glDisable(GL_BLEND);
             return;
         case BlendMode::Alpha:
@@ -445,8 +464,12 @@ void RenderGL::SetBlendMode(BlendMode mode) {
             target = GL_ONE;
             break;
         default:
-            return;  // remembered only; the rule in force stays
+            // Remembered only; the rule in force stays, blending on if it was.
+            RestoreBlending();
+            return;
     }
+    blend_rule_ = mode;
+    blend_off_for_opaque_ = false;
     glEnable(GL_BLEND);
     glBlendFunc(source, target);
 }

@@ -42,12 +42,16 @@ public:
 
     // The platform reports the window being minimized or restored.
     void SetWindowMinimized(bool minimized);
-    // Sends the rectangles and triangles gathered so far to the library, for
-    // readers of the target; EndScene does it itself.
+    // Sends the rectangles and triangles gathered so far, and a clear still
+    // waiting for the frame's first draw, to the library, for readers of the
+    // target; EndScene does it itself.
     void FlushDraws();
     // Off, every rectangle and triangle is sent on its own; the picture is
     // the same either way.
     void SetBatching(bool enabled);
+    // Off, every rectangle is blended and every clear done, even where an
+    // opaque rectangle makes either needless; the picture is the same.
+    void SetOpaqueShortcuts(bool enabled) { opaque_shortcuts_ = enabled; }
 
     bool Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
     void ResetDevice() override;
@@ -141,6 +145,18 @@ private:
     void SetCulling(bool on);
     void DisableAlphaTest();
     void ApplyFilter();
+    // Sends the gathered draws, and nothing else.
+    void SendBatch();
+    // The clear a frame asked for, when its first draw did not make it needless.
+    void ResolveClear();
+    // Whether a rectangle gives the same pixels with blending off: a rule
+    // that then equals plain replacing, an opaque colour and texels.
+    bool DrawsOpaque(uint32_t colour, const ITexture* texture, const math::Rect& uv) const;
+    // Whether a rectangle's pixels are every pixel of the window.
+    bool CoversScreen(const math::Rect& rect) const;
+    // Blending off for an opaque rectangle, back on for any other draw.
+    void BlendForRect(bool opaque, const math::Rect& rect);
+    void RestoreBlending();
     // The shared path of filled, textured and tile rectangles: colour as sent.
     void DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture, const math::Rect& uv);
     // The quads that cull counter-clockwise corners, drawn at once.
@@ -173,6 +189,18 @@ private:
     std::vector<std::unique_ptr<BaseTextureGL>> pages_;
     SDL_Cursor* cursor_ = nullptr;
     BlendMode blend_mode_ = BlendMode::Alpha;
+    // The rule the library applies: the last named mode, or what a quad
+    // draw left in force.
+    BlendMode blend_rule_ = BlendMode::Alpha;
+    // Blending switched off under an Alpha or Replace rule for opaque rectangles.
+    bool blend_off_for_opaque_ = false;
+    // Clear asked for and not yet done: the frame's first draw may cover it.
+    bool clear_pending_ = false;
+    bool opaque_shortcuts_ = true;
+    bool stencil_test_ = false;
+    // False while full screen shows the frame between bars, which only a
+    // clear paints.
+    bool viewport_fills_window_ = true;
     FilterMode filter_mode_ = FilterMode::Point;
     // The library's filter for both directions, kept by modes outside the named ones.
     GLint filter_ = GL_NEAREST;

@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log.h"
 #include "render/index_buffer_gl.h"
@@ -51,22 +52,30 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
 
 void RenderGL::ForgetTextureBinding(void* device) {
     auto* self = static_cast<RenderGL*>(device);
-    self->FlushDraws();
+    self->SendBatch();
     self->bound_texture_ = kUnknownBinding;
 }
 
 void RenderGL::FlushDraws() {
     if (context_ != nullptr) {
         batch_.Flush();
+        ResolveClear();
+    }
+}
+
+void RenderGL::SendBatch() {
+    if (context_ != nullptr) {
+        batch_.Flush();
     }
 }
 
 void RenderGL::SetBatching(bool enabled) {
-    FlushDraws();
+    SendBatch();
     batching_ = enabled;
 }
 
 void RenderGL::Gather(const DeviceVertex* corners, int count) {
+    ResolveClear();
     if (count == 4) {
         batch_.AddQuad(corners);
     } else {
@@ -81,7 +90,7 @@ void RenderGL::BindTexture(GLuint texture) {
     if (texture == bound_texture_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     bound_texture_ = texture;
     if (texture == 0) {
         glDisable(GL_TEXTURE_2D);
@@ -96,7 +105,7 @@ void RenderGL::SetCulling(bool on) {
     if (on == culling_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     culling_ = on;
     if (on) {
         glEnable(GL_CULL_FACE);
@@ -109,7 +118,7 @@ void RenderGL::DisableAlphaTest() {
     if (!alpha_test_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     alpha_test_ = false;
     glDisable(GL_ALPHA_TEST);
 }
@@ -129,7 +138,7 @@ void RenderGL::SetFiltering(FilterMode mode) {
             return;  // remembered only; the filters in force stay
     }
     if (context_ != nullptr) {
-        FlushDraws();
+        SendBatch();
         ApplyFilter();
     }
 }
@@ -156,24 +165,26 @@ void RenderGL::EnableStencil() {
     if (context_ == nullptr || !has_stencil_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 1, 0xffffffff);
+    stencil_test_ = true;
 }
 
 void RenderGL::DisableStencil() {
     if (context_ == nullptr || !has_stencil_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     glDisable(GL_STENCIL_TEST);
+    stencil_test_ = false;
 }
 
 void RenderGL::ClearStencil() {
     if (context_ == nullptr || !has_stencil_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
 }
@@ -182,7 +193,7 @@ void RenderGL::BeginStencilWrite() {
     if (context_ == nullptr || !has_stencil_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     glStencilFunc(GL_ALWAYS, 1, 0xffffffff);
     glStencilMask(0xffffffff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -192,7 +203,7 @@ void RenderGL::BeginStencilTest() {
     if (context_ == nullptr || !has_stencil_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     GLint stencil_fail = GL_KEEP;
     GLint depth_fail = GL_KEEP;
     glGetIntegerv(GL_STENCIL_FAIL, &stencil_fail);
@@ -201,11 +212,82 @@ void RenderGL::BeginStencilTest() {
     glStencilOp(stencil_fail, depth_fail, GL_KEEP);
 }
 
+bool RenderGL::DrawsOpaque(uint32_t colour, const ITexture* texture, const math::Rect& uv) const {
+    // Only these rules give the source itself for a source of alpha 255.
+    if (!opaque_shortcuts_ || colour >> 24 != 0xffu ||
+        (blend_rule_ != BlendMode::Alpha && blend_rule_ != BlendMode::Replace)) {
+        return false;
+    }
+    if (texture == nullptr) {
+        return true;
+    }
+    // Beyond the image the sampler reaches its border and the page around it.
+    if (std::min(uv.left, uv.right) < 0.0f || std::max(uv.left, uv.right) > 1.0f ||
+        std::min(uv.top, uv.bottom) < 0.0f || std::max(uv.top, uv.bottom) > 1.0f) {
+        return false;
+    }
+    // A linear filter blends the border texels into the image's edge.
+    return texture->IsOpaque(filter_ != GL_NEAREST);
+}
+
+bool RenderGL::CoversScreen(const math::Rect& rect) const {
+    if (!viewport_fills_window_ || stencil_test_ || !(view_ == math::Matrix4::Identity)) {
+        return false;
+    }
+    const math::Vector3 a = world_.Transform3(math::Vector2(rect.left, rect.top));
+    const math::Vector3 b = world_.Transform3(math::Vector2(rect.right, rect.top));
+    const math::Vector3 c = world_.Transform3(math::Vector2(rect.right, rect.bottom));
+    const math::Vector3 d = world_.Transform3(math::Vector2(rect.left, rect.bottom));
+    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) {
+        return false;  // turned or slanted: not an upright rectangle
+    }
+    const math::Rect drawn(math::Vector2(a.x, a.y), math::Vector2(c.x, c.y));
+    const math::Rect screen(0.0f, 0.0f, ortho_width_, ortho_height_);
+    const auto contains = [&screen](const math::Rect& r) {
+        return r.left <= screen.left && r.top <= screen.top && r.right >= screen.right &&
+               r.bottom >= screen.bottom;
+    };
+    return contains(drawn) && (!clipping_ || contains(clip_rect_));
+}
+
+void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
+    if (!opaque) {
+        RestoreBlending();
+        return;
+    }
+    if (blend_off_for_opaque_) {
+        return;
+    }
+    // Blending on gives an opaque rectangle the same pixels, so a small one
+    // joins the blended rectangles gathered before it rather than cutting
+    // the batch in two.
+    constexpr float kSmallArea = 64.0f * 64.0f;
+    if (!batch_.IsEmpty() && std::abs(rect.Width() * rect.Height()) < kSmallArea) {
+        return;
+    }
+    SendBatch();
+    glDisable(GL_BLEND);
+    blend_off_for_opaque_ = true;
+}
+
+void RenderGL::RestoreBlending() {
+    if (!blend_off_for_opaque_) {
+        return;
+    }
+    SendBatch();
+    glEnable(GL_BLEND);
+    blend_off_for_opaque_ = false;
+}
+
 void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture,
                         const math::Rect& uv) {
-    const GLuint device_texture = BindingOf(texture).name;
+    const GLuint device_texture = DeviceTextureOf(texture);
     if (context_ == nullptr || !in_scene_ || (texture != nullptr && device_texture == 0)) {
         return;
+    }
+    const bool opaque = DrawsOpaque(colour, texture, uv);
+    if (clear_pending_ && opaque && CoversScreen(rect)) {
+        clear_pending_ = false;  // every pixel is about to be replaced
     }
     // The library samples pixel centres half a pixel in, so the rectangle
     // needs no shift to cover exactly its pixels.
@@ -216,6 +298,7 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     SetCulling(false);
     DisableAlphaTest();
     BindTexture(device_texture);
+    BlendForRect(opaque, rect);
     Gather(quad, 4);
 }
 
@@ -246,6 +329,7 @@ void RenderGL::DrawTriangle(const math::Vector2& p1, const math::Vector2& p2,
     SetCulling(false);
     DisableAlphaTest();
     BindTexture(0);
+    RestoreBlending();
     Gather(corners, 3);
 }
 
@@ -253,13 +337,16 @@ void RenderGL::DrawQuad(const math::Vector2 corners[4], const math::Color& colou
     if (context_ == nullptr || !in_scene_) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     DeviceVertex quad[4];
     FillQuad(quad, corners, 0.5f, PackColor(colour), math::Rect::Unit);
     SetCulling(true);
     DisableAlphaTest();
     BindTexture(0);
     glDisable(GL_BLEND);
+    blend_rule_ = BlendMode::None;
+    blend_off_for_opaque_ = false;
+    ResolveClear();
     PointArraysAt(quad);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
@@ -270,29 +357,33 @@ void RenderGL::DrawTexturedFan(const math::Vector2 corners[4], const math::Color
     FillQuad(quad, corners, 0.5f, PackColor(colour), MapToDevice(texture, uv));
     SetCulling(true);
     DisableAlphaTest();
-    BindTexture(BindingOf(texture).name);
+    BindTexture(DeviceTextureOf(texture));
+    ResolveClear();
     PointArraysAt(quad);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
 
 void RenderGL::DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
                                 ITexture* texture, const math::Rect& uv) {
-    if (context_ == nullptr || !in_scene_ || BindingOf(texture).name == 0) {
+    if (context_ == nullptr || !in_scene_ || DeviceTextureOf(texture) == 0) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     // The alpha rule without changing the remembered blend mode.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    blend_rule_ = BlendMode::Alpha;
+    blend_off_for_opaque_ = false;
     DrawTexturedFan(corners, colour, texture, uv);
 }
 
 void RenderGL::DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) {
     const core::ptr<ITexture> texture = tile.GetTexture();
-    if (context_ == nullptr || !in_scene_ || (texture && BindingOf(texture.get()).name == 0)) {
+    if (context_ == nullptr || !in_scene_ || (texture && DeviceTextureOf(texture.get()) == 0)) {
         return;
     }
-    FlushDraws();
+    SendBatch();
+    RestoreBlending();
     // Without a texture the quad is drawn untextured, as a tile rectangle is,
     // rather than with whatever texture an earlier draw left bound.
     DrawTexturedFan(corners, tile.color, texture.get(), tile.uv);
@@ -301,13 +392,13 @@ void RenderGL::DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) {
 void RenderGL::DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,
                                     ITexture* texture1, const math::Rect& uv,
                                     const math::Color& colour2, ITexture* texture2) {
-    const GLuint first = BindingOf(texture1).name;
-    const GLuint second = BindingOf(texture2).name;
+    const GLuint first = DeviceTextureOf(texture1);
+    const GLuint second = DeviceTextureOf(texture2);
     if (context_ == nullptr || !in_scene_ || (texture1 != nullptr && first == 0) ||
         (texture2 != nullptr && second == 0)) {
         return;
     }
-    FlushDraws();
+    SendBatch();
     // Each stage multiplies its texture by its colour; both colours are the
     // same at every corner, so their product rides in the vertex colour and
     // the second stage multiplies what the first made by its texture.
@@ -330,6 +421,8 @@ void RenderGL::DrawDualTexturedQuad(const math::Rect& rect, const math::Color& c
     SetCulling(false);
     DisableAlphaTest();
     BindTexture(first);
+    RestoreBlending();
+    ResolveClear();
     PointArraysAt(quad);
     glActiveTexture(GL_TEXTURE1);
     glClientActiveTexture(GL_TEXTURE1);
@@ -411,7 +504,7 @@ void RenderGL::DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) {
             vertices->Unlock();
         }
     }
-    const GLuint device_texture = BindingOf(texture).name;
+    const GLuint device_texture = DeviceTextureOf(texture);
     const int32_t count = std::min(vertices->GetCount(), vertices->GetCapacity()) / 3 * 3;
     if (context_ == nullptr || !in_scene_ || !vertices->HasDeviceBuffer() || count <= 0 ||
         (texture != nullptr && device_texture == 0)) {
@@ -419,7 +512,9 @@ void RenderGL::DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) {
     }
     SetCulling(false);
     BindTexture(device_texture);
-    FlushDraws();
+    RestoreBlending();
+    SendBatch();
+    ResolveClear();
     PointArraysAt(vertices->DeviceVertices());
     glDrawArrays(GL_TRIANGLES, 0, count);
 }
@@ -428,7 +523,7 @@ void RenderGL::DrawIndexed(IVertexBuffer* vertex_buffer, IIndexBuffer* index_buf
                            ITexture* texture) {
     auto* vertices = dynamic_cast<VertexBufferGL*>(vertex_buffer);
     auto* indices = dynamic_cast<IndexBufferGL*>(index_buffer);
-    const GLuint device_texture = BindingOf(texture).name;
+    const GLuint device_texture = DeviceTextureOf(texture);
     if (context_ == nullptr || !in_scene_ || vertices == nullptr || indices == nullptr ||
         !indices->HasDeviceBuffer() || !vertices->HasDeviceBuffer() ||
         (texture != nullptr && device_texture == 0)) {
@@ -440,7 +535,9 @@ void RenderGL::DrawIndexed(IVertexBuffer* vertex_buffer, IIndexBuffer* index_buf
     }
     SetCulling(true);
     BindTexture(device_texture);
-    FlushDraws();
+    RestoreBlending();
+    SendBatch();
+    ResolveClear();
     // The indices must stay inside the vertices the device holds.
     const int32_t largest = indices->GetLargestIndex(count);
     if (largest >= vertices->GetCapacity()) {

@@ -74,7 +74,7 @@ ITexture* RenderGL::AllocateTexture(const Bitmap& bitmap) {
             return nullptr;
         }
         page->Blit(*region, bitmap, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-        return new ProxyTexture(region);
+        return new ProxyTexture(region, OpacityOf(bitmap));
     };
     for (const auto& page : pages_) {
         if (ITexture* texture = place(page.get())) {

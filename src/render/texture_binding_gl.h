@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "math/rect.h"
+#include "render/itexture.h"
 #include "math/vector2.h"
 
 namespace render {
-
-class ITexture;
 
 // What drawing binds for a texture, and where its image lies in that GL
 // texture: coordinates map as origin + scale * uv. A page region binds its
@@ -30,5 +29,10 @@ struct TextureBindingGL {
 
 // Null, or a texture without a GL texture, gives name 0.
 TextureBindingGL BindingOf(const ITexture* texture);
+
+// Only the name of BindingOf, for drawing.
+inline uint32_t DeviceTextureOf(const ITexture* texture) {
+    return texture == nullptr ? 0 : texture->GetDeviceTexture();
+}
 
 }  // namespace render

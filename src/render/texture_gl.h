@@ -43,6 +43,7 @@ public:
     void SetPixel(int32_t x, int32_t y, const math::Color& colour) override;
     void SetPixelValue(int32_t x, int32_t y, uint32_t value) override;
     void Fill(const math::Color& colour) override;
+    uint32_t GetDeviceTexture() const override { return name_; }
 
 private:
     size_t OffsetOf(int32_t x, int32_t y) const {

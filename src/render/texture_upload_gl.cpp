@@ -3,18 +3,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace render {
 
+namespace {
+
+// The library leaves a texture made without texels undefined, so it is
+// zeroed in bands from one small buffer kept for every texture, instead of
+// from a whole texture's worth of zeros allocated each time.
+void ZeroTexels(int32_t width, int32_t height) {
+    constexpr size_t kBandTexels = size_t{64} * 1024;
+    static std::vector<uint32_t> zeros;
+    const size_t row = static_cast<size_t>(width);
+    if (zeros.size() < row) {
+        zeros.assign(std::max(row, kBandTexels), 0);
+    }
+    const auto rows = static_cast<int32_t>(std::min<size_t>(zeros.size() / row,
+                                                            static_cast<size_t>(height)));
+    for (int32_t y = 0; y < height; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), kTexelFormat,
+                        kTexelType, zeros.data());
+    }
+}
+
+}  // namespace
+
 GLuint MakeTextureGL(int32_t width, int32_t height, GLint internal_format, const uint32_t* texels) {
     if (SDL_GL_GetCurrentContext() == nullptr || width <= 0 || height <= 0) {
         return 0;
-    }
-    std::vector<uint32_t> transparent;
-    if (texels == nullptr) {
-        transparent.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-        texels = transparent.data();
     }
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -28,7 +46,12 @@ GLuint MakeTextureGL(int32_t width, int32_t height, GLint internal_format, const
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, kTexelFormat, kTexelType,
                  texels);
-    if (glGetError() != GL_NO_ERROR) {
+    GLenum error = glGetError();
+    if (texels == nullptr && error == GL_NO_ERROR) {
+        ZeroTexels(width, height);
+        error = glGetError();
+    }
+    if (error != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         return 0;
     }

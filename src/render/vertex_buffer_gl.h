@@ -11,6 +11,8 @@ namespace render {
 // A vertex buffer whose device copy lives in client memory, drawn from there
 // as a vertex array. Callers write a shadow copy of float vertices; every
 // Unlock converts the vertices written since Lock into the device layout.
+// Vertices written straight in the device's layout bring the shadow up to
+// date only when something writes the shadow there, so they cost one write.
 class VertexBufferGL : public IVertexBuffer {
 public:
     // The largest buffer the device makes, in vertices.
@@ -29,6 +31,7 @@ public:
                    const math::Color& colour) override;
     // Indices outside the capacity are skipped, as SetVertex skips them.
     void SetVertices(int32_t first, const Vertex* vertices, int32_t count) override;
+    DeviceVertex* DeviceVerticesToWrite(int32_t first, int32_t count) override;
     // Only while locked, like SetVertex.
     virtual void SetVertexColor(int32_t index, const math::Color& colour);
     virtual void SetVertexAlpha(int32_t index, float alpha);
@@ -44,6 +47,12 @@ public:
 
 private:
     Vertex* Writable(int32_t index);
+    // The span [first, end) is about to be written in the shadow.
+    void BeforeShadowWrite(int32_t first, int32_t end);
+    // Shadow writes since Lock into the device layout.
+    void ConvertWritten();
+    // The shadow of vertices written in the device layout, from their device copy.
+    void RefreshShadow();
 
     bool modulated_ = false;
     math::Color modulation_;
@@ -52,6 +61,10 @@ private:
     // The span of indices written since Lock, empty when first >= end.
     int32_t dirty_first_ = 0;
     int32_t dirty_end_ = 0;
+    // The span written in the device layout whose shadow is behind; empty
+    // when first >= end. It never holds shadow writes not yet converted.
+    int32_t stale_first_ = 0;
+    int32_t stale_end_ = 0;
     int32_t count_ = 0;
     int32_t capacity_ = 0;
     std::unique_ptr<Vertex[]> shadow_;

@@ -105,6 +105,78 @@ TEST(VertexBufferTest, ChannelsOutsideTheRangeSaturate) {
     EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFFFF007Fu);
 }
 
+// Vertices written in the device's layout stand as if written by SetVertex:
+// later shadow writes to them or their neighbours, in the same lock or a
+// later one, keep every byte not written again.
+TEST(VertexBufferTest, DeviceLayoutWritesLastThroughLaterShadowWrites) {
+    const uint32_t colours[] = {0x00000000u, 0xFF7F3F01u, 0xFEFFFF00u, 0x80FE0180u, 0xFFFFFFFFu};
+    struct Case {
+        const char* what;
+        bool same_lock;
+        void (*then)(VertexBufferGL&);
+        uint32_t alpha_of_vertex_1;  // what vertex 1's alpha byte becomes; 0x100: kept
+        bool vertex_2_rewritten;
+    };
+    const Case cases[] = {
+        {"nothing more", true, [](VertexBufferGL&) {}, 0x100, false},
+        {"a later lock", false, [](VertexBufferGL&) {}, 0x100, false},
+        {"alpha of one, same lock", true,
+         [](VertexBufferGL& b) { b.SetVertexAlpha(1, 0.5f); }, 0x7F, false},
+        {"alpha of one, later lock", false,
+         [](VertexBufferGL& b) { b.SetVertexAlpha(1, 0.5f); }, 0x7F, false},
+        {"a neighbour whole", false,
+         [](VertexBufferGL& b) { b.SetVertex(2, kAt, kUv, math::Color(0, 0, 1, 1)); }, 0x100,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VertexBufferGL buffer(6);
+        buffer.Lock();
+        render::DeviceVertex* out = buffer.DeviceVerticesToWrite(0, 5);
+        ASSERT_NE(out, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            out[i] = render::DeviceVertex{float(i), 2.5f, 0.0f, colours[i], 0.125f * i, 0.5f};
+        }
+        if (!c.same_lock) {
+            buffer.Unlock();
+            buffer.Lock();
+        }
+        c.then(buffer);
+        buffer.Unlock();
+        const render::DeviceVertex* sent = buffer.DeviceVertices();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            if (i == 2 && c.vertex_2_rewritten) {
+                EXPECT_EQ(sent[i].colour, 0xFF0000FFu);
+                continue;
+            }
+            uint32_t expected = colours[i];
+            if (i == 1 && c.alpha_of_vertex_1 <= 0xFF) {
+                expected = (expected & 0x00FFFFFFu) | c.alpha_of_vertex_1 << 24;
+            }
+            EXPECT_EQ(sent[i].colour, expected);
+            EXPECT_FLOAT_EQ(sent[i].x, float(i));
+            EXPECT_FLOAT_EQ(sent[i].u, 0.125f * i);
+        }
+        EXPECT_EQ(sent[5].colour, 0u);  // never written
+    }
+}
+
+TEST(VertexBufferTest, DeviceLayoutWritesGoOverShadowWritesOfTheSameLock) {
+    VertexBufferGL buffer(2);
+    EXPECT_EQ(buffer.DeviceVerticesToWrite(0, 1), nullptr);  // not locked
+    buffer.Lock();
+    EXPECT_EQ(buffer.DeviceVerticesToWrite(1, 2), nullptr);  // past the capacity
+    EXPECT_EQ(buffer.DeviceVerticesToWrite(-1, 1), nullptr);
+    buffer.SetVertex(0, kAt, kUv, math::Color(1, 0, 0, 1));
+    buffer.SetVertex(1, kAt, kUv, math::Color(1, 0, 0, 1));
+    buffer.DeviceVerticesToWrite(0, 1)[0] = render::DeviceVertex{9, 9, 0, 0xFF00FF00u, 0, 0};
+    buffer.Unlock();
+    EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFF00FF00u);
+    EXPECT_FLOAT_EQ(buffer.DeviceVertices()[0].x, 9);
+    EXPECT_EQ(buffer.DeviceVertices()[1].colour, 0xFFFF0000u);
+}
+
 TEST(IndexBufferTest, SixteenBitIndicesKeepTheLowBits) {
     IndexBufferGL narrow(2, 2);
     IndexBufferGL wide(2, 4);

@@ -24,6 +24,8 @@ public:
 
     // x from the left, y from the top.
     Pixel At(int x, int y) const;
+    // Two frames are the same picture when these are equal.
+    const std::vector<unsigned char>& Rgba() const { return rgba_; }
 
 private:
     std::vector<unsigned char> rgba_;

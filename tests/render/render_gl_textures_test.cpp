@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <list>
 #include <memory>
 #include <string>
@@ -113,6 +115,33 @@ TEST_F(RenderGLTexturesTest, APngLandsInItsRegionAndLaterImagesLeaveItIntact) {
         written += texel != 0 ? 1 : 0;
     }
     EXPECT_EQ(written, 5 * 3 + 4 * 4);
+}
+
+// Pages and standalone textures come from the library without texels; made
+// again where full ones were just freed, they must still read transparent.
+TEST_F(RenderGLTexturesTest, NewPagesAndTexturesReadTransparentAfterFullOnesWent) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        render::Bitmap full(1024, 1024);
+        full.Fill(math::Color(1, 1, 1, 1));
+        std::unique_ptr<ITexture>(device_->AllocateTexture(full)).reset();
+        std::unique_ptr<ITexture>(device_->CreateTexture(1024, 1024)).reset();
+        device_->CompactTextures();
+        ASSERT_TRUE(device_->GetPages().empty());
+
+        render::Bitmap small(3, 3);
+        std::unique_ptr<ITexture> region(device_->AllocateTexture(small));
+        ASSERT_EQ(device_->GetPages().size(), 1u);
+        const std::vector<uint32_t> page = device_->GetPages()[0]->ReadBack().GetPixels();
+        EXPECT_EQ(std::count(page.begin(), page.end(), 0u), 1024 * 1024);
+
+        std::unique_ptr<ITexture> standalone(device_->CreateTexture(1000, 700));
+        const std::vector<uint32_t> texels =
+            static_cast<render::TextureGL&>(*standalone).ReadBack().GetPixels();
+        EXPECT_EQ(std::count(texels.begin(), texels.end(), 0u), 1000 * 700);
+        region.reset();
+        device_->CompactTextures();
+    }
 }
 
 TEST_F(RenderGLTexturesTest, StandaloneTexelsGoThroughLockAndUnlock) {

@@ -65,9 +65,11 @@ protected:
         device_->SetOrtho(800.0f, 600.0f);
     }
 
-    // The device draws nothing yet, so the tests paint with the library
-    // directly, under the device's projection, world and view.
-    static void PaintLogical(const math::Rect& r, float red, float green, float blue) {
+    // The tests paint with the library directly, under the device's
+    // projection, world and view, after what the device still holds back
+    // (a frame's clear waits for its first draw).
+    void PaintLogical(const math::Rect& r, float red, float green, float blue) {
+        device_->FlushDraws();
         glColor4f(red, green, blue, 1.0f);
         glBegin(GL_QUADS);
         glVertex2f(r.left, r.top);

@@ -1,0 +1,224 @@
+#include <SDL_opengl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "frame_pixels.h"
+#include "gl_test_device.h"
+#include "render/bitmap.h"
+#include "render/itexture.h"
+#include "render/render_gl.h"
+#include "math/matrix4.h"
+#include "support/xvfb_display.h"
+
+// The device leaves blending off for opaque rectangles and skips the frame's
+// clear when its first draw covers the screen opaquely; neither may change a
+// pixel. Each frame is drawn with those shortcuts over white leftovers of an
+// earlier frame, and without them: where a skipped clear or an unblended
+// rectangle was wrong, the two differ.
+namespace {
+
+using render::BlendMode;
+using rendertest::FramePixels;
+using rendertest::Pixel;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// A texel that differs from its neighbours, so a misplaced sample shows.
+uint32_t PatternTexel(int x, int y) {
+    return 0xff000000u | static_cast<uint32_t>((x * 7) & 255) << 16 |
+           static_cast<uint32_t>((y * 5) & 255) << 8 | static_cast<uint32_t>((x + y) & 255);
+}
+
+Pixel PatternPixel(int x, int y) {
+    const uint32_t t = PatternTexel(x, y);
+    return {static_cast<int>(t >> 16 & 255), static_cast<int>(t >> 8 & 255),
+            static_cast<int>(t & 255)};
+}
+
+class RenderGLOpaqueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
+        ASSERT_TRUE(rendertest::StartGlDevice(device_));
+    }
+
+    void TearDown() override {
+        textures_.clear();
+        rendertest::StopGlDevice(device_);
+    }
+
+    // The pattern as a decoded image arrives: inside a transparent border.
+    // `alpha` sets the alpha of one texel, (5, 5), of the image.
+    render::ITexture* Picture(int width, int height, uint32_t alpha = 255) {
+        render::Bitmap bitmap(width + 2, height + 2);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                bitmap.SetPixel(x + 1, y + 1, PatternTexel(x, y));
+            }
+        }
+        const uint32_t centre = bitmap.GetPixel(6, 6);
+        bitmap.SetPixel(6, 6, (centre & 0x00ffffffu) | alpha << 24);
+        textures_.emplace_back(device_->AllocateTexture(bitmap));
+        return textures_.back().get();
+    }
+
+    // A frame as the game draws one (scene, clear, draws) over what an
+    // earlier frame left in the target.
+    std::unique_ptr<FramePixels> Frame(float leftover, const std::function<void()>& draw) {
+        device_->BeginScene();
+        EXPECT_TRUE(device_->IsInScene());
+        glClearColor(leftover, leftover, leftover, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        device_->Clear();
+        draw();
+        auto pixels = std::make_unique<FramePixels>(*device_);
+        device_->EndScene();
+        return pixels;
+    }
+
+    // The frame drawn with the shortcuts over white leftovers must be the
+    // one drawn without them, every rectangle blended over a cleared target.
+    std::unique_ptr<FramePixels> SameFrameAsBlended(const std::function<void()>& draw) {
+        device_->SetOpaqueShortcuts(false);
+        std::unique_ptr<FramePixels> blended = Frame(0.0f, draw);
+        device_->SetOpaqueShortcuts(true);
+        std::unique_ptr<FramePixels> shortcut = Frame(1.0f, draw);
+        EXPECT_TRUE(shortcut->Rgba() == blended->Rgba()) << "the shortcuts changed the picture";
+        return shortcut;
+    }
+
+    void DrawFullScreen(render::ITexture* texture, const math::Color& colour) {
+        device_->DrawTexturedRect(math::Rect(0, 0, kWidth, kHeight), colour, texture,
+                                  math::Rect::Unit);
+    }
+
+    testsupport::XvfbDisplay display_;
+    std::unique_ptr<render::RenderGL> device_;
+    std::vector<std::unique_ptr<render::ITexture>> textures_;
+};
+
+TEST_F(RenderGLOpaqueTest, AnOpaqueFullScreenPictureShowsExactlyItsTexels) {
+    render::ITexture* page_picture = Picture(kWidth, kHeight);
+    const std::unique_ptr<FramePixels> frame =
+        SameFrameAsBlended([&] { DrawFullScreen(page_picture, math::Color(1, 1, 1, 1)); });
+    for (const auto& [x, y] : {std::pair{0, 0}, {5, 5}, {799, 0}, {400, 300}, {0, 599}, {799, 599}}) {
+        const Pixel shown = frame->At(x, y);
+        const Pixel texel = PatternPixel(x, y);
+        EXPECT_TRUE(shown.r == texel.r && shown.g == texel.g && shown.b == texel.b)
+            << "at (" << x << ", " << y << ")";
+    }
+    EXPECT_EQ(device_->GetBlendMode(), BlendMode::Alpha);
+}
+
+TEST_F(RenderGLOpaqueTest, AHalfTransparentLayerBlendsOverAnOpaqueOne) {
+    render::ITexture* background = Picture(kWidth, kHeight);
+    render::ITexture* layer = Picture(200, 100);
+    const std::unique_ptr<FramePixels> frame = SameFrameAsBlended([&] {
+        DrawFullScreen(background, math::Color(1, 1, 1, 1));
+        device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), math::Color(1, 1, 1, 0.5f),
+                                  layer, math::Rect::Unit);
+        // Opaque again, and then half transparent once more.
+        device_->FillRect(math::Rect(500, 100, 600, 200), math::Color(0, 0, 1, 1));
+        device_->FillRect(math::Rect(550, 150, 650, 250), math::Color(1, 0, 0, 0.5f));
+    });
+    const auto mix = [](const Pixel& top, const Pixel& under) {
+        const auto channel = [](int a, int b) { return (a * 127 + b * 128) / 255; };
+        return Pixel{channel(top.r, under.r), channel(top.g, under.g), channel(top.b, under.b)};
+    };
+    EXPECT_TRUE(rendertest::Near(frame->At(150, 130), mix(PatternPixel(50, 30),
+                                                          PatternPixel(150, 130))));
+    EXPECT_TRUE(rendertest::Near(frame->At(520, 120), {0, 0, 255}));
+    EXPECT_TRUE(rendertest::Near(frame->At(575, 175), mix({255, 0, 0}, {0, 0, 255})));
+    EXPECT_TRUE(rendertest::Near(frame->At(620, 230), mix({255, 0, 0}, PatternPixel(620, 230))));
+}
+
+// Each of these draws leaves some of what lies under it to blend with: the
+// frame's clear, or an earlier picture.
+TEST_F(RenderGLOpaqueTest, DrawsNotOpaqueEverywhereStayBlendedOverTheClear) {
+    struct Case {
+        const char* what;
+        std::function<void(render::ITexture* opaque, render::ITexture* holed)> draw;
+    };
+    const Case cases[] = {
+        {"a texel with alpha", [&](auto*, auto* holed) { DrawFullScreen(holed, {1, 1, 1, 1}); }},
+        {"a colour with alpha", [&](auto* opaque, auto*) { DrawFullScreen(opaque, {1, 1, 1, 0.99f}); }},
+        {"modulated alpha",
+         [&](auto* opaque, auto*) {
+             device_->ModulateAlpha(0.5f);
+             DrawFullScreen(opaque, {1, 1, 1, 1});
+             device_->ClearAlphaModulation();
+         }},
+        {"linear filtering over the transparent border",
+         [&](auto* opaque, auto*) {
+             device_->SetFiltering(render::FilterMode::Linear);
+             device_->DrawTexturedRect(math::Rect(0, 0, kWidth, kHeight), {1, 1, 1, 1}, opaque,
+                                       math::Rect(0, 0, 0.5f, 0.5f));
+         }},
+        {"coordinates beyond the image, over a white picture",
+         [&](auto* opaque, auto*) {
+             device_->FillRect(math::Rect(0, 0, kWidth, kHeight), {1, 1, 1, 1});
+             device_->DrawTexturedRect(math::Rect(0, 0, 400, kHeight), {1, 1, 1, 1}, opaque,
+                                       math::Rect(-0.05f, 0, 0.5f, 1));
+             device_->DrawTexturedRect(math::Rect(400, 0, kWidth, kHeight), {1, 1, 1, 1}, opaque,
+                                       math::Rect(0.5f, 0, 1.05f, 1));
+         }},
+        {"short of the screen",
+         [&](auto* opaque, auto*) {
+             device_->DrawTexturedRect(math::Rect(1, 0, kWidth, kHeight), {1, 1, 1, 1}, opaque,
+                                       math::Rect::Unit);
+         }},
+        {"clipped",
+         [&](auto* opaque, auto*) {
+             device_->SetClipRect(math::Rect(0, 0, 400, 600));
+             DrawFullScreen(opaque, {1, 1, 1, 1});
+             device_->SetClipRect(math::Rect(0, 0, kWidth, kHeight));
+         }},
+        {"slanted",
+         [&](auto* opaque, auto*) {
+             device_->PushWorld();
+             device_->MultiplyWorld(math::Matrix4(1, 0.3f, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
+             device_->DrawTexturedRect(math::Rect(-100, 0, 900, kHeight), {1, 1, 1, 1}, opaque,
+                                       math::Rect::Unit);
+             device_->PopWorld();
+         }},
+    };
+    render::ITexture* opaque = Picture(kWidth, kHeight);
+    render::ITexture* holed = Picture(kWidth, kHeight, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SameFrameAsBlended([&] { c.draw(opaque, holed); });
+    }
+}
+
+// Only the Alpha and Replace rules give the source itself for an opaque
+// source; under the others the cleared target takes part.
+TEST_F(RenderGLOpaqueTest, EveryBlendRuleDrawsOverTheClear) {
+    struct Case {
+        BlendMode mode;
+        bool shows_picture;
+    };
+    const Case cases[] = {
+        {BlendMode::None, true},       {BlendMode::Alpha, true},
+        {BlendMode::AlphaAdditive, true}, {BlendMode::KeepTarget, false},
+        {BlendMode::Replace, true},    {BlendMode::Multiply, false},
+        {BlendMode::Additive, true},
+    };
+    render::ITexture* picture = Picture(kWidth, kHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const std::unique_ptr<FramePixels> frame = SameFrameAsBlended([&] {
+            device_->SetBlendMode(c.mode);
+            DrawFullScreen(picture, math::Color(1, 1, 1, 1));
+            EXPECT_EQ(device_->GetBlendMode(), c.mode);
+        });
+        const Pixel shown = frame->At(321, 123);
+        const Pixel expected = c.shows_picture ? PatternPixel(321, 123) : Pixel{0, 0, 0};
+        EXPECT_TRUE(rendertest::Near(shown, expected));
+    }
+}
+
+}  // namespace
