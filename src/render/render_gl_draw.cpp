@@ -231,13 +231,13 @@ bool RenderGL::DrawsOpaque(uint32_t colour, const ITexture* texture, const math:
 }
 
 bool RenderGL::CoversScreen(const math::Rect& rect) const {
-    if (!viewport_fills_window_ || stencil_test_ || !(view_ == math::Matrix4::Identity)) {
+    if (!viewport_fills_window_ || stencil_test_ || !(view_.Top() == math::Matrix4::Identity)) {
         return false;
     }
-    const math::Vector3 a = world_.Transform3(math::Vector2(rect.left, rect.top));
-    const math::Vector3 b = world_.Transform3(math::Vector2(rect.right, rect.top));
-    const math::Vector3 c = world_.Transform3(math::Vector2(rect.right, rect.bottom));
-    const math::Vector3 d = world_.Transform3(math::Vector2(rect.left, rect.bottom));
+    const math::Vector3 a = world_.Top().Transform3(math::Vector2(rect.left, rect.top));
+    const math::Vector3 b = world_.Top().Transform3(math::Vector2(rect.right, rect.top));
+    const math::Vector3 c = world_.Top().Transform3(math::Vector2(rect.right, rect.bottom));
+    const math::Vector3 d = world_.Top().Transform3(math::Vector2(rect.left, rect.bottom));
     if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) {
         return false;  // turned or slanted: not an upright rectangle
     }

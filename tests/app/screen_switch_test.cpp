@@ -296,6 +296,8 @@ TEST_F(ScreenSwitchTest, ASwitchThatThrowsDuringItsPreloadLeavesTheNextOneFree) 
         EXPECT_EQ(Lines("Switch to "), std::vector<std::string>{});
         EXPECT_EQ(ScreenNames(), std::vector<std::string>{"data/gui/shop.xml"});
     }
+}
+
 // A list as long as a damaged one loads for minutes; a quit signal cuts it
 // short at the next line, and the switch ends as usual.
 TEST_F(ScreenSwitchTest, AQuitSignalCutsALongListShort) {
