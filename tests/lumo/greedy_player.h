@@ -80,4 +80,9 @@ private:
 // ball's placeholder.
 bool IsStill(const lumo::Board& board);
 
+// The simulated players click a board of their own on cells of this size, in
+// the middle of a cell.
+constexpr float kPlayerCell = 30.0f;
+math::Vector2 CellCentre(int32_t x, int32_t y);
+
 }  // namespace contenttest
