@@ -276,6 +276,34 @@ TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
     ExpectCleanLog();
 }
 
+// A pointer that a program warps, not a device, is followed all the same:
+// the game's cursor goes there and the next click lands there, not where the
+// last device motion left it.
+TEST_F(GameTest, FollowsAWarpedPointerAndItsClickLandsThere) {
+    const std::unique_ptr<ChildProcess> game = Start();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 20000)) << Log();
+    platformtest::XPlayer player;
+    ASSERT_TRUE(player.IsConnected());
+    ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+
+    // A device puts the pointer beside the start area, then a program moves
+    // it onto the area's middle.
+    player.MoveTo(40, 500);
+    ASSERT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(42, 508)); }, 5000))
+        << Hex(player.PixelAt(42, 508));
+    player.WarpTo(400, 300);
+    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(402, 308)); }, 5000))
+        << Hex(player.PixelAt(402, 308));
+    EXPECT_TRUE(WaitUntil([&] { return !IsLight(player.PixelAt(42, 508)); }, 5000));
+
+    player.Press(true);
+    player.Press(false);
+    EXPECT_TRUE(WaitUntil([this] { return Logged("start clicked"); }, 10000)) << Log();
+
+    player.Close();
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+}
+
 // The game's own screens: after the splash the logo screen comes up, the
 // menu loading behind it, and the window closes cleanly.
 TEST_F(GameBinaryTest, ShowsTheLogoScreenAfterTheSplashAndClosesCleanly) {
