@@ -53,6 +53,18 @@ math::Vector2 CellCentre(int32_t x, int32_t y) {
                          (static_cast<float>(y) + 0.5f) * kPlayerCell);
 }
 
+void ClickCell(lumo::Board& board, int32_t x, int32_t y) {
+    const math::Vector2 point = CellCentre(x, y);
+    board.SetMousePosition(point);
+    board.OnClick(point);
+}
+
+void TakeOutcome(const lumo::Board& board, PlayResult* result) {
+    result->won = board.won;
+    result->game_time = board.game_time;
+    result->time_limit = board.time_limit;
+}
+
 bool IsStill(const lumo::Board& board) {
     for (int32_t x = 0; x < board.balls.width; ++x) {
         for (int32_t y = 0; y < board.balls.height; ++y) {
@@ -94,9 +106,7 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
         }
         Advance(board, now_ + kFrame);
     }
-    result.won = board.won;
-    result.game_time = board.game_time;
-    result.time_limit = board.time_limit;
+    TakeOutcome(board, &result);
     return result;
 }
 
@@ -278,9 +288,7 @@ void GreedyPlayer::Click(lumo::Board& board, int32_t x, int32_t y) const {
         click_(x, y);
         return;
     }
-    const math::Vector2 point = CellCentre(x, y);
-    board.SetMousePosition(point);
-    board.OnClick(point);
+    ClickCell(board, x, y);
 }
 
 }  // namespace contenttest

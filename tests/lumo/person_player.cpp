@@ -34,9 +34,7 @@ PlayResult PersonPlayer::Play(lumo::Board& board) {
             click_at = kNoClick;
             const Choice choice = Best(board);
             if (choice.x >= 0) {
-                const math::Vector2 point = CellCentre(choice.x, choice.y);
-                board.SetMousePosition(point);
-                board.OnClick(point);
+                ClickCell(board, choice.x, choice.y);
                 ++result.clicks;
                 last_click = now_;
             } else if (still) {
@@ -46,9 +44,7 @@ PlayResult PersonPlayer::Play(lumo::Board& board) {
         }
         Advance(board, now_ + kFrame);
     }
-    result.won = board.won;
-    result.game_time = board.game_time;
-    result.time_limit = board.time_limit;
+    TakeOutcome(board, &result);
     return result;
 }
 
