@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "platform/sdl/x11_window.h"
+#include "render/driver_pin.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"
@@ -132,6 +133,7 @@ protected:
         platform_ = new platform::PlatformSDL;
         platform::Platform::Instance()->SetImplementation(platform_);
         platform_->Init(800, 600, 32, false, "Quillmere");
+        rendertest::KeepGraphicsDriverLoaded();
         device_.SetOrtho(800.0f, 600.0f);
     }
 
