@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libtinyxml-dev ruby3.1-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libtinyxml-dev ruby3.1-dev libstb-dev
   libpng-dev libturbojpeg0-dev
   libgl-dev libgl1-mesa-dri xvfb xauth libxtst-dev openbox fonts-dejavu-core
   clang libclang-rt-14-dev

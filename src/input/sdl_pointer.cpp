@@ -3,6 +3,7 @@
 #include "input/system_pointer.h"
 #include "platform/platform.h"
 #include "platform_sdl/platform_sdl.h"
+#include "platform_sdl/x11_window.h"
 
 namespace input {
 
@@ -15,16 +16,22 @@ public:
         if (platform == nullptr || platform->GetWindow() == nullptr) {
             return false;
         }
-        // The global position keeps moving while the pointer is outside the
-        // window, where the window-relative one would stop at the edge.
-        int global_x = 0;
-        int global_y = 0;
-        SDL_GetGlobalMouseState(&global_x, &global_y);
-        int window_x = 0;
-        int window_y = 0;
-        SDL_GetWindowPosition(platform->GetWindow(), &window_x, &window_y);
-        platform->WindowToLogical(global_x - window_x, global_y - window_y, &reading->x,
-                                  &reading->y);
+        // Asked of the X server, the pointer is where it is even when a
+        // program rather than a device moved it, which SDL's record misses.
+        int x = 0;
+        int y = 0;
+        if (!platform::RealPointer(platform->GetWindow(), &x, &y)) {
+            // The global position keeps moving while the pointer is outside
+            // the window, where the window-relative one would stop at the
+            // edge.
+            int window_x = 0;
+            int window_y = 0;
+            SDL_GetGlobalMouseState(&x, &y);
+            SDL_GetWindowPosition(platform->GetWindow(), &window_x, &window_y);
+            x -= window_x;
+            y -= window_y;
+        }
+        platform->WindowToLogical(x, y, &reading->x, &reading->y);
         reading->frame_width = platform->GetWidth();
         reading->frame_height = platform->GetHeight();
         return true;

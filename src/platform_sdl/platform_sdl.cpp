@@ -13,6 +13,7 @@
 #include "os/time.h"
 #include "platform_sdl/lost_display.h"
 #include "platform_sdl/sdl_events.h"
+#include "platform_sdl/x11_window.h"
 #include "platform/user_data_folder.h"
 #include "render/image_decoder.h"
 #include "render/render.h"
@@ -25,6 +26,9 @@ namespace {
 // Decorations assumed when the window manager does not tell them (no window
 // manager at all, or a window not yet mapped): a thin frame and a caption.
 constexpr FrameSize kAssumedFrame{3, 26, 3};
+// How long a window manager may take to resize the window after a change of
+// display mode.
+constexpr uint32_t kWindowManagerPatienceMs = 500;
 
 // The largest icon side window managers show.
 constexpr int32_t kMaxIconSide = 256;
@@ -147,6 +151,7 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
     windowed_y_ = placement.y;
     ApplyWindowMode();
     SDL_ShowWindow(window_);
+    KeepWindowAsReported();
     if (!icon_path_.empty()) {
         SetIcon(icon_path_);
     }
@@ -172,6 +177,51 @@ void PlatformSDL::ApplyWindowMode() {
     SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
 }
 
+void PlatformSDL::KeepWindowAsReported() {
+    if (MatchRealWindow() || !fullscreen_ || !windowed_allowed_) {
+        return;
+    }
+    core::Log::Instance()->Printf("Full screen was not granted, staying in a window");
+    fullscreen_ = false;
+    ApplyWindowMode();
+    MatchRealWindow();
+}
+
+bool PlatformSDL::MatchRealWindow() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    // A window manager carries a request out in its own time.
+    const uint32_t start = SDL_GetTicks();
+    int real_width = width;
+    int real_height = height;
+    while (RealWindowSize(window_, &real_width, &real_height) &&
+           (real_width != width || real_height != height) &&
+           SDL_GetTicks() - start < kWindowManagerPatienceMs) {
+        os::SleepMilliseconds(10);
+    }
+    if (real_width == width && real_height == height) {
+        return true;
+    }
+    // Nobody carried it out: without a window manager the window is placed
+    // directly, where SDL already believes it is.
+    int x = windowed_x_;
+    int y = windowed_y_;
+    SDL_Rect bounds;
+    if (fullscreen_ && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+        x = bounds.x;
+        y = bounds.y;
+    }
+    PlaceRealWindow(window_, x, y, width, height);
+    RealWindowSize(window_, &real_width, &real_height);
+    if (real_width != width || real_height != height) {
+        return false;
+    }
+    // A window placed by hand has no manager to give it the keyboard.
+    SDL_SetWindowInputFocus(window_);
+    return true;
+}
+
 void PlatformSDL::SetFullscreen(bool fullscreen) {
     if (window_ == nullptr || fullscreen == fullscreen_ || (!fullscreen && !windowed_allowed_)) {
         return;
@@ -182,6 +232,7 @@ void PlatformSDL::SetFullscreen(bool fullscreen) {
     }
     fullscreen_ = fullscreen;
     ApplyWindowMode();
+    KeepWindowAsReported();
     render::Render::Instance()->SetFullscreen(fullscreen_);
     if (loop_.GetApplication() != nullptr) {
         loop_.GetApplication()->OnDisplayModeChanged();

@@ -71,6 +71,12 @@ private:
     Letterbox CurrentLetterbox() const;
     void StartVideo();
     void ApplyWindowMode();
+    // Makes sure the shown window really has the size SDL reports, which the
+    // picture and the pointer are fitted to; a full screen that cannot be
+    // had falls back to the window.
+    void KeepWindowAsReported();
+    // False when the window's real size still differs from SDL's record.
+    bool MatchRealWindow();
     // Only a full-screen window gives up the display while minimized; the
     // render device decides what that costs it.
     void TellRenderMinimized(bool minimized);

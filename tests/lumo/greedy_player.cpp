@@ -15,7 +15,6 @@ constexpr uint32_t kFrame = 50;
 constexpr uint32_t kThinkTime = 450;
 // A board that never settles (a spreader at work) is played all the same.
 constexpr uint32_t kLongestWait = 3000;
-constexpr float kCell = 30.0f;
 // What a click is worth: every plate it takes outweighs anything else, then
 // tokens, then every plate it sets up for the next click.
 constexpr int32_t kPlateValue = 1000;
@@ -24,11 +23,6 @@ constexpr int32_t kSetUpValue = 300;
 constexpr int32_t kAddTimeValue = 100000;
 
 using Cell = std::pair<int32_t, int32_t>;
-
-math::Vector2 CellCentre(int32_t x, int32_t y) {
-    return math::Vector2((static_cast<float>(x) + 0.5f) * kCell,
-                         (static_cast<float>(y) + 0.5f) * kCell);
-}
 
 // What clearing a cell does for the plates no group reaches yet: a cleared
 // neighbour, or any cell of the column above, brings the plate's ball new
@@ -54,6 +48,23 @@ bool AtRest(const lumo::Ball& ball) {
 
 }  // namespace
 
+math::Vector2 CellCentre(int32_t x, int32_t y) {
+    return math::Vector2((static_cast<float>(x) + 0.5f) * kPlayerCell,
+                         (static_cast<float>(y) + 0.5f) * kPlayerCell);
+}
+
+void ClickCell(lumo::Board& board, int32_t x, int32_t y) {
+    const math::Vector2 point = CellCentre(x, y);
+    board.SetMousePosition(point);
+    board.OnClick(point);
+}
+
+void TakeOutcome(const lumo::Board& board, PlayResult* result) {
+    result->won = board.won;
+    result->game_time = board.game_time;
+    result->time_limit = board.time_limit;
+}
+
 bool IsStill(const lumo::Board& board) {
     for (int32_t x = 0; x < board.balls.width; ++x) {
         for (int32_t y = 0; y < board.balls.height; ++y) {
@@ -72,8 +83,8 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
     PlayResult result;
     // A screen's board has the cells of its window, which must be these.
     if (!click_) {
-        board.cell_width = kCell;
-        board.cell_height = kCell;
+        board.cell_width = kPlayerCell;
+        board.cell_height = kPlayerCell;
     }
     uint32_t last_click = 0;
     while (!board.finished && now_ < stop_at_) {
@@ -95,9 +106,7 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
         }
         Advance(board, now_ + kFrame);
     }
-    result.won = board.won;
-    result.game_time = board.game_time;
-    result.time_limit = board.time_limit;
+    TakeOutcome(board, &result);
     return result;
 }
 
@@ -279,9 +288,7 @@ void GreedyPlayer::Click(lumo::Board& board, int32_t x, int32_t y) const {
         click_(x, y);
         return;
     }
-    const math::Vector2 point = CellCentre(x, y);
-    board.SetMousePosition(point);
-    board.OnClick(point);
+    ClickCell(board, x, y);
 }
 
 }  // namespace contenttest

@@ -80,4 +80,13 @@ private:
 // ball's placeholder.
 bool IsStill(const lumo::Board& board);
 
+// The simulated players click a board of their own on cells of this size, in
+// the middle of a cell.
+constexpr float kPlayerCell = 30.0f;
+math::Vector2 CellCentre(int32_t x, int32_t y);
+// Points at the middle of the cell and clicks there.
+void ClickCell(lumo::Board& board, int32_t x, int32_t y);
+// The result with how the board's level ended, or stands.
+void TakeOutcome(const lumo::Board& board, PlayResult* result);
+
 }  // namespace contenttest

@@ -228,19 +228,23 @@ protected:
                  fs::copy_options::recursive);
         testsupport::LinkShippedData(source_, work_.Path());
     }
+
+    // The game at its splash screen, its own cursor shown below the logo
+    // where the player's device put the pointer.
+    void AtTheSplash(platformtest::XPlayer& player) {
+        ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 20000)) << Log();
+        ASSERT_TRUE(player.IsConnected());
+        ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
+        player.MoveTo(40, 500);
+        ASSERT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(42, 508)); }, 5000))
+            << Hex(player.PixelAt(42, 508));
+    }
 };
 
 TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
     const std::unique_ptr<ChildProcess> game = Start();
-    ASSERT_TRUE(WaitUntil([this] { return Logged("splash shown"); }, 20000)) << Log();
     platformtest::XPlayer player;
-    ASSERT_TRUE(player.IsConnected());
-    ASSERT_TRUE(WaitUntil([&] { return player.FindWindow("Quillmere"); }, 10000));
-
-    // The game's own cursor follows the pointer, below the logo.
-    player.MoveTo(40, 500);
-    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(42, 508)); }, 5000))
-        << Hex(player.PixelAt(42, 508));
+    ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
 
     // The splash screen: the logo at its place, the line under it in its
     // colour, black around them.
@@ -273,6 +277,28 @@ TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
     player.Close();
     EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
     ExpectCleanLog();
+}
+
+// A pointer that a program warps, not a device, is followed all the same:
+// the game's cursor goes there and the next click lands there, not where the
+// last device motion left it.
+TEST_F(GameTest, FollowsAWarpedPointerAndItsClickLandsThere) {
+    const std::unique_ptr<ChildProcess> game = Start();
+    platformtest::XPlayer player;
+    // A device puts the pointer beside the start area, then a program moves
+    // it onto the area's middle.
+    ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
+    player.WarpTo(400, 300);
+    EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(402, 308)); }, 5000))
+        << Hex(player.PixelAt(402, 308));
+    EXPECT_TRUE(WaitUntil([&] { return !IsLight(player.PixelAt(42, 508)); }, 5000));
+
+    player.Press(true);
+    player.Press(false);
+    EXPECT_TRUE(WaitUntil([this] { return Logged("start clicked"); }, 10000)) << Log();
+
+    player.Close();
+    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
 }
 
 // The game's own screens: after the splash the logo screen comes up, the

@@ -1,5 +1,6 @@
 #include "platform_sdl/platform_sdl.h"
 
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 #include "platform/application.h"
 #include "platform/platform.h"
+#include "platform_sdl/x11_window.h"
+#include "render/driver_pin.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"
@@ -155,6 +158,77 @@ TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
     ASSERT_GE(largest.size(), 2u);
     EXPECT_EQ(largest[0], 256u);
     EXPECT_EQ(largest[1], 256u);
+// The same platform drawing through the GL device, on an X server without a
+// window manager, where nobody carries out a request for full screen.
+class PlatformSdlGlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.IsRunning()) << display_.Error();
+        render::Render::Instance()->SetImplementation(&device_);
+        platform::Platform::Destroy();
+        platform_ = new platform::PlatformSDL;
+        platform::Platform::Instance()->SetImplementation(platform_);
+        platform_->Init(800, 600, 32, false, "Quillmere");
+        rendertest::KeepGraphicsDriverLoaded();
+        device_.SetOrtho(800.0f, 600.0f);
+    }
+
+    void TearDown() override {
+        platform::Platform::Destroy();
+        render::Render::Instance()->SetImplementation(nullptr);
+    }
+
+    // The window as the X server has it, and the picture drawn into it: a
+    // green frame over the whole logical screen, read back before it is
+    // presented. Every corner of the window shows it, and the window's
+    // corners are the frame's corners to the pointer.
+    void ExpectFrameFillsTheWindow(int width, int height) {
+        SDL_Window* window = platform_->GetWindow();
+        int real_width = 0;
+        int real_height = 0;
+        ASSERT_TRUE(platform::RealWindowSize(window, &real_width, &real_height));
+        EXPECT_EQ(real_width, width);
+        EXPECT_EQ(real_height, height);
+
+        device_.BeginScene();
+        ASSERT_TRUE(device_.IsInScene());
+        device_.Clear();
+        glColor4f(0.0f, 1.0f, 0.0f, 1.0f);
+        glBegin(GL_QUADS);
+        glVertex2f(0.0f, 0.0f);
+        glVertex2f(800.0f, 0.0f);
+        glVertex2f(800.0f, 600.0f);
+        glVertex2f(0.0f, 600.0f);
+        glEnd();
+        std::vector<unsigned char> rgba(static_cast<size_t>(real_width * real_height) * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, real_width, real_height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        device_.EndScene();
+        for (const auto& [x, y] : {std::pair<int, int>{1, 1}, {real_width - 2, 1},
+                                   {1, real_height - 2}, {real_width - 2, real_height - 2}}) {
+            const size_t at = (static_cast<size_t>(y) * real_width + x) * 4;
+            EXPECT_EQ(rgba[at + 1], 255) << "no frame at " << x << ", " << y;
+        }
+        int x = 0;
+        int y = 0;
+        platform_->WindowToLogical(real_width - 1, real_height - 1, &x, &y);
+        EXPECT_EQ(x, 799);
+        EXPECT_EQ(y, 599);
+    }
+
+    testsupport::XvfbDisplay display_;
+    render::RenderGL device_;
+    platform::PlatformSDL* platform_ = nullptr;
+};
+
+TEST_F(PlatformSdlGlTest, FullScreenAndBackWithoutAWindowManagerKeepsThePictureOnTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(ExpectFrameFillsTheWindow(800, 600));
+    platform_->SetFullscreen(true);
+    EXPECT_TRUE(platform_->IsFullscreen());
+    ASSERT_NO_FATAL_FAILURE(ExpectFrameFillsTheWindow(1024, 768));
+    platform_->SetFullscreen(false);
+    ASSERT_NO_FATAL_FAILURE(ExpectFrameFillsTheWindow(800, 600));
 }
 
 class SmallDesktopTest : public PlatformSdlTest {

@@ -71,6 +71,12 @@ void XPlayer::MoveTo(int x, int y) {
     XSync(display, False);
 }
 
+void XPlayer::WarpTo(int x, int y) {
+    Display* display = Connection(display_);
+    XWarpPointer(display, None, window_, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+}
+
 void XPlayer::Press(bool down) {
     Display* display = Connection(display_);
     XTestFakeButtonEvent(display, Button1, down ? True : False, CurrentTime);

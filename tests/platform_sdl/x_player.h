@@ -21,6 +21,9 @@ public:
     bool FindWindow(const std::string& title);
     // Window coordinates, relative to its client area's top-left corner.
     void MoveTo(int x, int y);
+    // The same, as a program moves the pointer rather than a device: the
+    // way remote-desktop and accessibility tools do.
+    void WarpTo(int x, int y);
     // The left button.
     void Press(bool down);
     // Presses and releases the key of an X key name ("Return", "Escape", "a").
