@@ -11,7 +11,6 @@
 #include "platform/application.h"
 #include "platform/platform.h"
 #include "platform_sdl/x11_window.h"
-#include "render/driver_pin.h"
 #include "render/image_bytes.h"
 #include "render/render.h"
 #include "render/render_gl.h"
@@ -158,6 +157,8 @@ TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
     ASSERT_GE(largest.size(), 2u);
     EXPECT_EQ(largest[0], 256u);
     EXPECT_EQ(largest[1], 256u);
+}
+
 // The same platform drawing through the GL device, on an X server without a
 // window manager, where nobody carries out a request for full screen.
 class PlatformSdlGlTest : public testing::Test {
@@ -169,7 +170,6 @@ protected:
         platform_ = new platform::PlatformSDL;
         platform::Platform::Instance()->SetImplementation(platform_);
         platform_->Init(800, 600, 32, false, "Quillmere");
-        rendertest::KeepGraphicsDriverLoaded();
         device_.SetOrtho(800.0f, 600.0f);
     }
 
