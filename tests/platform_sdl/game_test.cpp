@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "os/single_instance.h"
@@ -285,14 +287,19 @@ TEST_F(GameTest, DrawsTheSplashSwitchesOnAClickAndClosesCleanly) {
 TEST_F(GameTest, FollowsAWarpedPointerAndItsClickLandsThere) {
     const std::unique_ptr<ChildProcess> game = Start();
     platformtest::XPlayer player;
-    // A device puts the pointer beside the start area, then a program moves
-    // it onto the area's middle.
+    // A device puts the pointer beside the start area and then rests. SDL's
+    // record of the pointer is renewed by device input only, and a warp
+    // within a few frames of the device's motion is still caught by that
+    // renewal: only a warp after the rest shows whether the game follows it.
     ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A program moves the pointer onto the start area's middle.
     player.WarpTo(400, 300);
     EXPECT_TRUE(WaitUntil([&] { return IsLight(player.PixelAt(402, 308)); }, 5000))
         << Hex(player.PixelAt(402, 308));
     EXPECT_TRUE(WaitUntil([&] { return !IsLight(player.PixelAt(42, 508)); }, 5000));
 
+    // The button alone, with no motion to tell the game where the pointer is.
     player.Press(true);
     player.Press(false);
     EXPECT_TRUE(WaitUntil([this] { return Logged("start clicked"); }, 10000)) << Log();
