@@ -8,7 +8,7 @@
 
 namespace effects {
 
-RandomEffect::RandomEffect(const TiXmlElement* element) : Effect(element) {
+RandomEffect::RandomEffect(const TiXmlElement* element) : EffectKind(element) {
     if (const TiXmlElement* templates = element->FirstChildElement("running_effects")) {
         for (const TiXmlElement* templ = templates->FirstChildElement(); templ != nullptr;
              templ = templ->NextSiblingElement()) {
@@ -25,28 +25,12 @@ RandomEffect::RandomEffect(const TiXmlElement* element) : Effect(element) {
 }
 
 RandomEffect::RandomEffect(const RandomEffect& source)
-    : Effect(),
+    : EffectKind(),
       schedule_(source.schedule_),
       no_move_(source.no_move_),
       running_effects_(source.running_effects_) {
     CopyPosition(source);
     active_ = source.active_;
-}
-
-Effect* RandomEffect::Create(const TiXmlElement* element) {
-    return new RandomEffect(element);
-}
-
-void RandomEffect::Register() {
-    EffectFactory::Instance()->Register("random_effect", &RandomEffect::Create);
-}
-
-Effect* RandomEffect::Clone() const {
-    return new RandomEffect(*this);
-}
-
-Effect* RandomEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void RandomEffect::UpdateAt(uint32_t now) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "effects/spawn_schedule.h"
 
 namespace effects {
@@ -13,24 +13,20 @@ namespace effects {
 // Spawns copies of templates picked at random, in cycles, at its own
 // position (or where the templates stand, with "no_move"). Keeps the copies
 // as children until they end.
-class RandomEffect : public Effect {
+class RandomEffect : public EffectKind<RandomEffect> {
 public:
     // The templates from the children of "running_effects" whose tags the
     // factory knows, "no_move" and the schedule attributes.
     explicit RandomEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // Shares the templates; the copy has no children.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void UpdateAt(uint32_t now) override;
     bool IsAlive() const override;
     // Runs the first cycle at once.
     void OnStart() override;
 
 private:
+    friend class EffectKind<RandomEffect>;
+    // Shares the templates; the copy has no children.
     RandomEffect(const RandomEffect& source);
 
     void SpawnCycle();

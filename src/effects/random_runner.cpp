@@ -2,12 +2,11 @@
 
 #include <tinyxml.h>
 
-#include "effects/effect_factory.h"
 #include "math/random.h"
 
 namespace effects {
 
-RandomRunner::RandomRunner(const TiXmlElement* element) : Effect(element) {
+RandomRunner::RandomRunner(const TiXmlElement* element) : EffectKind(element) {
     if (const TiXmlElement* points = element->FirstChildElement("points")) {
         for (const TiXmlElement* point = points->FirstChildElement(); point != nullptr;
              point = point->NextSiblingElement()) {
@@ -21,29 +20,13 @@ RandomRunner::RandomRunner(const TiXmlElement* element) : Effect(element) {
 }
 
 RandomRunner::RandomRunner(const RandomRunner& source)
-    : Effect(),
+    : EffectKind(),
       schedule_(source.schedule_),
       next_point_(source.next_point_),
       points_(source.points_),
       running_effect_(source.running_effect_) {
     CopyPosition(source);
     active_ = source.active_;
-}
-
-Effect* RandomRunner::Create(const TiXmlElement* element) {
-    return new RandomRunner(element);
-}
-
-void RandomRunner::Register() {
-    EffectFactory::Instance()->Register("random_runner", &RandomRunner::Create);
-}
-
-Effect* RandomRunner::Clone() const {
-    return new RandomRunner(*this);
-}
-
-Effect* RandomRunner::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void RandomRunner::UpdateAt(uint32_t now) {
