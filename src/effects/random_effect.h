@@ -6,32 +6,29 @@
 
 #include "core/ptr.h"
 #include "effects/effect_kind.h"
-#include "effects/spawn_schedule.h"
+#include "effects/spawner.h"
 
 namespace effects {
 
 // Spawns copies of templates picked at random, in cycles, at its own
 // position (or where the templates stand, with "no_move"). Keeps the copies
 // as children until they end.
-class RandomEffect : public EffectKind<RandomEffect> {
+class RandomEffect : public EffectKind<RandomEffect, Spawner> {
 public:
     // The templates from the children of "running_effects" whose tags the
     // factory knows, "no_move" and the schedule attributes.
     explicit RandomEffect(const TiXmlElement* element);
 
-    void UpdateAt(uint32_t now) override;
-    bool IsAlive() const override;
     // Runs the first cycle at once.
     void OnStart() override;
 
 private:
-    friend class EffectKind<RandomEffect>;
+    friend class EffectKind<RandomEffect, Spawner>;
     // Shares the templates; the copy has no children.
     RandomEffect(const RandomEffect& source);
 
-    void SpawnCycle();
+    Effect* NextCopy() override;
 
-    SpawnSchedule schedule_;
     bool no_move_ = false;
     std::vector<core::ptr<Effect>> running_effects_;
 };

@@ -6,7 +6,7 @@
 
 #include "core/ptr.h"
 #include "effects/effect_kind.h"
-#include "effects/spawn_schedule.h"
+#include "effects/spawner.h"
 #include "math/vector2.h"
 
 namespace effects {
@@ -14,25 +14,22 @@ namespace effects {
 // Spawns copies of one template in cycles, each at its own position plus the
 // next point of a list that is walked cyclically from a random start. Keeps
 // the copies as children until they end.
-class RandomRunner : public EffectKind<RandomRunner> {
+class RandomRunner : public EffectKind<RandomRunner, Spawner> {
 public:
     // The child "points" (one point per child element), the child
     // "running_effect" (the template) and the schedule attributes.
     explicit RandomRunner(const TiXmlElement* element);
 
-    void UpdateAt(uint32_t now) override;
-    bool IsAlive() const override;
     // The first cycle comes one period after the start.
     void OnStart() override;
 
 private:
-    friend class EffectKind<RandomRunner>;
+    friend class EffectKind<RandomRunner, Spawner>;
     // Shares the template; the copy has no children.
     RandomRunner(const RandomRunner& source);
 
-    void SpawnCycle();
+    Effect* NextCopy() override;
 
-    SpawnSchedule schedule_;
     uint32_t next_point_ = 0;
     std::vector<math::Vector2> points_;
     core::ptr<Effect> running_effect_;
