@@ -1,7 +1,6 @@
 #include "effects/affine_effect.h"
 
 #include "core/clock.h"
-#include "effects/effect_factory.h"
 #include "math/matrix4.h"
 #include "render/irender.h"
 #include "render/render.h"
@@ -9,36 +8,16 @@
 namespace effects {
 
 AffineEffect::AffineEffect(const TiXmlElement* element)
-    : Effect(element),
+    : EffectTreeKind(element),
       animation_(element),
       renderer_(render::Render::Instance()->GetImplementation()) {}
 
 AffineEffect::AffineEffect(const AffineEffect& source)
-    : Effect(),
+    : EffectTreeKind(),
       animation_(source.animation_),
       renderer_(source.renderer_),
       start_time_(source.start_time_) {
     CopyPosition(source);
-}
-
-Effect* AffineEffect::Create(const TiXmlElement* element) {
-    return new AffineEffect(element);
-}
-
-void AffineEffect::Register() {
-    EffectFactory::Instance()->Register("affine", &AffineEffect::Create);
-}
-
-Effect* AffineEffect::Clone() const {
-    AffineEffect* copy = new AffineEffect(*this);
-    copy->CopyChildren(*this);
-    return copy;
-}
-
-Effect* AffineEffect::CloneWithText(const std::string& text) const {
-    AffineEffect* copy = new AffineEffect(*this);
-    copy->CopyChildrenWithText(*this, text);
-    return copy;
 }
 
 void AffineEffect::Update() {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "effects/transform_stack.h"
 #include "render/keyframe_animation.h"
 
@@ -17,16 +17,11 @@ namespace effects {
 // position, and hands the animation's matrix and colour down through the
 // transform stack while they update and draw. A non-looping one lives for
 // the animation's length from its start.
-class AffineEffect : public Effect {
+class AffineEffect : public EffectTreeKind<AffineEffect> {
 public:
     // "loop", "delay" and the "key" children of the animation.
     explicit AffineEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override;
     void UpdateAt(uint32_t now) override;
     void Draw() override;
@@ -36,6 +31,7 @@ public:
     const TransformStack::Entry& GetTransform() const { return transform_; }
 
 private:
+    friend class EffectKind<AffineEffect>;
     AffineEffect(const AffineEffect& source);
 
     // The animation's value at the stored elapsed time.

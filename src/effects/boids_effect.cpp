@@ -7,7 +7,6 @@
 
 #include "core/clock.h"
 #include "effects/effect_count.h"
-#include "effects/effect_factory.h"
 #include "math/matrix4.h"
 #include "math/random.h"
 #include "render/irender.h"
@@ -40,7 +39,7 @@ render::FilterMode ReadFiltering(const char* text) {
 }  // namespace
 
 BoidsEffect::BoidsEffect(const TiXmlElement* element)
-    : Effect(element), renderer_(render::Render::Instance()->GetImplementation()) {
+    : EffectKind(element), renderer_(render::Render::Instance()->GetImplementation()) {
     if (const char* filename = element->Attribute("filename")) {
         sprite_ = new game::Sprite(std::string(filename));
     }
@@ -75,7 +74,7 @@ BoidsEffect::BoidsEffect(const TiXmlElement* element)
 }
 
 BoidsEffect::BoidsEffect(const BoidsEffect& source)
-    : Effect(),
+    : EffectKind(),
       renderer_(source.renderer_),
       sprite_(source.sprite_),
       boids_(source.boids_),
@@ -84,22 +83,6 @@ BoidsEffect::BoidsEffect(const BoidsEffect& source)
       filtering_(source.filtering_) {
     CopyPosition(source);
     active_ = source.active_;
-}
-
-Effect* BoidsEffect::Create(const TiXmlElement* element) {
-    return new BoidsEffect(element);
-}
-
-void BoidsEffect::Register() {
-    EffectFactory::Instance()->Register("boids", &BoidsEffect::Create);
-}
-
-Effect* BoidsEffect::Clone() const {
-    return new BoidsEffect(*this);
-}
-
-Effect* BoidsEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void BoidsEffect::UpdateAt(uint32_t now) {

@@ -6,7 +6,7 @@
 
 #include "core/ptr.h"
 #include "effects/boids_flock.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "render/render_modes.h"
 
 namespace render {
@@ -18,19 +18,13 @@ namespace effects {
 // A small flock that keeps to a rectangle and, when told to, flees the mouse
 // pointer. Boids, bound and pointer share the space the effect is drawn in.
 // It lives while active; its child effects are neither updated nor drawn.
-class BoidsEffect : public Effect {
+class BoidsEffect : public EffectKind<BoidsEffect> {
 public:
     // "count" boids at the effect's position with random velocities, each
     // with its own clone of the "filename" sprite, the rules' attributes,
     // "filtering" and the child "bound".
     explicit BoidsEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // The copy has the same flock, positions and velocities included.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     // One flock step over the time since the last one, active or not.
     void UpdateAt(uint32_t now) override;
     // Each boid's sprite at its position, turned about its top-left corner
@@ -43,6 +37,8 @@ public:
     const std::vector<Boid>& GetBoids() const { return boids_; }
 
 private:
+    friend class EffectKind<BoidsEffect>;
+    // The copy has the same flock, positions and velocities included.
     BoidsEffect(const BoidsEffect& source);
 
     render::IRender* renderer_ = nullptr;

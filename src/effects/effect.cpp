@@ -48,10 +48,6 @@ Effect* Effect::Create(const TiXmlElement* element) {
     return new Effect(element);
 }
 
-void Effect::Register() {
-    EffectFactory::Instance()->Register("effect", &Effect::Create);
-}
-
 Effect* Effect::Clone() const {
     Effect* copy = new Effect();
     copy->CopyPosition(*this);

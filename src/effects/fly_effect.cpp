@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "core/clock.h"
-#include "effects/effect_factory.h"
 #include "effects/effect_layer.h"
 #include "effects/transform_stack.h"
 #include "math/matrix4.h"
@@ -42,7 +41,7 @@ TransformStack::Entry Moved(const math::Vector2& offset) {
 }  // namespace
 
 FlyEffect::FlyEffect(const TiXmlElement* element)
-    : Effect(element), renderer_(render::Render::Instance()->GetImplementation()) {
+    : EffectTreeKind(element), renderer_(render::Render::Instance()->GetImplementation()) {
     ReadFloat(element, "speed", speed_);
     ReadFloat(element, "disp", disp_);
     ReadFloat(element, "rf", rf_);
@@ -57,7 +56,7 @@ FlyEffect::FlyEffect(const TiXmlElement* element)
 }
 
 FlyEffect::FlyEffect(const FlyEffect& source)
-    : Effect(),
+    : EffectTreeKind(),
       renderer_(source.renderer_),
       from_(source.from_),
       to_(source.to_),
@@ -76,26 +75,6 @@ FlyEffect::FlyEffect(const FlyEffect& source)
       duration_(source.duration_) {
     CopyPosition(source);
     active_ = source.active_;
-}
-
-Effect* FlyEffect::Create(const TiXmlElement* element) {
-    return new FlyEffect(element);
-}
-
-void FlyEffect::Register() {
-    EffectFactory::Instance()->Register("fly", &FlyEffect::Create);
-}
-
-Effect* FlyEffect::Clone() const {
-    FlyEffect* copy = new FlyEffect(*this);
-    copy->CopyChildren(*this);
-    return copy;
-}
-
-Effect* FlyEffect::CloneWithText(const std::string& text) const {
-    FlyEffect* copy = new FlyEffect(*this);
-    copy->CopyChildrenWithText(*this, text);
-    return copy;
 }
 
 void FlyEffect::OnStart() {

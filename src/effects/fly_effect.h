@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "math/cubic_spline.h"
 #include "math/vector2.h"
 
@@ -18,18 +18,12 @@ namespace effects {
 // path bowed sideways, then plays its finish effect once at the end point in
 // the effect layer and ends with its children. One end is given in absolute
 // coordinates, the other is where the fly stands when it starts.
-class FlyEffect : public Effect {
+class FlyEffect : public EffectTreeKind<FlyEffect> {
 public:
     // "speed", "disp", "rf", "spoint", the ends "from_x"/"from_y" or
     // "to_x"/"to_y", and the template child "finish_effect".
     explicit FlyEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // Shares the finish template; the children are cloned.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void UpdateAt(uint32_t now) override;
     // The children, moved to the point the flight has reached.
     void Draw() override;
@@ -41,6 +35,8 @@ public:
     uint32_t GetDuration() const { return duration_; }
 
 private:
+    friend class EffectKind<FlyEffect>;
+    // Shares the finish template; the children are cloned.
     FlyEffect(const FlyEffect& source);
 
     void Finish();

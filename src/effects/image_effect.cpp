@@ -1,6 +1,5 @@
 #include "effects/image_effect.h"
 
-#include "effects/effect_factory.h"
 #include "effects/transform_stack.h"
 #include "render/irender.h"
 #include "render/render.h"
@@ -8,14 +7,14 @@
 namespace effects {
 
 ImageEffect::ImageEffect(const TiXmlElement* element)
-    : Effect(element),
+    : EffectKind(element),
       device_(render::Render::Instance()->GetImplementation()),
       tile_(element),
       rect_(element),
       half_size_(rect_.Width() * 0.5f, rect_.Height() * 0.5f) {}
 
 ImageEffect::ImageEffect(const ImageEffect& source)
-    : Effect(),
+    : EffectKind(),
       device_(source.device_),
       tile_(source.tile_),
       rect_(source.rect_),
@@ -23,22 +22,6 @@ ImageEffect::ImageEffect(const ImageEffect& source)
     CopyPosition(source);
     active_ = source.active_;
     children_ = source.children_;
-}
-
-Effect* ImageEffect::Create(const TiXmlElement* element) {
-    return new ImageEffect(element);
-}
-
-void ImageEffect::Register() {
-    EffectFactory::Instance()->Register("image", &ImageEffect::Create);
-}
-
-Effect* ImageEffect::Clone() const {
-    return new ImageEffect(*this);
-}
-
-Effect* ImageEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void ImageEffect::Draw() {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "math/rect.h"
 #include "math/vector2.h"
 #include "render/tile.h"
@@ -16,24 +16,20 @@ namespace effects {
 
 // One tile centred on the position, in the colour of the transform stack.
 // Alive while active; it never ends by itself.
-class ImageEffect : public Effect {
+class ImageEffect : public EffectKind<ImageEffect> {
 public:
     // The tile ("texture", "color", child "rect") and the drawn size ("w",
     // "h" and the other rectangle attributes).
     explicit ImageEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // The copy shares the children of this image rather than cloning them.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override {}
     void UpdateAt(uint32_t /*now*/) override {}
     void Draw() override;
     bool IsAlive() const override { return active_; }
 
 private:
+    friend class EffectKind<ImageEffect>;
+    // The copy shares the children of this image rather than cloning them.
     ImageEffect(const ImageEffect& source);
 
     render::IRender* device_ = nullptr;

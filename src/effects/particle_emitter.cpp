@@ -8,7 +8,6 @@
 #include "core/text_convert.h"
 #include "effects/current_particle_system.h"
 #include "effects/effect_count.h"
-#include "effects/effect_factory.h"
 #include "effects/particle_system.h"
 #include "effects/transform_stack.h"
 #include "math/clamp.h"
@@ -33,7 +32,7 @@ void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : Effect(element), timer_(0) {
+ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : EffectKind(element), timer_(0) {
     if (const TiXmlElement* position = element->FirstChildElement("position")) {
         position_ = math::Rect(position);
     }
@@ -55,7 +54,7 @@ ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : Effect(element),
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& source)
-    : Effect(),
+    : EffectKind(),
       start_time_(source.start_time_),
       position_(source.position_),
       direction_(source.direction_),
@@ -132,15 +131,6 @@ void ParticleEmitter::ReadEnergy(const TiXmlElement* element) {
     ReadFloat(element, "energy_max", energy_max_);
 }
 
-Effect* ParticleEmitter::Create(const TiXmlElement* element) {
-    return new ParticleEmitter(element);
-}
-
-void ParticleEmitter::Register() {
-    EffectFactory::Instance()->Register("particle_emitter", &ParticleEmitter::Create);
-    EffectFactory::Instance()->Register("emitter", &ParticleEmitter::Create);
-}
-
 void ParticleEmitter::Emit(uint32_t n) {
     ParticleSystem* system = CurrentParticleSystem::Get();
     if (system == nullptr) {
@@ -171,14 +161,6 @@ void ParticleEmitter::Emit(uint32_t n) {
                                               math::ClampToInt32(acceleration_.right)));
         system->AddParticle(p);
     }
-}
-
-Effect* ParticleEmitter::Clone() const {
-    return new ParticleEmitter(*this);
-}
-
-Effect* ParticleEmitter::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void ParticleEmitter::Update() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/interval_timer.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "math/rect.h"
 
 namespace effects {
@@ -13,21 +13,15 @@ namespace effects {
 // speed, spin and accelerations to the current particle system: once (after
 // an optional delay) or at a fixed period. Draws nothing; has no children
 // of its own to update.
-class ParticleEmitter : public Effect {
+class ParticleEmitter : public EffectKind<ParticleEmitter> {
 public:
     // "count", "period", "delay", "energy", "energy_min", "energy_max" and
     // the children "position", "speed", "spin" and "acceleration".
     explicit ParticleEmitter(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    // Both "particle_emitter" and "emitter".
-    static void Register();
-
     // n particles into the current particle system; nothing without one.
     void Emit(uint32_t n);
 
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override;
     void UpdateAt(uint32_t now) override;
     void Draw() override {}
@@ -35,6 +29,7 @@ public:
     void OnStart() override;
 
 private:
+    friend class EffectKind<ParticleEmitter>;
     ParticleEmitter(const ParticleEmitter& source);
 
     void ReadSpeed(const TiXmlElement* speed);

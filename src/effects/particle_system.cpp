@@ -9,7 +9,6 @@
 #include "core/clock.h"
 #include "core/text_convert.h"
 #include "effects/current_particle_system.h"
-#include "effects/effect_factory.h"
 #include "math/vector2.h"
 #include "render/irender.h"
 #include "render/itexture.h"
@@ -41,7 +40,7 @@ void WriteQuad(Vertex* out, const MakeVertex& at, const ParticleSystem::QuadShap
 }  // namespace
 
 ParticleSystem::ParticleSystem(const TiXmlElement* element)
-    : Effect(element),
+    : EffectKind(element),
       render::Tile(element),
       math::Rect(element),
       last_update_(core::Clock::Instance()->Now()),
@@ -65,7 +64,7 @@ ParticleSystem::ParticleSystem(const TiXmlElement* element)
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& source)
-    : Effect(),
+    : EffectKind(),
       render::Tile(source),
       math::Rect(source),
       last_update_(core::Clock::Instance()->Now()),
@@ -88,25 +87,9 @@ ParticleSystem::~ParticleSystem() {
     CurrentParticleSystem::Forget(this);
 }
 
-Effect* ParticleSystem::Create(const TiXmlElement* element) {
-    return new ParticleSystem(element);
-}
-
-void ParticleSystem::Register() {
-    EffectFactory::Instance()->Register("particle_system", &ParticleSystem::Create);
-}
-
 void ParticleSystem::AddParticle(const Particle& particle) {
     particles_.push_back(particle);
     GrowVertexBuffer();
-}
-
-Effect* ParticleSystem::Clone() const {
-    return new ParticleSystem(*this);
-}
-
-Effect* ParticleSystem::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void ParticleSystem::Update() {

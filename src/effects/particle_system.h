@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "effects/particle.h"
 #include "math/color.h"
 #include "math/rect.h"
@@ -22,7 +22,7 @@ namespace effects {
 // with one vertex buffer as rotated, fading quads. Its emitter children add
 // the particles; the tile gives their picture and the rectangle the size of
 // a quad at scale 1.
-class ParticleSystem : public Effect, public render::Tile, public math::Rect {
+class ParticleSystem : public EffectKind<ParticleSystem>, public render::Tile, public math::Rect {
 public:
     // Picture ("texture", "color", child "rect"), quad size ("w", "h" and
     // the other rectangle attributes), "start_color", "end_color",
@@ -30,14 +30,8 @@ public:
     explicit ParticleSystem(const TiXmlElement* element);
     ~ParticleSystem() override;
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
     void AddParticle(const Particle& particle);
 
-    // The copy carries the particles alive now and a buffer of its own.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override;
     void UpdateAt(uint32_t now) override;
     // The children are not drawn.
@@ -58,6 +52,8 @@ public:
     };
 
 private:
+    friend class EffectKind<ParticleSystem>;
+    // The copy carries the particles alive now and a buffer of its own.
     ParticleSystem(const ParticleSystem& source);
 
     void Advance(float dt);

@@ -8,7 +8,7 @@
 
 namespace effects {
 
-RandomEffect::RandomEffect(const TiXmlElement* element) : Effect(element) {
+RandomEffect::RandomEffect(const TiXmlElement* element) : EffectKind(element) {
     if (const TiXmlElement* templates = element->FirstChildElement("running_effects")) {
         for (const TiXmlElement* templ = templates->FirstChildElement(); templ != nullptr;
              templ = templ->NextSiblingElement()) {
@@ -25,63 +25,24 @@ RandomEffect::RandomEffect(const TiXmlElement* element) : Effect(element) {
 }
 
 RandomEffect::RandomEffect(const RandomEffect& source)
-    : Effect(),
-      schedule_(source.schedule_),
-      no_move_(source.no_move_),
-      running_effects_(source.running_effects_) {
-    CopyPosition(source);
-    active_ = source.active_;
-}
-
-Effect* RandomEffect::Create(const TiXmlElement* element) {
-    return new RandomEffect(element);
-}
-
-void RandomEffect::Register() {
-    EffectFactory::Instance()->Register("random_effect", &RandomEffect::Create);
-}
-
-Effect* RandomEffect::Clone() const {
-    return new RandomEffect(*this);
-}
-
-Effect* RandomEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
-}
-
-void RandomEffect::UpdateAt(uint32_t now) {
-    if (active_ && schedule_.IsDue()) {
-        SpawnCycle();
-    }
-    UpdateChildren(now);
-}
-
-bool RandomEffect::IsAlive() const {
-    return schedule_.loop || active_ || !children_.empty();
-}
+    : EffectKind(source), no_move_(source.no_move_), running_effects_(source.running_effects_) {}
 
 void RandomEffect::OnStart() {
     schedule_.Restart();
     SpawnCycle();
 }
 
-void RandomEffect::SpawnCycle() {
-    if (!running_effects_.empty()) {
-        const int last = static_cast<int>(running_effects_.size()) - 1;
-        for (uint32_t i = 0; i < schedule_.count; ++i) {
-            const int pick = math::Random::Instance()->Int(0, last);
-            Effect* copy = running_effects_[static_cast<size_t>(pick)]->Clone();
-            if (!no_move_) {
-                copy->SetPosition(math::Vector2(x_, y_));
-            }
-            // Sounds in the templates play whatever the starting list skips.
-            copy->Start(false);
-            AddChild(copy);
-        }
+Effect* RandomEffect::NextCopy() {
+    if (running_effects_.empty()) {
+        return nullptr;
     }
-    if (!schedule_.FinishCycle()) {
-        active_ = false;
+    const int last = static_cast<int>(running_effects_.size()) - 1;
+    const int pick = math::Random::Instance()->Int(0, last);
+    Effect* copy = running_effects_[static_cast<size_t>(pick)]->Clone();
+    if (!no_move_) {
+        copy->SetPosition(math::Vector2(x_, y_));
     }
+    return copy;
 }
 
 }  // namespace effects

@@ -5,37 +5,30 @@
 #include <vector>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
-#include "effects/spawn_schedule.h"
+#include "effects/effect_kind.h"
+#include "effects/spawner.h"
 
 namespace effects {
 
 // Spawns copies of templates picked at random, in cycles, at its own
 // position (or where the templates stand, with "no_move"). Keeps the copies
 // as children until they end.
-class RandomEffect : public Effect {
+class RandomEffect : public EffectKind<RandomEffect, Spawner> {
 public:
     // The templates from the children of "running_effects" whose tags the
     // factory knows, "no_move" and the schedule attributes.
     explicit RandomEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // Shares the templates; the copy has no children.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
-    void UpdateAt(uint32_t now) override;
-    bool IsAlive() const override;
     // Runs the first cycle at once.
     void OnStart() override;
 
 private:
+    friend class EffectKind<RandomEffect, Spawner>;
+    // Shares the templates; the copy has no children.
     RandomEffect(const RandomEffect& source);
 
-    void SpawnCycle();
+    Effect* NextCopy() override;
 
-    SpawnSchedule schedule_;
     bool no_move_ = false;
     std::vector<core::ptr<Effect>> running_effects_;
 };

@@ -2,12 +2,11 @@
 
 #include <tinyxml.h>
 
-#include "effects/effect_factory.h"
 #include "math/random.h"
 
 namespace effects {
 
-RandomRunner::RandomRunner(const TiXmlElement* element) : Effect(element) {
+RandomRunner::RandomRunner(const TiXmlElement* element) : EffectKind(element) {
     if (const TiXmlElement* points = element->FirstChildElement("points")) {
         for (const TiXmlElement* point = points->FirstChildElement(); point != nullptr;
              point = point->NextSiblingElement()) {
@@ -21,41 +20,10 @@ RandomRunner::RandomRunner(const TiXmlElement* element) : Effect(element) {
 }
 
 RandomRunner::RandomRunner(const RandomRunner& source)
-    : Effect(),
-      schedule_(source.schedule_),
+    : EffectKind(source),
       next_point_(source.next_point_),
       points_(source.points_),
-      running_effect_(source.running_effect_) {
-    CopyPosition(source);
-    active_ = source.active_;
-}
-
-Effect* RandomRunner::Create(const TiXmlElement* element) {
-    return new RandomRunner(element);
-}
-
-void RandomRunner::Register() {
-    EffectFactory::Instance()->Register("random_runner", &RandomRunner::Create);
-}
-
-Effect* RandomRunner::Clone() const {
-    return new RandomRunner(*this);
-}
-
-Effect* RandomRunner::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
-}
-
-void RandomRunner::UpdateAt(uint32_t now) {
-    if (active_ && schedule_.IsDue()) {
-        SpawnCycle();
-    }
-    UpdateChildren(now);
-}
-
-bool RandomRunner::IsAlive() const {
-    return schedule_.loop || active_ || !children_.empty();
-}
+      running_effect_(source.running_effect_) {}
 
 void RandomRunner::OnStart() {
     next_point_ = points_.empty() ? 0
@@ -64,23 +32,15 @@ void RandomRunner::OnStart() {
     schedule_.Restart();
 }
 
-void RandomRunner::SpawnCycle() {
-    // Without a template or a point there is nothing to place: the cycle
-    // still counts, so the runner ends as its schedule says.
-    if (running_effect_ && !points_.empty()) {
-        for (uint32_t i = 0; i < schedule_.count; ++i) {
-            Effect* copy = running_effect_->Clone();
-            const math::Vector2& point = points_[next_point_];
-            copy->SetPosition(math::Vector2(x_ + point.x, y_ + point.y));
-            next_point_ = (next_point_ + 1) % static_cast<uint32_t>(points_.size());
-            // Sounds in the template play whatever the starting list skips.
-            copy->Start(false);
-            AddChild(copy);
-        }
+Effect* RandomRunner::NextCopy() {
+    if (!running_effect_ || points_.empty()) {
+        return nullptr;
     }
-    if (!schedule_.FinishCycle()) {
-        active_ = false;
-    }
+    Effect* copy = running_effect_->Clone();
+    const math::Vector2& point = points_[next_point_];
+    copy->SetPosition(math::Vector2(x_ + point.x, y_ + point.y));
+    next_point_ = (next_point_ + 1) % static_cast<uint32_t>(points_.size());
+    return copy;
 }
 
 }  // namespace effects

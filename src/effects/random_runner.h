@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
-#include "effects/spawn_schedule.h"
+#include "effects/effect_kind.h"
+#include "effects/spawner.h"
 #include "math/vector2.h"
 
 namespace effects {
@@ -14,29 +14,22 @@ namespace effects {
 // Spawns copies of one template in cycles, each at its own position plus the
 // next point of a list that is walked cyclically from a random start. Keeps
 // the copies as children until they end.
-class RandomRunner : public Effect {
+class RandomRunner : public EffectKind<RandomRunner, Spawner> {
 public:
     // The child "points" (one point per child element), the child
     // "running_effect" (the template) and the schedule attributes.
     explicit RandomRunner(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // Shares the template; the copy has no children.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
-    void UpdateAt(uint32_t now) override;
-    bool IsAlive() const override;
     // The first cycle comes one period after the start.
     void OnStart() override;
 
 private:
+    friend class EffectKind<RandomRunner, Spawner>;
+    // Shares the template; the copy has no children.
     RandomRunner(const RandomRunner& source);
 
-    void SpawnCycle();
+    Effect* NextCopy() override;
 
-    SpawnSchedule schedule_;
     uint32_t next_point_ = 0;
     std::vector<math::Vector2> points_;
     core::ptr<Effect> running_effect_;

@@ -7,7 +7,6 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/text_convert.h"
-#include "effects/effect_factory.h"
 
 namespace effects {
 
@@ -21,8 +20,6 @@ float ReadSharedVolume(const std::string& key) {
 }
 
 }  // namespace
-
-SoundEffect::SoundEffect() : volume_timer_(0) {}
 
 SoundEffect::SoundEffect(const TiXmlElement* element) : volume_timer_(kVolumeReadPeriodMs) {
     if (const char* sample = element->Attribute("sample")) {
@@ -40,36 +37,23 @@ SoundEffect::SoundEffect(const TiXmlElement* element) : volume_timer_(kVolumeRea
     }
 }
 
+SoundEffect::SoundEffect(const SoundEffect& source)
+    : EffectKind(),
+      sample_(source.sample_),
+      loop_(source.loop_),
+      channel_(source.channel_),
+      uses_volume_key_(source.uses_volume_key_),
+      volume_key_(source.volume_key_),
+      volume_(source.volume_),
+      volume_timer_(source.volume_timer_) {
+    CopyPosition(source);
+    active_ = source.active_;
+}
+
 SoundEffect::~SoundEffect() {
     if (channel_ >= 0 && loop_) {
         audio::Device::Instance()->StopChannel(channel_);
     }
-}
-
-Effect* SoundEffect::Create(const TiXmlElement* element) {
-    return new SoundEffect(element);
-}
-
-void SoundEffect::Register() {
-    EffectFactory::Instance()->Register("sound", &SoundEffect::Create);
-}
-
-Effect* SoundEffect::Clone() const {
-    SoundEffect* copy = new SoundEffect();
-    copy->CopyPosition(*this);
-    copy->active_ = active_;
-    copy->sample_ = sample_;
-    copy->loop_ = loop_;
-    copy->channel_ = channel_;
-    copy->uses_volume_key_ = uses_volume_key_;
-    copy->volume_key_ = volume_key_;
-    copy->volume_ = volume_;
-    copy->volume_timer_ = volume_timer_;
-    return copy;
-}
-
-Effect* SoundEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void SoundEffect::Update() {

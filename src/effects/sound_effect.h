@@ -6,26 +6,20 @@
 #include "audio/idevice.h"
 #include "core/interval_timer.h"
 #include "core/ptr.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 
 namespace effects {
 
 // Plays one sample when started. A sound that does not loop lives while the
 // device plays its channel; a looping one until it is stopped, and its
 // destruction stops the channel. It reads neither a position nor children.
-class SoundEffect : public Effect {
+class SoundEffect : public EffectKind<SoundEffect> {
 public:
-    SoundEffect();
     // "sample", "loop", "volume_key" (a shared value re-read every 250 ms
     // while playing, in place of "volume") and "volume".
     explicit SoundEffect(const TiXmlElement* element);
     ~SoundEffect() override;
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override;
     void UpdateAt(uint32_t now) override;
     bool IsSound() const override { return true; }
@@ -36,6 +30,10 @@ public:
     float GetVolume() const { return volume_; }
 
 private:
+    friend class EffectKind<SoundEffect>;
+    // The channel and the running state are copied too.
+    SoundEffect(const SoundEffect& source);
+
     core::ptr<audio::ISample> sample_;
     bool loop_ = false;
     int32_t channel_ = -1;

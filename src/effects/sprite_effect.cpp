@@ -2,36 +2,18 @@
 
 #include <tinyxml.h>
 
-#include "effects/effect_factory.h"
-
 namespace effects {
 
-SpriteEffect::SpriteEffect(const TiXmlElement* element) : Effect(element) {
+SpriteEffect::SpriteEffect(const TiXmlElement* element) : EffectKind(element) {
     if (const char* filename = element->Attribute("filename")) {
         sprite_ = new game::Sprite(std::string(filename));
     }
 }
 
-SpriteEffect::SpriteEffect(const SpriteEffect& source) : Effect(), sprite_(source.sprite_) {
+SpriteEffect::SpriteEffect(const SpriteEffect& source) : EffectKind(), sprite_(source.sprite_) {
     CopyPosition(source);
     active_ = source.active_;
     children_ = source.children_;
-}
-
-Effect* SpriteEffect::Create(const TiXmlElement* element) {
-    return new SpriteEffect(element);
-}
-
-void SpriteEffect::Register() {
-    EffectFactory::Instance()->Register("sprite", &SpriteEffect::Create);
-}
-
-Effect* SpriteEffect::Clone() const {
-    return new SpriteEffect(*this);
-}
-
-Effect* SpriteEffect::CloneWithText(const std::string& /*text*/) const {
-    return Clone();
 }
 
 void SpriteEffect::Update() {

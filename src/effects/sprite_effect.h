@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "effects/sprite.h"
 
 namespace effects {
@@ -12,17 +12,11 @@ namespace effects {
 // An animated sprite with its top-left corner at the position. Copies share
 // one sprite and move it to their own place just before drawing it. Alive
 // while active; it never ends by itself.
-class SpriteEffect : public Effect {
+class SpriteEffect : public EffectKind<SpriteEffect> {
 public:
     // The sprite file named by "filename"; none without it.
     explicit SpriteEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // The copy shares the sprite and the children of this effect.
-    Effect* Clone() const override;
-    Effect* CloneWithText(const std::string& text) const override;
     void Update() override;
     void UpdateAt(uint32_t now) override;
     void Draw() override;
@@ -31,6 +25,8 @@ public:
     const core::ptr<game::Sprite>& GetSprite() const { return sprite_; }
 
 private:
+    friend class EffectKind<SpriteEffect>;
+    // The copy shares the sprite and the children of this effect.
     explicit SpriteEffect(const SpriteEffect& source);
 
     core::ptr<game::Sprite> sprite_;

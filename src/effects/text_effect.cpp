@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "core/text_convert.h"
-#include "effects/effect_factory.h"
 #include "i18n/localization.h"
 #include "math/clamp.h"
 #include "math/matrix4.h"
@@ -32,7 +31,7 @@ int32_t ReadAlign(const char* align) {
 }  // namespace
 
 TextEffect::TextEffect(const TiXmlElement* element)
-    : Effect(element), renderer_(render::Render::Instance()->GetImplementation()) {
+    : EffectKind(element), renderer_(render::Render::Instance()->GetImplementation()) {
     float size = 10.0f;
     if (const char* size_text = element->Attribute("size")) {
         size = core::ParseFloat(size_text);
@@ -60,7 +59,7 @@ TextEffect::TextEffect(const TiXmlElement* element)
 }
 
 TextEffect::TextEffect(const TextEffect& source)
-    : Effect(),
+    : EffectKind(),
       renderer_(source.renderer_),
       align_(source.align_),
       color_(source.color_),
@@ -68,18 +67,6 @@ TextEffect::TextEffect(const TextEffect& source)
       mesh_(source.mesh_) {
     CopyPosition(source);
     active_ = source.active_;
-}
-
-Effect* TextEffect::Create(const TiXmlElement* element) {
-    return new TextEffect(element);
-}
-
-void TextEffect::Register() {
-    EffectFactory::Instance()->Register("text", &TextEffect::Create);
-}
-
-Effect* TextEffect::Clone() const {
-    return new TextEffect(*this);
 }
 
 Effect* TextEffect::CloneWithText(const std::string& text) const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ptr.h"
-#include "effects/effect.h"
+#include "effects/effect_kind.h"
 #include "math/color.h"
 #include "render/ifont.h"
 #include "render/text_mesh.h"
@@ -18,7 +18,7 @@ namespace effects {
 // One line of text in a bitmap font, prepared once when the effect is built
 // and aligned left, right or centred on the position. Copies made with
 // CloneWithText show a text given at run time, such as a score.
-class TextEffect : public Effect {
+class TextEffect : public EffectKind<TextEffect> {
 public:
     enum Align : int32_t { kLeft = 0, kRight = 1, kCentre = 2 };
 
@@ -26,11 +26,6 @@ public:
     // that is absent, in the element's own text.
     explicit TextEffect(const TiXmlElement* element);
 
-    static Effect* Create(const TiXmlElement* element);
-    static void Register();
-
-    // Shares the font and the prepared text.
-    Effect* Clone() const override;
     // Prepares the given text as it is, without looking it up; an empty text
     // keeps the source's.
     Effect* CloneWithText(const std::string& text) const override;
@@ -43,6 +38,8 @@ public:
     const core::ptr<render::TextMesh>& GetMesh() const { return mesh_; }
 
 private:
+    friend class EffectKind<TextEffect>;
+    // Shares the font and the prepared text.
     explicit TextEffect(const TextEffect& source);
 
     render::IRender* renderer_ = nullptr;
