@@ -24,13 +24,11 @@ std::vector<std::string> AfterLoaderLine(const std::vector<std::string>& lines) 
 
 // Language files come from a temporary data folder; every test starts with
 // empty tables and an empty document cache.
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public testsupport::LoaderFolderTest {
 protected:
-    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
     void TearDown() override {
         Localization::Destroy();
-        io::XmlDocumentCache::Destroy();
-        io::Loader::Destroy();
+        LoaderFolderTest::TearDown();
     }
 
     // Writes a language file and loads it, returning the log lines after the
@@ -41,8 +39,6 @@ protected:
         Localization::Instance()->Load(name);
         return AfterLoaderLine(log.Lines());
     }
-
-    testsupport::TempDir dir_;
 };
 
 const char kGerman[] = R"(<?xml version="1.0"?>

@@ -15,16 +15,7 @@ namespace {
 
 // Documents come from a temporary data folder; each test starts with an
 // empty cache.
-class XmlDocumentTest : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
-    void TearDown() override {
-        io::XmlDocumentCache::Destroy();
-        io::Loader::Destroy();
-    }
-
-    testsupport::TempDir dir_;
-};
+class XmlDocumentTest : public testsupport::LoaderFolderTest {};
 
 TEST_F(XmlDocumentTest, CarriageReturnsAreRemovedBeforeParsing) {
     dir_.Write("data/gui/menu.xml",

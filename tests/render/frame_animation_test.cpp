@@ -135,16 +135,7 @@ TEST(FrameAnimationTest, LengthThatIsNotANumberHidesTheFrameAndIsLogged) {
 }
 
 // Animation files come from a temporary data folder through the loader.
-class FrameAnimationFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::LoadOnlyFrom(dir_.Path()); }
-    void TearDown() override {
-        io::XmlDocumentCache::Destroy();
-        io::Loader::Destroy();
-    }
-
-    testsupport::TempDir dir_;
-};
+class FrameAnimationFileTest : public testsupport::LoaderFolderTest {};
 
 TEST_F(FrameAnimationFileTest, ReadsTheFirstAnimationElementOfTheFile) {
     dir_.Write("data/anim/spin.xml",

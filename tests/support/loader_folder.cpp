@@ -2,6 +2,7 @@
 
 #include "io/file_system_source.h"
 #include "io/loader.h"
+#include "io/xml_document_cache.h"
 
 namespace testsupport {
 
@@ -9,6 +10,13 @@ void LoadOnlyFrom(const std::string& folder) {
     io::Loader* loader = io::Loader::Instance();
     loader->ClearSources();
     loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(folder + "/")));
+}
+
+void LoaderFolderTest::SetUp() { LoadOnlyFrom(dir_.Path()); }
+
+void LoaderFolderTest::TearDown() {
+    io::XmlDocumentCache::Destroy();
+    io::Loader::Destroy();
 }
 
 }  // namespace testsupport
