@@ -2,11 +2,11 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/clock.h"
 #include "effects/effect_count.h"
+#include "effects/float_attribute.h"
 #include "math/matrix4.h"
 #include "math/random.h"
 #include "render/irender.h"
@@ -18,12 +18,6 @@ namespace {
 
 // Every boid looks at every other one on each step.
 constexpr uint32_t kMaxBoids = 1000;
-
-void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
-    if (const char* text = element->Attribute(name)) {
-        value = static_cast<float>(std::atof(text));
-    }
-}
 
 // Exact names only; anything else keeps linear filtering.
 render::FilterMode ReadFiltering(const char* text) {
@@ -47,14 +41,14 @@ BoidsEffect::BoidsEffect(const TiXmlElement* element)
         filtering_ = ReadFiltering(text);
     }
     const uint32_t count = ReadCount(*element, "count", 5, kMaxBoids);
-    ReadFloat(element, "min_speed", rules_.min_speed);
-    ReadFloat(element, "max_speed", rules_.max_speed);
-    ReadFloat(element, "min_distance", rules_.min_distance);
-    ReadFloat(element, "vis_distance", rules_.vis_distance);
-    ReadFloat(element, "cohesion_k", rules_.cohesion_k);
-    ReadFloat(element, "separation_k", rules_.separation_k);
-    ReadFloat(element, "alignment_k", rules_.alignment_k);
-    ReadFloat(element, "from_mouse_k", rules_.from_mouse_k);
+    ReadFloatAttribute(element, "min_speed", rules_.min_speed);
+    ReadFloatAttribute(element, "max_speed", rules_.max_speed);
+    ReadFloatAttribute(element, "min_distance", rules_.min_distance);
+    ReadFloatAttribute(element, "vis_distance", rules_.vis_distance);
+    ReadFloatAttribute(element, "cohesion_k", rules_.cohesion_k);
+    ReadFloatAttribute(element, "separation_k", rules_.separation_k);
+    ReadFloatAttribute(element, "alignment_k", rules_.alignment_k);
+    ReadFloatAttribute(element, "from_mouse_k", rules_.from_mouse_k);
     if (const TiXmlElement* bound = element->FirstChildElement("bound")) {
         rules_.bound = math::Rect(bound);
     }

@@ -3,11 +3,11 @@
 #include <tinyxml.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "core/clock.h"
 #include "effects/effect_layer.h"
+#include "effects/float_attribute.h"
 #include "effects/transform_stack.h"
 #include "math/matrix4.h"
 #include "math/random.h"
@@ -18,17 +18,11 @@ namespace effects {
 
 namespace {
 
-void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
-    if (const char* text = element->Attribute(name)) {
-        value = static_cast<float>(std::atof(text));
-    }
-}
-
 // A missing second coordinate reads as 0, like any absent coordinate.
 math::Vector2 ReadPoint(const TiXmlElement* element, const char* x_name, const char* y_name) {
     math::Vector2 point;
-    ReadFloat(element, x_name, point.x);
-    ReadFloat(element, y_name, point.y);
+    ReadFloatAttribute(element, x_name, point.x);
+    ReadFloatAttribute(element, y_name, point.y);
     return point;
 }
 
@@ -42,10 +36,10 @@ TransformStack::Entry Moved(const math::Vector2& offset) {
 
 FlyEffect::FlyEffect(const TiXmlElement* element)
     : EffectTreeKind(element), renderer_(render::Render::Instance()->GetImplementation()) {
-    ReadFloat(element, "speed", speed_);
-    ReadFloat(element, "disp", disp_);
-    ReadFloat(element, "rf", rf_);
-    ReadFloat(element, "spoint", spoint_);
+    ReadFloatAttribute(element, "speed", speed_);
+    ReadFloatAttribute(element, "disp", disp_);
+    ReadFloatAttribute(element, "rf", rf_);
+    ReadFloatAttribute(element, "spoint", spoint_);
     const math::Vector2 own(x_, y_);
     to_ = element->Attribute("to_x") != nullptr ? ReadPoint(element, "to_x", "to_y") : own;
     from_given_ = element->Attribute("from_x") != nullptr;

@@ -8,6 +8,7 @@
 #include "core/text_convert.h"
 #include "effects/current_particle_system.h"
 #include "effects/effect_count.h"
+#include "effects/float_attribute.h"
 #include "effects/particle_system.h"
 #include "effects/transform_stack.h"
 #include "math/clamp.h"
@@ -24,12 +25,6 @@ constexpr float kRadiansPerDegree = 2.0f * 3.1415927f / 360.0f;
 constexpr uint32_t kMaxEmitCount = 10000;
 
 // Sets the float from the attribute when the element has it.
-void ReadFloat(const TiXmlElement* element, const char* name, float& value) {
-    if (const char* text = element->Attribute(name)) {
-        value = core::ParseFloat(text);
-    }
-}
-
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : EffectKind(element), timer_(0) {
@@ -42,8 +37,8 @@ ParticleEmitter::ParticleEmitter(const TiXmlElement* element) : EffectKind(eleme
     }
     spread_ *= 0.5f;
     if (const TiXmlElement* spin = element->FirstChildElement("spin")) {
-        ReadFloat(spin, "min", spin_min_);
-        ReadFloat(spin, "max", spin_max_);
+        ReadFloatAttribute(spin, "min", spin_min_);
+        ReadFloatAttribute(spin, "max", spin_max_);
     }
     if (const TiXmlElement* acceleration = element->FirstChildElement("acceleration")) {
         ReadAcceleration(acceleration);
@@ -86,8 +81,8 @@ void ParticleEmitter::ReadSpeed(const TiXmlElement* speed) {
     if (const char* spread = speed->Attribute("spread")) {
         spread_ = core::ParseFloat(spread) * kRadiansPerDegree;
     }
-    ReadFloat(speed, "min", speed_min_);
-    ReadFloat(speed, "max", speed_max_);
+    ReadFloatAttribute(speed, "min", speed_min_);
+    ReadFloatAttribute(speed, "max", speed_max_);
 }
 
 void ParticleEmitter::ReadAcceleration(const TiXmlElement* acceleration) {
@@ -99,14 +94,14 @@ void ParticleEmitter::ReadAcceleration(const TiXmlElement* acceleration) {
     if (const char* radial = acceleration->Attribute("radial_min")) {
         radial_min_ = radial_max_ = core::ParseFloat(radial);
     }
-    ReadFloat(acceleration, "radial_max", radial_max_);
+    ReadFloatAttribute(acceleration, "radial_max", radial_max_);
     if (const char* tangential = acceleration->Attribute("tangential")) {
         tangential_min_ = tangential_max_ = core::ParseFloat(tangential);
     }
     if (const char* tangential = acceleration->Attribute("tangential_min")) {
         tangential_min_ = tangential_max_ = core::ParseFloat(tangential);
     }
-    ReadFloat(acceleration, "tangential_max", tangential_max_);
+    ReadFloatAttribute(acceleration, "tangential_max", tangential_max_);
 }
 
 void ParticleEmitter::ReadTiming(const TiXmlElement* element) {
@@ -128,7 +123,7 @@ void ParticleEmitter::ReadEnergy(const TiXmlElement* element) {
     if (const char* energy = element->Attribute("energy_min")) {
         energy_min_ = energy_max_ = core::ParseFloat(energy);
     }
-    ReadFloat(element, "energy_max", energy_max_);
+    ReadFloatAttribute(element, "energy_max", energy_max_);
 }
 
 void ParticleEmitter::Emit(uint32_t n) {

@@ -20,11 +20,11 @@ void AddLook(Window& owner, const TiXmlElement* element, const char* tag, bool s
 const char* LookOfState(ClickableWindow::State state) {
     switch (state) {
         case ClickableWindow::Active:
-            return "active";
+            return kActiveLook;
         case ClickableWindow::Pressed:
-            return "pressed";
+            return kPressedLook;
         default:
-            return "default";
+            return kDefaultLook;
     }
 }
 

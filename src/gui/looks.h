@@ -13,6 +13,11 @@ namespace gui {
 // container of windows read from a child element, named after the element's
 // tag whatever its "id", and shown or hidden as a whole.
 
+// The looks of a click state, which both kinds have.
+constexpr const char* kDefaultLook = "default";
+constexpr const char* kActiveLook = "active";
+constexpr const char* kPressedLook = "pressed";
+
 // The first child element with the tag, read as a container and added to
 // the owner; nothing without one.
 void AddLook(Window& owner, const TiXmlElement* element, const char* tag, bool shown);

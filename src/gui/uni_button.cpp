@@ -7,9 +7,6 @@ namespace gui {
 
 namespace {
 
-constexpr const char* kDefault = "default";
-constexpr const char* kActive = "active";
-constexpr const char* kPressed = "pressed";
 constexpr const char* kDisabled = "disabled";
 
 }  // namespace
@@ -29,8 +26,8 @@ void UniButton::Load(const TiXmlElement* element) {
     LoadChildren(element, false);
     last_state = Default;
     last_enabled = true;
-    for (const char* look : {kDefault, kActive, kPressed, kDisabled}) {
-        AddLook(*this, element, look, look == kDefault);
+    for (const char* look : {kDefaultLook, kActiveLook, kPressedLook, kDisabled}) {
+        AddLook(*this, element, look, look == kDefaultLook);
     }
 }
 
@@ -39,14 +36,15 @@ void UniButton::Update() {
     if (enabled != last_enabled) {
         last_enabled = enabled;
         if (!enabled) {
-            ShowOnlyLook(*this, kDisabled, {kDisabled, kActive, kPressed, kDefault});
+            ShowOnlyLook(*this, kDisabled, {kDisabled, kActiveLook, kPressedLook, kDefaultLook});
             return;
         }
         SetLookShown(*this, kDisabled, false);
         show_state = true;
     }
     if (enabled && (state != last_state || show_state)) {
-        ShowOnlyLook(*this, LookOfState(state), {kDefault, kActive, kPressed, kDisabled});
+        ShowOnlyLook(*this, LookOfState(state),
+                     {kDefaultLook, kActiveLook, kPressedLook, kDisabled});
         last_state = state;
     }
     children.UpdateAll();

@@ -7,9 +7,6 @@ namespace gui {
 
 namespace {
 
-constexpr const char* kDefault = "default";
-constexpr const char* kActive = "active";
-constexpr const char* kPressed = "pressed";
 constexpr const char* kCheckmark = "checkmark";
 
 }  // namespace
@@ -28,14 +25,14 @@ void UniCheckbox::Register() {
 void UniCheckbox::Load(const TiXmlElement* element) {
     shown_state = Default;
     shown_checked = false;
-    for (const char* look : {kDefault, kActive, kPressed, kCheckmark}) {
-        AddLook(*this, element, look, look == kDefault);
+    for (const char* look : {kDefaultLook, kActiveLook, kPressedLook, kCheckmark}) {
+        AddLook(*this, element, look, look == kDefaultLook);
     }
 }
 
 void UniCheckbox::Update() {
     if (state != shown_state) {
-        ShowOnlyLook(*this, LookOfState(state), {kDefault, kActive, kPressed});
+        ShowOnlyLook(*this, LookOfState(state), {kDefaultLook, kActiveLook, kPressedLook});
         shown_state = state;
     }
     if (checked != shown_checked) {

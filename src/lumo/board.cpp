@@ -1,20 +1,16 @@
 #include "lumo/board.h"
 
-#include "config/config.h"
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/log.h"
 #include "lumo/board_functors.h"
+#include "lumo/game_setting.h"
 #include "lumo/level.h"
 #include "lumo/powerup_set.h"
 
 namespace lumo {
 
 namespace {
-
-uint32_t Setting(const char* name) {
-    return core::Config::Instance()->Get(name).AsUInt32();
-}
 
 uint32_t Now() {
     return core::Clock::Instance()->Now();
@@ -30,11 +26,11 @@ Board::Board(uint32_t board_width, uint32_t board_height)
       marks(balls.width, balls.height),
       landed(balls.width, balls.height) {
     core::Log::Instance()->Write("Board CREATE");
-    fall_delay = Setting("fall_delay");
-    lightwave_threshold = Setting("lightwave_threshold");
-    wow1 = Setting("wow1");
-    wow2 = Setting("wow2");
-    wow3 = Setting("wow3");
+    fall_delay = GameSetting("fall_delay");
+    lightwave_threshold = GameSetting("lightwave_threshold");
+    wow1 = GameSetting("wow1");
+    wow2 = GameSetting("wow2");
+    wow3 = GameSetting("wow3");
     LoadResources();
     // Last, so a board whose construction failed is never reached by name.
     board_functors::Join(*this);

@@ -25,6 +25,10 @@ namespace lumo {
 
 class Level;
 
+// The board of every play screen and level preview, whatever the window's size.
+constexpr uint32_t kBoardColumns = 22;
+constexpr uint32_t kBoardRows = 16;
+
 // One match-three level in play: the balls over the cells, the level's
 // clock, score, plates and tokens, and what a click or a fall step does.
 class Board {

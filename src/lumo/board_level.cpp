@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "config/config.h"
 #include "core/clock.h"
 #include "core/log.h"
 #include "core/strings.h"
@@ -8,6 +7,7 @@
 #include "effects/sprite.h"
 #include "lumo/board.h"
 #include "lumo/board_functors.h"
+#include "lumo/game_setting.h"
 #include "lumo/level.h"
 #include "lumo/powerup_set.h"
 
@@ -49,10 +49,6 @@ const SpecialType kSpecialTypes[] = {
 
 const char* const kLayerNames[] = {"cells", "emitters", "plates", "balls", "locks"};
 
-uint32_t Setting(const char* name) {
-    return core::Config::Instance()->Get(name).AsUInt32();
-}
-
 uint32_t TokenCount(const Level& level, const char* option) {
     const uint32_t count = level.options.Get(option).AsUInt32();
     if (count > kMaxTokensOfOneValue) {
@@ -90,12 +86,12 @@ void Board::Reset() {
     score = 0;
     bonus_left = 0;
     falling = true;
-    random_animations_period = Setting("random_animations_period");
+    random_animations_period = GameSetting("random_animations_period");
     last_lightwave_start = 0;
-    lightwave_period = Setting("lightwave_period");
-    lightwave_step_time = Setting("lightwave_step_time");
-    bonus_animation_length = Setting("bonus_animation_length");
-    bonus_animation_emissions_count = Setting("bonus_animation_emissions_count");
+    lightwave_period = GameSetting("lightwave_period");
+    lightwave_step_time = GameSetting("lightwave_step_time");
+    bonus_animation_length = GameSetting("bonus_animation_length");
+    bonus_animation_emissions_count = GameSetting("bonus_animation_emissions_count");
     start_time = now;
     pause_start = 0;
     paused_total = 0;

@@ -4,12 +4,6 @@
 
 namespace lumo {
 
-namespace {
-
-constexpr uint32_t kDefaultFillingTime = 1000;
-
-}  // namespace
-
 PowerupDefinition::PowerupDefinition(const TiXmlElement& element) {
     if (const char* text = element.Attribute("name")) {
         name_ = text;

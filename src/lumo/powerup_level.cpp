@@ -9,12 +9,6 @@
 
 namespace lumo {
 
-namespace {
-
-constexpr uint32_t kDefaultFillingTime = 1000;
-
-}  // namespace
-
 PowerupLevel::PowerupLevel(const TiXmlElement& element) : options_(&element) {
     bool clamped = false;
     if (std::optional<uint32_t> price = ReadClampedUInt32Attribute(element, "price", clamped)) {

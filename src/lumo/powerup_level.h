@@ -14,6 +14,10 @@ namespace lumo {
 // balance pays it, and no sale refunds it.
 constexpr uint32_t kUnbuyablePrice = std::numeric_limits<uint32_t>::max();
 
+// The charging time of a level without times of its own, and of a level the
+// definition lacks: a second.
+constexpr uint32_t kDefaultFillingTime = 1000;
+
 // One level of a power-up kind: its price in tokens, the options the board
 // reads when it fires the power-up at this level, and its charging times.
 class PowerupLevel {
@@ -24,8 +28,7 @@ public:
     uint32_t GetPrice() const { return price_; }
     const core::Options& GetOptions() const { return options_; }
     // Milliseconds this level takes to charge for an owner whose bought level
-    // is this level plus index; the last time serves every higher index, and
-    // a level without times charges in a second.
+    // is this level plus index; the last time serves every higher index.
     uint32_t GetFillingTime(uint32_t index) const;
 
 private:

@@ -19,15 +19,11 @@ namespace lumo {
 
 namespace {
 
-// The board of every play screen, whatever the window's size.
-constexpr uint32_t kColumns = 22;
-constexpr uint32_t kRows = 16;
-
 // The live play-screen windows; the newest answers the functors. A window
 // taken back by a pop of the window stack gets them again when the newer
 // one goes. Never destroyed: windows may go at exit, after every static
 // object.
-core::FunctorOwners& Owners() {
+core::FunctorOwners& GameOwners() {
     static auto* owners =
         new core::FunctorOwners({"game_reset", "game_pause", "game_resume", "game_stop_effect"},
                                 [](const void*) { return true; });
@@ -42,17 +38,17 @@ core::ptr<effects::Effect>& WinTemplate() {
 }  // namespace
 
 Game::Game(const TiXmlElement* element)
-    : ClickableWindow(element), board(kColumns, kRows), view(rect, &board, false) {
-    board.cell_width = rect.Width() / static_cast<float>(kColumns);
-    board.cell_height = rect.Height() / static_cast<float>(kRows);
+    : ClickableWindow(element), board(kBoardColumns, kBoardRows), view(rect, &board, false) {
+    board.cell_width = rect.Width() / static_cast<float>(kBoardColumns);
+    board.cell_height = rect.Height() / static_cast<float>(kBoardRows);
     const core::ptr<Level> level = ChooseLevel();
     if (level) {
         ReplaceBackground(*level);
     }
-    Owners().Join(this, {new core::ObjectFunctor<Game>(this, &Game::Reset),
-                         new core::ObjectFunctor<Game>(this, &Game::Pause),
-                         new core::ObjectFunctor<Game>(this, &Game::Resume),
-                         new core::ObjectFunctor<Game>(this, &Game::StopEffect)});
+    GameOwners().Join(this, {new core::ObjectFunctor<Game>(this, &Game::Reset),
+                             new core::ObjectFunctor<Game>(this, &Game::Pause),
+                             new core::ObjectFunctor<Game>(this, &Game::Resume),
+                             new core::ObjectFunctor<Game>(this, &Game::StopEffect)});
     LoadResources();
     win_sequence = false;
     if (level) {
@@ -65,7 +61,7 @@ Game::Game(const TiXmlElement* element)
 }
 
 Game::~Game() {
-    Owners().Leave(this);
+    GameOwners().Leave(this);
     core::Log::Instance()->Write("Game DELETE");
     // At exit the effect layer may already be gone, and the effects with it.
     if (effects::EffectLayer::Exists()) {

@@ -29,7 +29,7 @@ const void*& Newest() {
 
 // The live puzzles. Never destroyed: windows may go at exit, after every
 // static object.
-core::FunctorOwners& Owners() {
+core::FunctorOwners& JigsawOwners() {
     static auto* owners = new core::FunctorOwners(
         {"jigsaw_reset", "jigsaw_pause", "jigsaw_resume", "jigsaw_stop_effect"},
         [](const void* owner) { return owner == Newest(); });
@@ -53,10 +53,10 @@ Jigsaw::Jigsaw(const TiXmlElement* element) : ClickableWindow(element) {
     enabled = true;
     LoadResources();
     Newest() = this;
-    Owners().Join(this, {new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Reset),
-                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Pause),
-                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Resume),
-                         new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::StopEffect)});
+    JigsawOwners().Join(this, {new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Reset),
+                               new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Pause),
+                               new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::Resume),
+                               new core::ObjectFunctor<Jigsaw>(this, &Jigsaw::StopEffect)});
     LoadPicture();
     board = new JigsawBoard(columns, rows);
     CutPicture();
@@ -72,7 +72,7 @@ Jigsaw::~Jigsaw() {
     if (Newest() == this) {
         Newest() = nullptr;
     }
-    Owners().Leave(this);
+    JigsawOwners().Leave(this);
     effects::StopEffect(win_effect);
 }
 

@@ -14,8 +14,6 @@ namespace lumo {
 
 namespace {
 
-constexpr uint32_t kColumns = 22;
-constexpr uint32_t kRows = 16;
 const char kMiniatureFolder[] = "data/gfx/backgrounds/minibacks/";
 // For a level whose miniature is missing or unusable.
 const char kFallbackMiniature[] = "data/gfx/backgrounds/minibacks/01_01.png";
@@ -33,7 +31,7 @@ Board& Detached(Board& board) {
 
 LevelPreview::LevelPreview(const TiXmlElement* element)
     : DrawableWindow(element),
-      board(kColumns, kRows),
+      board(kBoardColumns, kBoardRows),
       level_view(rect, &Detached(board), true) {
     properties.Register("level_id", new core::Property<LevelPreview>(
                                         this, &LevelPreview::GetLevelId, &LevelPreview::SetLevelId));

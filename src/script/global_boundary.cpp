@@ -1,6 +1,7 @@
 #include "script/global_boundary.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 
 #include "core/log.h"
 #include "script/ruby_watchdog.h"
@@ -16,19 +17,27 @@ struct Fault {
     char message[512] = {};
 };
 
+// The interpreter's header turns snprintf into a macro of its own, so the
+// message is copied by hand, cut to the buffer.
+void CopyMessage(const char* text, Fault& fault) noexcept {
+    const size_t length = std::min(std::strlen(text), sizeof fault.message - 1);
+    std::memcpy(fault.message, text, length);
+    fault.message[length] = '\0';
+}
+
 VALUE CallCatching(GlobalBody body, const VALUE* arguments, Fault& fault) noexcept {
     const watchdog::GameCall game_call;
     try {
         return body(arguments);
     } catch (const ScriptError& error) {
         fault.exception_class = error.ExceptionClass();
-        std::snprintf(fault.message, sizeof fault.message, "%s", error.what());
+        CopyMessage(error.what(), fault);
     } catch (const std::exception& error) {
         fault.exception_class = rb_eRuntimeError;
-        std::snprintf(fault.message, sizeof fault.message, "%s", error.what());
+        CopyMessage(error.what(), fault);
     } catch (...) {
         fault.exception_class = rb_eRuntimeError;
-        std::snprintf(fault.message, sizeof fault.message, "%s", "unknown C++ exception");
+        CopyMessage("unknown C++ exception", fault);
     }
     return Qnil;
 }

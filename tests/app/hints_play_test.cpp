@@ -9,12 +9,6 @@
 
 namespace {
 
-// The clock between two frames of a level left to run out.
-constexpr uint32_t kIdleFrame = 500;
-// A player who sits still this long is taken for gone and the game pauses;
-// this one moves now and then while the time runs out.
-constexpr uint32_t kFidgetEvery = 30000;
-
 class HintsPlayTest : public apptest::PlayTest {
 protected:
     // From now on notes, by its title, every hint that any frame shows:
@@ -44,20 +38,8 @@ protected:
 
     bool Saw(const std::string& title) const { return seen_.count(title) != 0; }
 
-    // Lets the level's time run out, moving now and then; false when the
-    // loss dialog did not come.
-    bool WaitForTheTimeToRunOut() {
-        uint32_t last_fidget = Now();
-        return WaitFor(
-            [&] {
-                if (Now() - last_fidget >= kFidgetEvery) {
-                    last_fidget = Now();
-                    ClickAt(760, 300);  // the side panel; a click there closes a hint
-                }
-                return Shows("lost");
-            },
-            1000, kIdleFrame);
-    }
+    // Lets the level's time run out; false when the loss dialog did not come.
+    bool WaitForTheTimeToRunOut() { return LetTheTimeRunOut(1000); }
 
 private:
     std::set<std::string> seen_;

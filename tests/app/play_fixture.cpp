@@ -24,6 +24,12 @@ namespace apptest {
 
 namespace {
 
+// The clock between two frames of a level left to run out: long steps, so
+// the level's minutes pass in a few hundred frames.
+constexpr uint32_t kIdleFrame = 500;
+// A player who sits still this long is taken for gone and the game pauses.
+constexpr uint32_t kFidgetEvery = 30000;
+
 namespace fs = std::filesystem;
 
 // Frames a click waits for: the motion, the press and the release each take
@@ -406,6 +412,19 @@ void PlayTest::KnownPlayer(const std::string& name,
     }
     users.Add(user);
     EXPECT_TRUE(users.MarkChanged()) << "the profile was not written";
+}
+
+bool PlayTest::LetTheTimeRunOut(int frames) {
+    uint32_t last_fidget = Now();
+    return WaitFor(
+        [&] {
+            if (Now() - last_fidget >= kFidgetEvery) {
+                last_fidget = Now();
+                ClickAt(760, 300);  // the side panel, where a click only closes a hint
+            }
+            return Shows("lost");
+        },
+        frames, kIdleFrame);
 }
 
 }  // namespace apptest

@@ -128,6 +128,10 @@ protected:
     // stands. A hint that shows on the way takes the player's next click
     // and closes.
     bool PlayOn(const std::function<bool()>& stop = [] { return false; });
+    // Lets the level's time run out in long frames, the player moving now and
+    // then so that the game does not take it for gone; true once the loss
+    // dialog shows within the frames.
+    bool LetTheTimeRunOut(int frames);
     // Clicks the middle of the screen while a hint shows; true once none does.
     bool CloseTheHint();
     // The X server hands the game its input a moment after the player gave

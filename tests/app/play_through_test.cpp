@@ -11,13 +11,6 @@
 
 namespace {
 
-// The clock between two frames of a level left to run out: long steps, so
-// the level's two minutes pass in a few hundred frames.
-constexpr uint32_t kIdleFrame = 500;
-// A player who sits still this long is taken for gone and the game pauses;
-// this one moves now and then while the time runs out.
-constexpr uint32_t kFidgetEvery = 30000;
-
 using PlayThroughTest = apptest::PlayTest;
 
 // A new player starts the game, makes a profile by typing a name, plays the
@@ -92,16 +85,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         }
         EXPECT_EQ("2  Lily Pond", TextAt("level_title"));
 
-        uint32_t last_fidget = Now();
-        const bool lost = WaitFor(
-            [&] {
-                if (Now() - last_fidget >= kFidgetEvery) {
-                    last_fidget = Now();
-                    ClickAt(760, 300);  // the side panel, where a click does nothing
-                }
-                return Shows("lost");
-            },
-            400, kIdleFrame);
+        const bool lost = LetTheTimeRunOut(400);
         ASSERT_TRUE(lost) << "the time ran out without the loss dialog";
         EXPECT_FALSE(Game()->board.won);
 

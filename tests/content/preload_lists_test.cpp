@@ -41,11 +41,6 @@ std::vector<std::string> LinesOf(const std::string& file) {
     return lines;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // What the log shows loaded into the XML document cache and the sample
 // cache, as the preload lists name them: documents by resource name, samples
 // by their name below "data/sfx/". Fonts load their own XML outside the cache.

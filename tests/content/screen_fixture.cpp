@@ -159,4 +159,9 @@ std::vector<std::string> ScreenFiles() {
     return files;
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace contenttest

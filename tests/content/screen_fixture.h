@@ -52,4 +52,7 @@ private:
 // Every screen file below data/gui, the styles excepted, sorted.
 std::vector<std::string> ScreenFiles();
 
+// A file name's ending, such as ".xml".
+bool EndsWith(const std::string& text, const std::string& end);
+
 }  // namespace contenttest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/button.h"
+#include "platform/virtual_keys.h"
 #include "render/font_manager.h"
 #include "render/ifont.h"
 #include "render/text_mesh.h"
@@ -17,8 +18,6 @@ namespace {
 
 using gui::Button;
 using Strings = std::vector<std::string>;
-
-constexpr int32_t kEnter = 13;
 
 class ButtonTest : public WidgetTest {
 protected:
@@ -102,7 +101,7 @@ TEST_F(ButtonTest, OnClickRunsOncePerCompletedClick) {
         {"released outside", [&] { MoveTo(150, 120); Press(); MoveTo(50, 50); Release(); }, "0"},
         {"out and back in", [&] { MoveTo(150, 120); Press(); MoveTo(50, 50); MoveTo(150, 120); Release(); },
          "0"},
-        {"enter at the pointer", [&] { MoveTo(150, 120); Tap(kEnter); }, "1"},
+        {"enter at the pointer", [&] { MoveTo(150, 120); Tap(platform::kVkEnter); }, "1"},
         {"held down over frames", [&] { MoveTo(150, 120); Press(); Frame(); Frame(); Release(); Frame(); }, "1"},
     };
     for (const Case& c : cases) {

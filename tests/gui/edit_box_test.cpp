@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "gui/edit_box.h"
 #include "gui/root_window.h"
+#include "platform/virtual_keys.h"
 #include "render/font_manager.h"
 #include "render/ifont.h"
 #include "render/text_mesh.h"
@@ -17,10 +18,6 @@ namespace {
 
 using gui::EditBox;
 using Strings = std::vector<std::string>;
-
-constexpr int32_t kBackspace = 8;
-constexpr int32_t kEnter = 13;
-constexpr int32_t kSpace = 32;
 
 // A name screen: two boxes and a button lying under the first box's right
 // end, so that any click that slips through would press it.
@@ -88,10 +85,10 @@ TEST_F(EditBoxTest, EnterAndSpaceTypedIntoAFocusedBoxPressNoButton) {
     ShowNameScreen("focused='true'");
     MoveTo(180, 110);  // over the box and the button
     Type("Ann");
-    Tap(kEnter);
-    KeyDown(kSpace);
+    Tap(platform::kVkEnter);
+    KeyDown(platform::kVkSpace);
     Type(" ");
-    KeyUp(kSpace);
+    KeyUp(platform::kVkSpace);
     Type("Lee");
     EXPECT_EQ(Player(), "Ann Lee");
     EXPECT_EQ(Global("$enters"), "1");
@@ -100,24 +97,24 @@ TEST_F(EditBoxTest, EnterAndSpaceTypedIntoAFocusedBoxPressNoButton) {
     Show("<gui><clickable id='ok' x='150' y='100' w='100' h='30'>"
          "<handlers><handler name='on_click'>$clicks += 1</handler></handlers></clickable></gui>");
     MoveTo(180, 110);
-    Tap(kEnter);
-    Tap(kSpace);
+    Tap(platform::kVkEnter);
+    Tap(platform::kVkSpace);
     EXPECT_EQ(Global("$clicks"), "2");
 }
 
 TEST_F(EditBoxTest, BackspaceRemovesOneByteAndLogsTheText) {
     ShowNameScreen("focused='true'");
     Type("ab");
-    KeyDown(kBackspace);
+    KeyDown(platform::kVkBackspace);
     // Held down over frames it removes one byte only.
     Frame();
     Frame();
-    KeyUp(kBackspace);
+    KeyUp(platform::kVkBackspace);
     EXPECT_EQ(Player(), "a");
-    Tap(kBackspace);
+    Tap(platform::kVkBackspace);
     EXPECT_EQ(Player(), "");
     EXPECT_EQ(core::Context::Instance()->Get("$").type, core::Value::STRING);
-    Tap(kBackspace);
+    Tap(platform::kVkBackspace);
     EXPECT_EQ(LinesStartingWith("EditBox::Keydown"),
               Strings({"EditBox::Keydown ab (2)", "EditBox::Keydown ABs a (1)",
                        "EditBox::Keydown a (1)", "EditBox::Keydown ABs  (0)",
@@ -149,7 +146,7 @@ TEST_F(EditBoxTest, MaxSizeLimitsTypingButLeavesALongerSharedValueAlone) {
     core::Context::Instance()->Set("player", core::Value(""));
     ShowNameScreen("focused='true' max_size='3'");
     Type("abc");
-    Tap(kBackspace);
+    Tap(platform::kVkBackspace);
     Type("xy");
     EXPECT_EQ(Player(), "abx");
     // A longer value from elsewhere is shown and kept whole, whether it
@@ -164,7 +161,7 @@ TEST_F(EditBoxTest, MaxSizeLimitsTypingButLeavesALongerSharedValueAlone) {
     EXPECT_EQ(Player(), "Maximilian");
     Type("x");
     EXPECT_EQ(Player(), "Maximilian");
-    Tap(kBackspace);
+    Tap(platform::kVkBackspace);
     EXPECT_EQ(Player(), "Maximilia");
 }
 

@@ -7,15 +7,12 @@
 
 #include "io/file_system_source.h"
 #include "support/log_capture.h"
+#include "support/stream_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::string ReadAll(const core::ptr<io::IStream>& stream) {
-    std::string bytes(static_cast<size_t>(stream->GetSize()), '\0');
-    bytes.resize(static_cast<size_t>(stream->Read(bytes.data(), bytes.size())));
-    return bytes;
-}
+using testsupport::ReadAll;
 
 // A loader over a localized folder and a plain folder, both below a temporary folder.
 class LoaderTest : public ::testing::Test {

@@ -16,16 +16,13 @@
 #include "pak/pak_commands.h"
 #include "support/disk_budget.h"
 #include "support/log_capture.h"
+#include "support/stream_bytes.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
 
 namespace {
 
-std::string ReadAll(const core::ptr<io::IStream>& stream) {
-    std::string bytes(static_cast<size_t>(stream->GetSize()), '\0');
-    bytes.resize(static_cast<size_t>(stream->Read(bytes.data(), bytes.size())));
-    return bytes;
-}
+using testsupport::ReadAll;
 
 std::string EveryByteValue() {
     std::string bytes;

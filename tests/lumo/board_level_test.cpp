@@ -12,11 +12,6 @@ namespace {
 
 using LevelTest = BoardTest;
 
-bool Logged(const testsupport::LogCapture& log, const std::string& line) {
-    const auto& lines = log.Lines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST_F(LevelTest, MapLayersGiveCellsEmittersPlatesBallsAndLocks) {
     const std::string map = Map({"0111/1111/1111/1111",    // cells
                                  "0000/0000/0000/0000",    // emitters
@@ -36,7 +31,7 @@ TEST_F(LevelTest, MapLayersGiveCellsEmittersPlatesBallsAndLocks) {
     EXPECT_TRUE(board->balls.At(2, 0)->locked);
     EXPECT_TRUE(board->balls.At(3, 3)->locked);
     EXPECT_FALSE(board->balls.At(0, 3)->locked);
-    EXPECT_TRUE(Logged(log_, "creating preplaced ball 9"));
+    EXPECT_TRUE(log_.Has("creating preplaced ball 9"));
     // The bad ball as preplaced, then as locked, then the other locked balls.
     std::vector<std::string> appeared;
     while (core::ptr<lumo::Ball> ball = board->PopAppearedBall()) {
@@ -88,7 +83,7 @@ TEST_F(LevelTest, TokensTimeLimitAndOutOfRangeOptions) {
         EXPECT_EQ(c.tokens, board->pending_tokens);
         EXPECT_EQ(c.tokens.size(), board->tokens_total);
     }
-    EXPECT_TRUE(Logged(log_, "Level option tokens_count out of range: 4000000000, no such tokens"));
+    EXPECT_TRUE(log_.Has("Level option tokens_count out of range: 4000000000, no such tokens"));
 }
 
 TEST_F(LevelTest, ColourWeightsComeFromColourBonusesOrElseFromTheColourCount) {
@@ -113,7 +108,7 @@ TEST_F(LevelTest, ColourWeightsComeFromColourBonusesOrElseFromTheColourCount) {
             weights.push_back(board->factory.types.at(kind).weight);
         }
         EXPECT_EQ(c.weights, weights) << c.colors;
-        EXPECT_EQ(c.from_count, Logged(log_, "LOADING FROM COLORS COUNT")) << c.colors;
+        EXPECT_EQ(c.from_count, log_.Has("LOADING FROM COLORS COUNT")) << c.colors;
         // Special kinds take prob and delay as they are; missing ones weigh 0.
         EXPECT_EQ(0u, board->factory.types.at(12).weight);
         EXPECT_EQ(28u, board->factory.types.size());
@@ -146,9 +141,9 @@ TEST_F(LevelTest, NegativeBonusNumbersInTheLevelFileKeepTheKindOutOfTheDraws) {
     EXPECT_EQ(4294967295u, types.at(12).threshold);
     EXPECT_EQ(0u, types.at(13).weight);
     EXPECT_EQ(0u, types.at(14).weight);
-    EXPECT_TRUE(Logged(log_, "Level bonus remove_col has the negative prob -5, never drawn"));
+    EXPECT_TRUE(log_.Has("Level bonus remove_col has the negative prob -5, never drawn"));
     EXPECT_TRUE(
-        Logged(log_, "Level bonus remove_cross has the negative prob -2147483648, never drawn"));
+        log_.Has("Level bonus remove_cross has the negative prob -2147483648, never drawn"));
     std::map<int32_t, int> drawn;
     for (int i = 0; i < 400; ++i) {
         ++drawn[board->factory.CreateRandom()->kind];
@@ -181,15 +176,15 @@ TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
     for (const Case& c : cases) {
         auto board = Play(2, 2, MakeLevel({{"colors", "2"}, {"map", c.map}}));
         EXPECT_EQ(c.rows, Rows(*board)) << c.map;
-        EXPECT_TRUE(Logged(log_, c.logged)) << c.map;
+        EXPECT_TRUE(log_.Has(c.logged)) << c.map;
     }
 }
 
 TEST_F(LevelTest, ABoardWithoutALevelKeepsItsCellsAndPlaysThirtySeconds) {
     auto board = Play(2, 2, MakeLevel({{"map", "1011;1000;0300"}, {"time_limit", "9"}}));
     board->SetLevel(core::ptr<lumo::Level>());
-    EXPECT_TRUE(Logged(log_, "No valid level found"));
-    EXPECT_TRUE(Logged(log_, "POWERUPS: "));
+    EXPECT_TRUE(log_.Has("No valid level found"));
+    EXPECT_TRUE(log_.Has("POWERUPS: "));
     EXPECT_EQ(30000u, board->time_limit);
     EXPECT_TRUE(board->cells.At(0, 0).emitter);
     EXPECT_EQ(3u, board->plates_total);

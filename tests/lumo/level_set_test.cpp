@@ -12,12 +12,6 @@
 
 namespace {
 
-bool Logged(const testsupport::LogCapture& log, const std::string& part) {
-    return std::any_of(log.Lines().begin(), log.Lines().end(), [&part](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
-}
-
 // Level set files are read through the document cache, which keeps every
 // name it was asked for; each file therefore gets a name of its own.
 class LevelSetTest : public ::testing::Test {
@@ -182,8 +176,8 @@ TEST_F(LevelSetTest, AMissingOrDamagedSetIsLoggedAndLeavesNoLevels) {
 
         testsupport::LogCapture log;
         set_.Load(name);
-        EXPECT_TRUE(Logged(log, "LevelSet::Load " + name));
-        EXPECT_TRUE(Logged(log, c.logged));
+        EXPECT_TRUE(log.HasLineWith("LevelSet::Load " + name));
+        EXPECT_TRUE(log.HasLineWith(c.logged));
         EXPECT_EQ(set_.GetLevelCount(), 0u);
         EXPECT_TRUE(set_.GetEpisodes().empty());
         EXPECT_FALSE(set_.GetLevel(0));
@@ -206,15 +200,15 @@ TEST_F(LevelSetTest, NumbersThatDoNotFitTheirFieldAreLoggedAndIgnored) {
 <level><map_tc x0="nan" y0="1" x1="1" y1="1" x2="1" y2="1" x3="1" y3="1"/></level>
 </levelset>)"));
 
-    EXPECT_TRUE(Logged(log, "last_uid=\"3000000000\" out of range"));
-    EXPECT_TRUE(Logged(log, "id=\"-3\" out of range"));
-    EXPECT_TRUE(Logged(log, "prob=\"2147483648\" out of range"));
-    EXPECT_TRUE(Logged(log, "delay=\"-2147483649\" out of range"));
-    EXPECT_FALSE(Logged(log, "delay=\"-2\"")) << "a bonus's numbers are signed";
-    EXPECT_TRUE(Logged(log, "uid=\"99999999999\" out of range"));
-    EXPECT_TRUE(Logged(log, "revision=\"-1\" out of range"));
-    EXPECT_TRUE(Logged(log, "lacks y3"));
-    EXPECT_TRUE(Logged(log, "x0=\"nan\""));
+    EXPECT_TRUE(log.HasLineWith("last_uid=\"3000000000\" out of range"));
+    EXPECT_TRUE(log.HasLineWith("id=\"-3\" out of range"));
+    EXPECT_TRUE(log.HasLineWith("prob=\"2147483648\" out of range"));
+    EXPECT_TRUE(log.HasLineWith("delay=\"-2147483649\" out of range"));
+    EXPECT_FALSE(log.HasLineWith("delay=\"-2\"")) << "a bonus's numbers are signed";
+    EXPECT_TRUE(log.HasLineWith("uid=\"99999999999\" out of range"));
+    EXPECT_TRUE(log.HasLineWith("revision=\"-1\" out of range"));
+    EXPECT_TRUE(log.HasLineWith("lacks y3"));
+    EXPECT_TRUE(log.HasLineWith("x0=\"nan\""));
 
     EXPECT_EQ(set_.GetEpisodes().count(-1), 1u);
     const lumo::Level& first = *set_.GetLevel(0);
@@ -236,7 +230,7 @@ TEST_F(LevelSetTest, TheUidCounterStopsAtItsLargestValue) {
     EXPECT_EQ(set_.GetLevel(0)->uid, 2147483647u);
     EXPECT_EQ(set_.GetLevel(1)->uid, 0u);
     EXPECT_EQ(set_.GetLastUid(), 2147483647);
-    EXPECT_TRUE(Logged(log, "no uid left"));
+    EXPECT_TRUE(log.HasLineWith("no uid left"));
 }
 
 }  // namespace

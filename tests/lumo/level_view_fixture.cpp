@@ -17,7 +17,7 @@ namespace viewtest {
 namespace {
 
 constexpr uint32_t kClear = 0x00000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kWhiteTexel = 0xFFFFFFFFu;
 
 // A picture of one colour, or clear with one white slot.
 std::string Picture(uint32_t fill, int white_slot = -1) {
@@ -25,7 +25,7 @@ std::string Picture(uint32_t fill, int white_slot = -1) {
     if (white_slot >= 0) {
         for (int y = SlotTop(white_slot); y < SlotTop(white_slot) + 4; ++y) {
             for (int x = SlotLeft(white_slot); x < SlotLeft(white_slot) + 4; ++x) {
-                texels[static_cast<size_t>(y * kCellPixels + x)] = kWhite;
+                texels[static_cast<size_t>(y * kCellPixels + x)] = kWhiteTexel;
             }
         }
     }

@@ -18,14 +18,15 @@
 namespace viewtest {
 namespace {
 
+using rendertest::kBlack;
+using rendertest::kWhite;
+
 using rendertest::Near;
 using rendertest::Pixel;
 
 // Where the view's origin goes, so the ring above and left of it is on screen.
 constexpr int kOrigin = 40;
 
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kWhite{255, 255, 255};
 constexpr Pixel kBoard{64, 64, 64};
 
 // A plate picture (half see-through) over the board picture.

@@ -14,10 +14,6 @@
 
 namespace {
 
-bool Logged(const testsupport::LogCapture& log, const std::string& line) {
-    return std::find(log.Lines().begin(), log.Lines().end(), line) != log.Lines().end();
-}
-
 class PowerupSetTest : public ::testing::Test {
 protected:
     void SetUp() override { lumotest::LoadPowerupKinds(); }
@@ -51,8 +47,8 @@ TEST_F(PowerupSetTest, UnknownKindsAreLoggedAndSkipped) {
     lumo::PowerupSet set;
     testsupport::LogCapture log;
     set.Parse("nosuch:1;remove_col:0");
-    EXPECT_TRUE(Logged(log, "PowerupSet: unknown power-up \"nosuch:1\" skipped"));
-    EXPECT_TRUE(Logged(log, "remove_col"));
+    EXPECT_TRUE(log.Has("PowerupSet: unknown power-up \"nosuch:1\" skipped"));
+    EXPECT_TRUE(log.Has("remove_col"));
     EXPECT_FALSE(set.Find(""));
     EXPECT_FALSE(set.Find("nosuch"));
 }
@@ -244,8 +240,7 @@ TEST_F(ShopTest, ALevelMarkedUnbuyableSellsForNothingAndCannotBeBought) {
     EXPECT_TRUE(set.Sell("unbuyable_top"));
     EXPECT_EQ(set.ToString(), "unbuyable_top:0");
     EXPECT_EQ(Stored("tokens"), "5");
-    EXPECT_TRUE(
-        Logged(log, "PowerupSet: unbuyable_top level 1 cannot be bought, sold for no tokens"));
+    EXPECT_TRUE(log.Has("PowerupSet: unbuyable_top level 1 cannot be bought, sold for no tokens"));
     EXPECT_TRUE(set.Sell("unbuyable_top"));
     EXPECT_EQ(Stored("tokens"), "15") << "level 0 refunds its own price";
 

@@ -25,8 +25,8 @@ using Strings = std::vector<std::string>;
 
 // The editor at (10, 20) inside a panel at (100, 100): on the screen it
 // starts at (110, 120).
-constexpr int32_t kLeft = 110;
-constexpr int32_t kTop = 120;
+constexpr int32_t kBoardLeft = 110;
+constexpr int32_t kBoardTop = 120;
 
 class BoardEditTest : public guitest::WidgetTest {
 protected:
@@ -62,7 +62,7 @@ protected:
     }
 
     void Over(int32_t x, int32_t y, int32_t cell = 100) {
-        MoveTo(kLeft + cell * x + cell / 2, kTop + cell * y + cell / 2);
+        MoveTo(kBoardLeft + cell * x + cell / 2, kBoardTop + cell * y + cell / 2);
     }
     // "left X Y", "right X Y", "middle X Y": a press and release over the
     // cell; "drag-left X1 Y1 X2 Y2" (or right): a press over the first
@@ -190,7 +190,7 @@ TEST_F(BoardEditTest, AMouseLeaveOverACellEndsTheDrag) {
     };
     const Case cases[] = {
         {"x='0' y='0'", 100, 100, 0, "k00000;000000;"},
-        {"x='10' y='20'", kLeft, kTop, 1, "kk0000;000000;"},
+        {"x='10' y='20'", kBoardLeft, kBoardTop, 1, "kk0000;000000;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -278,7 +278,7 @@ TEST_F(BoardEditTest, SizesOutOfRangeOrAWindowWithoutSizeGiveNoCells) {
         Act("left 0 0");
         Act("left 1 1");
         // The editor's top-left corner, which a window without size still has.
-        MoveTo(kLeft, kTop);
+        MoveTo(kBoardLeft, kBoardTop);
         Press();
         Release();
         EXPECT_EQ("", Data());

@@ -85,8 +85,8 @@ bool Call(const std::string& name) {
 
 // The puzzle at (20, 10) inside a panel at (100, 50): on the screen it
 // starts at (120, 60), and its 540 x 450 make cells of 90 x 90.
-constexpr int32_t kLeft = 120;
-constexpr int32_t kTop = 60;
+constexpr int32_t kPuzzleLeft = 120;
+constexpr int32_t kPuzzleTop = 60;
 constexpr int32_t kCell = 90;
 
 class JigsawTest : public guitest::WidgetTest {
@@ -115,7 +115,8 @@ protected:
     }
 
     void MoveOver(const JigsawCell& cell) {
-        MoveTo(kLeft + kCell * cell.column + kCell / 2, kTop + kCell * cell.row + kCell / 2);
+        MoveTo(kPuzzleLeft + kCell * cell.column + kCell / 2,
+               kPuzzleTop + kCell * cell.row + kCell / 2);
     }
     void PressAt(const JigsawCell& cell, int32_t button = 0) {
         MoveOver(cell);
@@ -164,8 +165,8 @@ protected:
             }
             // Off a cell's centre, the position shows as a fraction.
             std::ostringstream place;
-            place << name << "@" << (x - kLeft - kCell / 2) / kCell << ","
-                  << (y - kTop - kCell / 2) / kCell;
+            place << name << "@" << (x - kPuzzleLeft - kCell / 2) / kCell << ","
+                  << (y - kPuzzleTop - kCell / 2) / kCell;
             played.push_back(place.str());
         }
         effects::EffectLayer::Destroy();
@@ -255,9 +256,9 @@ TEST_F(JigsawTest, FixedPiecesRefuseOtherButtonsAndEdgesDoNothingAndASelfSwapPla
     // the panel around the puzzle do nothing.
     PressAt(Misplaced().back(), 1);
     PressAt(Misplaced().back(), 2);
-    for (const auto& [x, y] : {std::pair<int32_t, int32_t>{kLeft + 540, kTop + 45},
-                               {kLeft + 45, kTop + 450},
-                               {kLeft - 10, kTop + 45}}) {
+    for (const auto& [x, y] : {std::pair<int32_t, int32_t>{kPuzzleLeft + 540, kPuzzleTop + 45},
+                               {kPuzzleLeft + 45, kPuzzleTop + 450},
+                               {kPuzzleLeft - 10, kPuzzleTop + 45}}) {
         MoveTo(x, y);
         Press();
         Release();
@@ -288,7 +289,7 @@ TEST_F(JigsawTest, TheFaintPictureLiesUnderThePiecesAndTheBordersShowSelectionAn
     PressAt(chosen);
     MoveOver(pointed);
     // The pointer leaving the puzzle keeps the last cell it was over.
-    MoveTo(kLeft - 10, kTop - 5);
+    MoveTo(kPuzzleLeft - 10, kPuzzleTop - 5);
     EXPECT_EQ(pointed, Puzzle().hover);
 
     device_.tiles.clear();

@@ -11,9 +11,9 @@
 namespace {
 
 // Writes down its hooks and stops itself after a given number of steps.
-class ScriptedApplication : public platform::Application {
+class HookRecordingApplication : public platform::Application {
 public:
-    explicit ScriptedApplication(int steps_before_stop) : steps_left_(steps_before_stop) {}
+    explicit HookRecordingApplication(int steps_before_stop) : steps_left_(steps_before_stop) {}
 
     void StartUp() override { hooks.push_back("StartUp"); }
     void Step() override {
@@ -34,17 +34,17 @@ private:
 
 TEST(ApplicationTest, TakesThePlatformInstalledAtConstruction) {
     platform::Platform::Destroy();
-    ScriptedApplication without(1);
+    HookRecordingApplication without(1);
     EXPECT_EQ(without.GetPlatform(), nullptr);
 
     platformtest::RecordingPlatform& recorder = platformtest::InstalledRecorder();
-    ScriptedApplication with(1);
+    HookRecordingApplication with(1);
     EXPECT_EQ(with.GetPlatform(), &recorder);
     EXPECT_TRUE(with.IsRunning());
 }
 
 TEST(ApplicationTest, RunCallsTheHooksInOrderUntilStopped) {
-    ScriptedApplication application(3);
+    HookRecordingApplication application(3);
     application.Run();
     const std::vector<std::string> expected = {"StartUp", "Step", "Step", "Step", "ShutDown"};
     EXPECT_EQ(application.hooks, expected);

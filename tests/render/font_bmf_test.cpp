@@ -39,15 +39,6 @@ Quad QuadAt(const TextMesh& mesh, int index) {
     return {v[0].x, v[0].y, v[2].x, v[2].y, v[0].u, v[0].v, v[2].u, v[2].v};
 }
 
-bool HasLine(const testsupport::LogCapture& log, const std::string& line) {
-    return std::find(log.Lines().begin(), log.Lines().end(), line) != log.Lines().end();
-}
-
-bool HasLineStarting(const testsupport::LogCapture& log, const std::string& start) {
-    return std::any_of(log.Lines().begin(), log.Lines().end(),
-                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
-}
-
 class FontBMFTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -210,8 +201,8 @@ TEST_F(FontBMFTest, TheBitmapComesFromTheFontFilesFolder) {
     core::ptr<FontBMF> font = Font(R"(<font filename="f.png"><char id="65"/></font>)");
     EXPECT_EQ(device_.decoded, std::vector<std::string>{"data/fonts/f.png"});
     EXPECT_NE(font->GetTexture(), nullptr);
-    EXPECT_TRUE(HasLine(log, "Loading font bitmap from: data/fonts/f.png"));
-    EXPECT_TRUE(HasLineStarting(log, "Font loaded in "));
+    EXPECT_TRUE(log.Has("Loading font bitmap from: data/fonts/f.png"));
+    EXPECT_TRUE(log.HasLineStarting("Font loaded in "));
 
     // A name without a folder names the bitmap alone.
     const std::string xml = R"(<font filename="g.png"/>)";
@@ -284,9 +275,9 @@ TEST_P(DamagedFontTest, IsLoggedAndKeepsWhatIsSound) {
                          : Font(c.xml);
 
     if (c.line != nullptr) {
-        EXPECT_TRUE(HasLineStarting(log, c.line)) << c.line;
+        EXPECT_TRUE(log.HasLineStarting(c.line)) << c.line;
     } else {
-        EXPECT_FALSE(HasLineStarting(log, "Font loaded in "));
+        EXPECT_FALSE(log.HasLineStarting("Font loaded in "));
     }
     EXPECT_EQ(font->GetTextWidth("A"), c.glyph_read ? 8.0f : 0.0f);
     EXPECT_EQ(font->GetTextWidth("B"), 0.0f);  // never soundly defined

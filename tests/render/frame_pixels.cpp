@@ -8,14 +8,16 @@
 
 namespace rendertest {
 
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel) {
+    return out << "(" << pixel.r << ", " << pixel.g << ", " << pixel.b << ")";
+}
+
 ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected) {
     if (std::abs(actual.r - expected.r) <= 2 && std::abs(actual.g - expected.g) <= 2 &&
         std::abs(actual.b - expected.b) <= 2) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not (" << expected.r
-           << ", " << expected.g << ", " << expected.b << ")";
+    return ::testing::AssertionFailure() << actual << " is not " << expected;
 }
 
 FramePixels::FramePixels(render::RenderGL& device) : rgba_(800 * 600 * 4, 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace render {
@@ -12,7 +13,19 @@ namespace rendertest {
 
 struct Pixel {
     int r, g, b;
+    bool operator==(const Pixel& other) const {
+        return r == other.r && g == other.g && b == other.b;
+    }
 };
+
+std::ostream& operator<<(std::ostream& out, const Pixel& pixel);
+
+constexpr Pixel kBlack{0, 0, 0};
+constexpr Pixel kRed{255, 0, 0};
+constexpr Pixel kGreen{0, 255, 0};
+constexpr Pixel kBlue{0, 0, 255};
+constexpr Pixel kYellow{255, 255, 0};
+constexpr Pixel kWhite{255, 255, 255};
 
 // Within the rounding that blending differs by from driver to driver.
 ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected);

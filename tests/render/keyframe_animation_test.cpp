@@ -19,7 +19,7 @@ using Transform = KeyframeAnimation::Transform;
 constexpr float kEpsilon = 1e-5f;
 
 // The animation read from the root element of the text.
-KeyframeAnimation FromXml(const std::string& xml) {
+KeyframeAnimation KeyframesFromXml(const std::string& xml) {
     TiXmlDocument document;
     document.Parse(xml.c_str());
     EXPECT_FALSE(document.Error()) << document.ErrorDesc();
@@ -74,7 +74,7 @@ class KeyframeTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(KeyframeTimeTest, ScaleFollowsTheKeysAroundTheTime) {
     const TimeCase& c = GetParam();
-    const KeyframeAnimation animation = FromXml(Growing(c.attributes));
+    const KeyframeAnimation animation = KeyframesFromXml(Growing(c.attributes));
     const Transform out = At(animation, c.time);
     ExpectPoint(out.matrix, {1.0f, 1.0f}, {c.scale, c.scale});
     EXPECT_EQ(out.color.a, 1.0f);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"loop='on'", 1250, 2.0f}, TimeCase{"loop='false'", 1250, 2.0f}));
 
 TEST(KeyframeAnimationTest, BeforeTheFirstKeyNothingIsTransformedOrTinted) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine><key tm='100'><scale x='3' y='3'/><color value='ff000080'/></key>"
         "<key tm='200'><scale x='3' y='3'/></key></affine>");
     for (uint32_t time : {0u, 50u, 99u}) {
@@ -117,7 +117,7 @@ TEST(KeyframeAnimationTest, WithoutAPairOfKeysEveryTimeGivesIdentityAndWhite) {
     };
     for (const char* xml : documents) {
         SCOPED_TRACE(xml);
-        const KeyframeAnimation animation = FromXml(xml);
+        const KeyframeAnimation animation = KeyframesFromXml(xml);
         for (uint32_t time : {0u, 250u, 300u, 100000u}) {
             ExpectIdentityAndWhite(At(animation, time));
         }
@@ -125,7 +125,7 @@ TEST(KeyframeAnimationTest, WithoutAPairOfKeysEveryTimeGivesIdentityAndWhite) {
 }
 
 TEST(KeyframeAnimationTest, LoopWithoutLengthHoldsItsFirstKey) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine loop='true'><key tm='0'><scale x='2' y='2'/></key>"
         "<key tm='0'><scale x='5' y='5'/></key></affine>");
     EXPECT_EQ(animation.GetLength(), 0u);
@@ -137,7 +137,7 @@ TEST(KeyframeAnimationTest, LoopWithoutLengthHoldsItsFirstKey) {
 
 TEST(KeyframeAnimationTest, KeyWithoutScaleShrinksTheImageToAPoint) {
     const KeyframeAnimation animation =
-        FromXml("<affine><key tm='0'><scale x='1' y='1'/></key><key tm='100'/></affine>");
+        KeyframesFromXml("<affine><key tm='0'><scale x='1' y='1'/></key><key tm='100'/></affine>");
     ExpectPoint(At(animation, 50).matrix, {4.0f, 2.0f}, {2.0f, 1.0f});
     ExpectPoint(At(animation, 100).matrix, {4.0f, 2.0f}, {0.0f, 0.0f});
 }
@@ -146,14 +146,14 @@ TEST(KeyframeAnimationTest, ScalesThenMovesThenTurnsAboutThePivot) {
     const std::string key =
         "<scale x='2' y='2'/><move x='1' y='0'/><angle value='90'/><pivot x='10' y='0'/>";
     const KeyframeAnimation animation =
-        FromXml("<affine><key tm='0'>" + key + "</key><key tm='10'>" + key + "</key></affine>");
+        KeyframesFromXml("<affine><key tm='0'>" + key + "</key><key tm='10'>" + key + "</key></affine>");
     // (1, 0) scaled to (2, 0), moved to (3, 0), then a clockwise quarter turn
     // about (10, 0) on a y-down screen.
     ExpectPoint(At(animation, 5).matrix, {1.0f, 0.0f}, {10.0f, -7.0f});
 }
 
 TEST(KeyframeAnimationTest, QuarterTurnAboutTheOriginIsClockwiseOnTheScreen) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine><key><scale x='1' y='1'/><angle value='90'/></key>"
         "<key tm='1000'><scale x='1' y='1'/><angle value='90'/></key></affine>");
     EXPECT_FLOAT_EQ(animation.GetKeys()[0].angle, 1.5707964f);
@@ -161,7 +161,7 @@ TEST(KeyframeAnimationTest, QuarterTurnAboutTheOriginIsClockwiseOnTheScreen) {
 }
 
 TEST(KeyframeAnimationTest, PivotIsTheLaterKeysWholeWay) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine><key tm='0'><scale x='1' y='1'/><angle value='180'/><pivot x='0' y='0'/></key>"
         "<key tm='1000'><scale x='1' y='1'/><angle value='180'/><pivot x='10' y='0'/></key>"
         "</affine>");
@@ -174,7 +174,7 @@ TEST(KeyframeAnimationTest, PivotIsTheLaterKeysWholeWay) {
 }
 
 TEST(KeyframeAnimationTest, ColourAndAngleAreInterpolated) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine><key tm='0'><scale x='1' y='1'/></key>"
         "<key tm='1000'><scale x='1' y='1'/><angle value='180'/>"
         "<color value='ffffff80'/></key></affine>");
@@ -186,7 +186,7 @@ TEST(KeyframeAnimationTest, ColourAndAngleAreInterpolated) {
 }
 
 TEST(KeyframeAnimationTest, ReadsKeysWithTheirDefaultsAndOnlyTheFirstChildOfEachTag) {
-    const KeyframeAnimation animation = FromXml(
+    const KeyframeAnimation animation = KeyframesFromXml(
         "<affine loop='true' delay='40'>"
         "<key tm='250'><scale x='3'/><scale x='9' y='9'/><move y='-2'/>"
         "<angle/><pivot x='4' y='5'/><color/></key>"
@@ -221,7 +221,7 @@ TEST(KeyframeAnimationTest, ReadsKeysWithTheirDefaultsAndOnlyTheFirstChildOfEach
 TEST(KeyframeAnimationTest, BadTimesReadAsZeroWithALogLine) {
     testsupport::LogCapture log;
     const KeyframeAnimation animation =
-        FromXml("<affine delay='soon'><key tm='later'/><key tm='12ms'/></affine>");
+        KeyframesFromXml("<affine delay='soon'><key tm='later'/><key tm='12ms'/></affine>");
     EXPECT_EQ(animation.GetDelay(), 0u);
     ASSERT_EQ(animation.GetKeys().size(), 2u);
     EXPECT_EQ(animation.GetKeys()[0].tm, 0u);
@@ -232,7 +232,7 @@ TEST(KeyframeAnimationTest, BadTimesReadAsZeroWithALogLine) {
 }
 
 TEST(KeyframeAnimationTest, CopiesAndSharedUsersEvaluateAlike) {
-    const KeyframeAnimation original = FromXml(Growing("loop='true'"));
+    const KeyframeAnimation original = KeyframesFromXml(Growing("loop='true'"));
     const KeyframeAnimation copy = original;
     for (uint32_t time : {0u, 333u, 1000u, 1777u}) {
         SCOPED_TRACE(time);

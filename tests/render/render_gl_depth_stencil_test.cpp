@@ -17,12 +17,12 @@
 // asks for first.
 namespace {
 
+using rendertest::kBlack;
+using rendertest::kRed;
+
 using render::DepthStencil;
 using rendertest::Near;
 using rendertest::Pixel;
-
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kRed{255, 0, 0};
 
 std::vector<std::string> InfoLines(const testsupport::LogCapture& log) {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame_pixels.h"
 #include "gl_test_device.h"
 #include "math/matrix4.h"
 #include "platform/platform.h"
@@ -23,28 +24,14 @@
 // What the GL device draws, read back from the target of a private X server.
 namespace {
 
+using rendertest::kBlack;
+using rendertest::kRed;
+using rendertest::kWhite;
+using rendertest::Near;
+using rendertest::Pixel;
+
 using render::BlendMode;
 
-struct Pixel {
-    int r, g, b;
-};
-
-std::ostream& operator<<(std::ostream& out, const Pixel& p) {
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
-}
-
-// Blending rounds differently from driver to driver.
-::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected) {
-    if (std::abs(actual.r - expected.r) <= 2 && std::abs(actual.g - expected.g) <= 2 &&
-        std::abs(actual.b - expected.b) <= 2) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << actual << " is not " << expected;
-}
-
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kRed{255, 0, 0};
-constexpr Pixel kWhite{255, 255, 255};
 const math::Color kRedColour(1, 0, 0, 1);
 const math::Color kWhiteColour(1, 1, 1, 1);
 

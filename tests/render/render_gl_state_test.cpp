@@ -4,6 +4,7 @@
 #include "math/rect.h"
 #include "render/render_gl.h"
 #include "support/log_capture.h"
+#include "support/rect_edges.h"
 
 // The device's own bookkeeping, which needs no window: without a context the
 // state is kept and nothing reaches the graphics library.
@@ -11,12 +12,7 @@ namespace {
 
 using render::RenderGL;
 
-void ExpectRect(const math::Rect& r, float left, float top, float right, float bottom) {
-    EXPECT_FLOAT_EQ(r.left, left);
-    EXPECT_FLOAT_EQ(r.top, top);
-    EXPECT_FLOAT_EQ(r.right, right);
-    EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
+using testsupport::ExpectRect;
 
 TEST(RenderGLStateTest, WithoutDeviceFramesAndResetsDoNothing) {
     testsupport::LogCapture log;

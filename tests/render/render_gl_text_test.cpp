@@ -134,17 +134,17 @@ protected:
     std::vector<unsigned char> frame_;
 };
 
-struct Alignment {
+struct GlAlignment {
     const char* name;
     int32_t align;
 };
 
-void PrintTo(const Alignment& alignment, std::ostream* out) {
+void PrintTo(const GlAlignment& alignment, std::ostream* out) {
     *out << alignment.name;
 }
 
 class RenderGLTextAlignmentTest : public RenderGLTextTest,
-                                  public ::testing::WithParamInterface<Alignment> {};
+                                  public ::testing::WithParamInterface<GlAlignment> {};
 
 TEST_P(RenderGLTextAlignmentTest, ImmediateTextInksOnlyItsGlyphRects) {
     render::Render* front = render::Render::Instance();
@@ -175,9 +175,9 @@ TEST_P(RenderGLTextAlignmentTest, ImmediateTextInksOnlyItsGlyphRects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligns, RenderGLTextAlignmentTest,
-                         ::testing::Values(Alignment{"left", render::Render::kAlignLeft},
-                                           Alignment{"right", render::Render::kAlignRight},
-                                           Alignment{"center", render::Render::kAlignCenter}),
+                         ::testing::Values(GlAlignment{"left", render::Render::kAlignLeft},
+                                           GlAlignment{"right", render::Render::kAlignRight},
+                                           GlAlignment{"center", render::Render::kAlignCenter}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderGLTextTest, ATextMeshInksOnlyItsGlyphQuads) {

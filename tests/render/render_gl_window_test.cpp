@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_pixels.h"
 #include "gl_test_window.h"
 #include "platform/platform.h"
 #include "render/ortho_projection.h"
@@ -19,19 +20,11 @@
 // The GL device on a real window of a private X server with software GL.
 namespace {
 
+using rendertest::kBlack;
+using rendertest::kGreen;
+using rendertest::Pixel;
+
 using render::RenderGL;
-
-struct Pixel {
-    int r, g, b;
-    bool operator==(const Pixel& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Pixel& p) {
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
-}
-
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kGreen{0, 255, 0};
 
 class RenderGLWindowTest : public ::testing::Test {
 protected:
@@ -155,27 +148,23 @@ protected:
     RenderGLWideScreenTest() : RenderGLWindowTest("1280x720x24", true) {}
 };
 
-bool HasLine(const testsupport::LogCapture& log, const std::string& prefix) {
-    return std::any_of(log.Lines().begin(), log.Lines().end(),
-                       [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-}
-
 TEST_F(RenderGLWindowTest, InitLogsTheAdapterAndTheMode) {
     testsupport::LogCapture log;
     Open(false);
-    EXPECT_TRUE(HasLine(log, "Desktop Mode: 1024 x 768 x "));
-    EXPECT_TRUE(HasLine(log, "GL Driver: "));
-    EXPECT_TRUE(HasLine(log, "Description: "));
-    EXPECT_TRUE(HasLine(log, "Version: "));
-    EXPECT_TRUE(HasLine(log, "Mode: 800 x 600 x "));
-    EXPECT_FALSE(HasLine(log, "Error: Can't get device caps")) << "software GL gives 2.1 or later";
+    EXPECT_TRUE(log.HasLineStarting("Desktop Mode: 1024 x 768 x "));
+    EXPECT_TRUE(log.HasLineStarting("GL Driver: "));
+    EXPECT_TRUE(log.HasLineStarting("Description: "));
+    EXPECT_TRUE(log.HasLineStarting("Version: "));
+    EXPECT_TRUE(log.HasLineStarting("Mode: 800 x 600 x "));
+    EXPECT_FALSE(log.HasLineStarting("Error: Can't get device caps"))
+        << "software GL gives 2.1 or later";
 }
 
 TEST_F(RenderGLWindowTest, InitFailsWhenThePlatformHasNoWindow) {
     platform::Platform::Destroy();  // the front end now has no implementation at all
     testsupport::LogCapture log;
     EXPECT_FALSE(device_->Init(800, 600, 32, false));
-    EXPECT_TRUE(HasLine(log, "Can't create GL device"));
+    EXPECT_TRUE(log.HasLineStarting("Can't create GL device"));
 }
 
 TEST_F(RenderGLWindowTest, ClearGivesOpaqueBlackAndTheFrameIsDrawnYDown) {

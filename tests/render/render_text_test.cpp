@@ -66,18 +66,18 @@ TEST_F(RenderTextTest, WidthIsTheSumOfScaledBitmapWidths) {
     EXPECT_EQ(front->GetTextWidth(font_.get(), 32, ""), 0.0f);
 }
 
-struct Alignment {
+struct TextAlignment {
     const char* name;
     int32_t align;
     float first_left;
 };
 
-void PrintTo(const Alignment& alignment, std::ostream* out) {
+void PrintTo(const TextAlignment& alignment, std::ostream* out) {
     *out << alignment.name;
 }
 
 class RenderTextAlignmentTest : public RenderTextTest,
-                                public ::testing::WithParamInterface<Alignment> {};
+                                public ::testing::WithParamInterface<TextAlignment> {};
 
 TEST_P(RenderTextAlignmentTest, GlyphsSitSideBySideFromTheAlignedStart) {
     const math::Color colour(0.5f, 1.0f, 0.0f, 1.0f);
@@ -95,10 +95,10 @@ TEST_P(RenderTextAlignmentTest, GlyphsSitSideBySideFromTheAlignedStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligns, RenderTextAlignmentTest,
-                         ::testing::Values(Alignment{"left", Render::kAlignLeft, 100},
-                                           Alignment{"right", Render::kAlignRight, 52},
-                                           Alignment{"center", Render::kAlignCenter, 76},
-                                           Alignment{"unknown", 7, 100}),
+                         ::testing::Values(TextAlignment{"left", Render::kAlignLeft, 100},
+                                           TextAlignment{"right", Render::kAlignRight, 52},
+                                           TextAlignment{"center", Render::kAlignCenter, 76},
+                                           TextAlignment{"unknown", 7, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderTextTest, EveryFormDrawsTheSameAndHighBytesUseTheirOwnGlyphs) {

@@ -7,6 +7,7 @@
 #include "render/base_texture.h"
 #include "render/bitmap.h"
 #include "render/proxy_texture.h"
+#include "support/rect_edges.h"
 
 // Packing of images into texture pages, which needs no graphics library.
 namespace {
@@ -24,12 +25,7 @@ public:
     int blits = 0;
 };
 
-void ExpectRect(const math::Rect& r, float left, float top, float right, float bottom) {
-    EXPECT_FLOAT_EQ(r.left, left);
-    EXPECT_FLOAT_EQ(r.top, top);
-    EXPECT_FLOAT_EQ(r.right, right);
-    EXPECT_FLOAT_EQ(r.bottom, bottom);
-}
+using testsupport::ExpectRect;
 
 bool Apart(const math::Rect& a, const math::Rect& b) {
     return a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;

@@ -23,14 +23,14 @@
 // window of a private X server and read back.
 namespace {
 
+using rendertest::kBlue;
+using rendertest::kGreen;
+using rendertest::kRed;
+using rendertest::kWhite;
+using rendertest::kYellow;
+
 using rendertest::Near;
 using rendertest::Pixel;
-
-constexpr Pixel kWhite{255, 255, 255};
-constexpr Pixel kRed{255, 0, 0};
-constexpr Pixel kGreen{0, 255, 0};
-constexpr Pixel kBlue{0, 0, 255};
-constexpr Pixel kYellow{255, 255, 0};
 
 constexpr uint32_t kRedTexel = 0xFFFF0000u;
 constexpr uint32_t kGreenTexel = 0xFF00FF00u;

@@ -1,5 +1,6 @@
 #include "support/log_capture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/log.h"
@@ -26,6 +27,21 @@ LogCapture::LogCapture() {
 
 LogCapture::~LogCapture() {
     core::Log::Instance()->SetWriter(nullptr);
+}
+
+bool LogCapture::Has(const std::string& line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
+bool LogCapture::HasLineStarting(const std::string& start) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+bool LogCapture::HasLineWith(const std::string& part) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
 }
 
 }  // namespace testsupport

@@ -15,6 +15,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const { return lines_; }
+    // Some line is exactly this, begins with it, or holds it.
+    bool Has(const std::string& line) const;
+    bool HasLineStarting(const std::string& start) const;
+    bool HasLineWith(const std::string& part) const;
 
 private:
     std::vector<std::string> lines_;

@@ -15,7 +15,7 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+constexpr int kManagerStartTimeoutMs = 10000;
 constexpr int kPollMs = 10;
 
 }  // namespace
@@ -39,7 +39,7 @@ WindowManager::WindowManager() {
         error_ = "cannot start the window manager";
         return;
     }
-    for (int waited = 0; waited < kStartTimeoutMs; waited += kPollMs) {
+    for (int waited = 0; waited < kManagerStartTimeoutMs; waited += kPollMs) {
         if (access(ready.c_str(), F_OK) == 0) {
             pid_ = child;
             return;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstDisplay = 100;
 constexpr int kDisplaySpread = 400;
 constexpr int kAttempts = 20;
-constexpr int kStartTimeoutMs = 10000;
+constexpr int kServerStartTimeoutMs = 10000;
 
 std::string FindOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -47,7 +47,7 @@ bool DisplayInUse(int number) {
 std::string ReadReadyLine(int fd) {
     std::string text;
     pollfd waiting{fd, POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&waiting, 1, kStartTimeoutMs) > 0) {
+    while (text.find('\n') == std::string::npos && poll(&waiting, 1, kServerStartTimeoutMs) > 0) {
         char buffer[32];
         const ssize_t got = read(fd, buffer, sizeof(buffer));
         if (got <= 0) {

@@ -7,6 +7,7 @@
 
 #include "art/canvas.h"
 #include "art/orb.h"
+#include "art/palette.h"
 #include "art/shapes.h"
 #include "art/symbols.h"
 
@@ -14,10 +15,9 @@ namespace art {
 
 namespace {
 
-const int kCell = 30;
+const int kBallCell = 30;
 const int kFrames = 8;
-const float kRadius = 12.5f;
-const float kPi = static_cast<float>(M_PI);
+const float kBallRadius = 12.5f;
 
 enum class Surface { kGloss, kRainbow, kRainbowRim, kStone, kCoin };
 
@@ -40,14 +40,6 @@ struct Pose {
     float shine = -9;     // position of the light band across the ball
     float mark_turn = 0;  // radians
 };
-
-Rgba Hue(float turns) {
-    auto channel = [&](float offset) {
-        float v = std::fabs(std::fmod(turns * 6 + offset, 6.0f) - 3.0f) - 1.0f;
-        return std::clamp(v, 0.0f, 1.0f);
-    };
-    return {channel(0), channel(4), channel(2), 1};
-}
 
 // A fixed pattern of soft speckles for the stone surface.
 float Speckle(int x, int y) {
@@ -103,13 +95,13 @@ Rgba Shade(const Look& look, const Rgba& colour, float lx, float ly) {
 }
 
 void DrawBall(Canvas& frame, float left, float top, const Look& look, const Pose& pose) {
-    float cx = left + kCell * 0.5f;
-    float cy = top + kCell * 0.5f - pose.lift;
-    float rx = kRadius * pose.scale_x;
-    float ry = kRadius * pose.scale_y;
+    float cx = left + kBallCell * 0.5f;
+    float cy = top + kBallCell * 0.5f - pose.lift;
+    float rx = kBallRadius * pose.scale_x;
+    float ry = kBallRadius * pose.scale_y;
     float rmin = std::min(rx, ry);
-    for (int y = static_cast<int>(top); y < static_cast<int>(top) + kCell; ++y) {
-        for (int x = static_cast<int>(left); x < static_cast<int>(left) + kCell; ++x) {
+    for (int y = static_cast<int>(top); y < static_cast<int>(top) + kBallCell; ++y) {
+        for (int x = static_cast<int>(left); x < static_cast<int>(left) + kBallCell; ++x) {
             float lx = (x + 0.5f - cx) / rx;
             float ly = (y + 0.5f - cy) / ry;
             float len = std::sqrt(lx * lx + ly * ly);
@@ -190,10 +182,10 @@ std::vector<std::vector<Pose>> StatePoses() {
 
 bool WriteSheet(const std::string& path, const Look& look) {
     static const std::vector<std::vector<Pose>> rows = StatePoses();
-    Canvas sheet(kCell * kFrames, kCell * static_cast<int>(rows.size()));
+    Canvas sheet(kBallCell * kFrames, kBallCell * static_cast<int>(rows.size()));
     for (size_t row = 0; row < rows.size(); ++row) {
         for (size_t i = 0; i < rows[row].size(); ++i) {
-            DrawBall(sheet, static_cast<float>(i * kCell), static_cast<float>(row * kCell), look,
+            DrawBall(sheet, static_cast<float>(i * kBallCell), static_cast<float>(row * kBallCell), look,
                      rows[row][i]);
         }
     }

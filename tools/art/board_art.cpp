@@ -11,25 +11,24 @@ namespace art {
 
 namespace {
 
-const int kCell = 30;
+const int kBoardCell = 30;
 const int kColumns = 22;
 const int kRows = 16;
-const float kPi = static_cast<float>(M_PI);
 
 // Gentle light across the whole board so the cells don't look stamped.
 float BoardSheen(int x, int y) {
-    float u = static_cast<float>(x) / (kColumns * kCell) - 0.5f;
-    float v = static_cast<float>(y) / (kRows * kCell) - 0.5f;
+    float u = static_cast<float>(x) / (kColumns * kBoardCell) - 0.5f;
+    float v = static_cast<float>(y) / (kRows * kBoardCell) - 0.5f;
     return 1.06f - 0.22f * (u * u + v * v) + 0.03f * std::sin((u - v) * 5.0f);
 }
 
 bool WriteBase(const std::string& path) {
-    Canvas board(kColumns * kCell, kRows * kCell);
+    Canvas board(kColumns * kBoardCell, kRows * kBoardCell);
     const Rgba slate = {0.15f, 0.18f, 0.26f, 1};
     for (int y = 0; y < board.Height(); ++y) {
         for (int x = 0; x < board.Width(); ++x) {
-            int cx = x % kCell, cy = y % kCell;
-            bool odd = ((x / kCell) + (y / kCell)) % 2 != 0;
+            int cx = x % kBoardCell, cy = y % kBoardCell;
+            bool odd = ((x / kBoardCell) + (y / kBoardCell)) % 2 != 0;
             Rgba c = Scaled(slate, (odd ? 0.93f : 1.0f) * BoardSheen(x, y));
             if (cx == 0 || cy == 0) {
                 c = Scaled(c, 0.78f);
@@ -49,7 +48,7 @@ Rgba PlateColour(float cx, float cy, int plates) {
     static const Rgba kPlateColours[3] = {
         {0.88f, 0.78f, 0.58f, 1}, {0.95f, 0.64f, 0.22f, 1}, {0.80f, 0.34f, 0.18f, 1}};
     const Rgba& base = kPlateColours[plates - 1];
-    const float centre = kCell * 0.5f;
+    const float centre = kBoardCell * 0.5f;
     float r = 0, g = 0, b = 0, a = 0;
     const int kSamples = 4;
     for (int sy = 0; sy < kSamples; ++sy) {
@@ -59,14 +58,14 @@ Rgba PlateColour(float cx, float cy, int plates) {
             if (depth <= 0) {
                 continue;
             }
-            float k = 1.1f - 0.16f * p.y / kCell;
+            float k = 1.1f - 0.16f * p.y / kBoardCell;
             if (depth < 1.7f) {
-                bool lit = std::min(p.x, p.y) < std::min(kCell - p.x, kCell - p.y);
+                bool lit = std::min(p.x, p.y) < std::min(kBoardCell - p.x, kBoardCell - p.y);
                 k = lit ? 1.3f : 0.66f;
             }
             if (depth > 0.9f) {
                 // Distance from the nearest corner along both edges.
-                float u = std::min(p.x, kCell - p.x), v = std::min(p.y, kCell - p.y);
+                float u = std::min(p.x, kBoardCell - p.x), v = std::min(p.y, kBoardCell - p.y);
                 for (int i = 0; i < plates; ++i) {
                     float t = u + v - (5.6f + 3.0f * i);
                     if (t > -0.75f && t < 0.7f) {
@@ -92,11 +91,11 @@ Rgba PlateColour(float cx, float cy, int plates) {
 // Plates of one strength over the whole board, for the view to cut cell by
 // cell; the board shows through the seams between neighbouring plates.
 bool WritePlates(const std::string& path, int plates) {
-    Canvas board(kColumns * kCell, kRows * kCell);
+    Canvas board(kColumns * kBoardCell, kRows * kBoardCell);
     const Rgba seam = {0.1f, 0.1f, 0.12f, 1};
     for (int y = 0; y < board.Height(); ++y) {
         for (int x = 0; x < board.Width(); ++x) {
-            Rgba c = PlateColour(static_cast<float>(x % kCell), static_cast<float>(y % kCell), plates);
+            Rgba c = PlateColour(static_cast<float>(x % kBoardCell), static_cast<float>(y % kBoardCell), plates);
             c = Mix(seam, Scaled(c, BoardSheen(x, y)), c.a);
             c.a = 1;
             board.Set(x, y, c);
@@ -108,9 +107,9 @@ bool WritePlates(const std::string& path, int plates) {
 // One whole plate, drawn over each plated cell and lifted off by the
 // plate-removal effects.
 bool WritePlateOverlay(const std::string& path, int plates) {
-    Canvas cell(kCell, kCell);
-    for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
+    Canvas cell(kBoardCell, kBoardCell);
+    for (int y = 0; y < kBoardCell; ++y) {
+        for (int x = 0; x < kBoardCell; ++x) {
             cell.Set(x, y, PlateColour(static_cast<float>(x), static_cast<float>(y), plates));
         }
     }
@@ -125,16 +124,16 @@ bool WriteFrameTile(const std::string& path, const std::vector<Side>& existing) 
     const float kRail = 9.0f;
     const Vec2 offsets[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     const Rgba wood = {0.58f, 0.38f, 0.2f, 1};
-    Canvas tile(kCell, kCell);
-    for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
+    Canvas tile(kBoardCell, kBoardCell);
+    for (int y = 0; y < kBoardCell; ++y) {
+        for (int x = 0; x < kBoardCell; ++x) {
             Vec2 p = {x + 0.5f, y + 0.5f};
             float best = 1e9f;
             Vec2 away = {0, 0};
             for (Side side : existing) {
-                Vec2 lo = {offsets[side].x * kCell, offsets[side].y * kCell};
-                Vec2 nearest = {std::clamp(p.x, lo.x, lo.x + kCell),
-                                std::clamp(p.y, lo.y, lo.y + kCell)};
+                Vec2 lo = {offsets[side].x * kBoardCell, offsets[side].y * kBoardCell};
+                Vec2 nearest = {std::clamp(p.x, lo.x, lo.x + kBoardCell),
+                                std::clamp(p.y, lo.y, lo.y + kBoardCell)};
                 float d = std::hypot(p.x - nearest.x, p.y - nearest.y);
                 if (d < best) {
                     best = d;
@@ -194,7 +193,7 @@ bool WriteFrameTiles(const std::string& dir) {
 // A steel bracket around the cell and a padlock in its lower right corner,
 // leaving the ball's own mark in sight.
 bool WriteLock(const std::string& path) {
-    Canvas cell(kCell, kCell);
+    Canvas cell(kBoardCell, kBoardCell);
     const Rgba steel = {0.78f, 0.82f, 0.88f, 0.85f};
     FillShape(
         cell, 15, 15, 1,
@@ -219,11 +218,11 @@ bool WriteLock(const std::string& path) {
 
 // Pulsing inset glow marking a cell that still holds a plate.
 bool WriteHighlight(const std::string& path, const Rgba& colour, float strength) {
-    Canvas sheet(kCell * 8, kCell);
+    Canvas sheet(kBoardCell * 8, kBoardCell);
     for (int i = 0; i < 8; ++i) {
         float pulse = 0.5f + 0.5f * std::sin(2 * kPi * i / 8);
         float alpha = strength * (0.45f + 0.45f * pulse);
-        float cx = i * kCell + 15.0f;
+        float cx = i * kBoardCell + 15.0f;
         FillShape(
             sheet, cx, 15, 1,
             [](Vec2 p) {

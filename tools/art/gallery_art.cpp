@@ -20,12 +20,12 @@ using namespace palette;
 
 // 6 x 5 tiles of 160 pixels: the jigsaw's grid, and the largest picture a
 // texture page holds comfortably.
-constexpr int kW = 960, kH = 800;
+constexpr int kGalleryW = 960, kGalleryH = 800;
 constexpr int kSmallW = 240, kSmallH = 200;
 
 // Dawn over still water: a low sun behind mauve hills, lilies and reeds.
 Canvas MorningPond() {
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGalleryW, kGalleryH);
     const float horizon = 470;
     PaintSky(canvas, {Hex(0x8e9ccc), Hex(0xd9a7b4), Hex(0xf7c29a), Hex(0xffe6b8)}, horizon);
     PaintGlow(canvas, 610, 400, 420, Hex(0xfff3d9), 0.55f);
@@ -90,19 +90,19 @@ Canvas MorningPond() {
 // Centre line and half width of the garden's path, which winds from the
 // foot of the picture to the far hills.
 float PathCentre(float y) {
-    const float t = (y - 430) / (kH - 430.0f);
+    const float t = (y - 430) / (kGalleryH - 430.0f);
     return 480 + 140 * std::sin(t * 3.77f) * t;
 }
 float PathHalfWidth(float y) {
     return 4 + (y - 430) * 0.42f;
 }
 
-void PaintPath(Canvas& canvas) {
-    for (int y = 430; y < kH; ++y) {
+void PaintGalleryPath(Canvas& canvas) {
+    for (int y = 430; y < kGalleryH; ++y) {
         const float py = y + 0.5f;
         const float centre = PathCentre(py), half = PathHalfWidth(py);
         for (int x = static_cast<int>(centre - half) - 8; x < static_cast<int>(centre + half) + 9; ++x) {
-            if (x < 0 || x >= kW) {
+            if (x < 0 || x >= kGalleryW) {
                 continue;
             }
             const float edge = std::fabs(x + 0.5f - centre) - half;
@@ -116,7 +116,7 @@ void PaintPath(Canvas& canvas) {
 
 // A sunny garden: hedges and flower beds along a winding path under an arch.
 Canvas GardenPaths() {
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGalleryW, kGalleryH);
     PaintSky(canvas, {Hex(0x4f9ad0), Hex(0x8cc8e4), Hex(0xd6f0ee)}, 440);
     PaintGlow(canvas, 160, 90, 300, Hex(0xfff3d9), 0.5f);
     const float clouds[][3] = {{180, 120, 230}, {520, 80, 190}, {790, 150, 250}, {360, 230, 150}, {900, 300, 120},
@@ -135,7 +135,7 @@ Canvas GardenPaths() {
         PaintRoundTree(canvas, x, 438 + random.Between(-6, 4), random.Between(50, 80), Hex(0x4f9a54), Hex(0x6e4a2a), 500 + i);
     }
     PaintHills(canvas, {452, 6, 1.0f, 1.0f, Hex(0x84c46c), Hex(0x3f8a4e), 360});
-    PaintPath(canvas);
+    PaintGalleryPath(canvas);
     // Hedges and beds either side of the path, smaller with distance.
     const BoxLook hedge = HedgeLook(14, 0.3f, 5);
     const float arch_foot = 610;
@@ -162,7 +162,7 @@ Canvas GardenPaths() {
     PaintRoundTree(canvas, 900, 800, 380, Hex(0x4f9a54), Hex(0x6e4a2a), 552);
     // Flowers in the grass at the front.
     for (int i = 0; i < 60; ++i) {
-        const float x = random.Between(0, kW), y = random.Between(700, 800);
+        const float x = random.Between(0, kGalleryW), y = random.Between(700, 800);
         if (std::fabs(x - PathCentre(y)) < PathHalfWidth(y) + 10) {
             continue;
         }
@@ -175,16 +175,16 @@ Canvas GardenPaths() {
 // Strings of lanterns sagging across the picture.
 void PaintLanternStrings(Canvas& canvas, float y0, float sag, int count, float radius, uint64_t seed) {
     Random random(seed);
-    FillShapeIn(canvas, {0, static_cast<int>(y0) - 4, kW, static_cast<int>(y0 + sag) + 6}, 0, 0, 1,
+    FillShapeIn(canvas, {0, static_cast<int>(y0) - 4, kGalleryW, static_cast<int>(y0 + sag) + 6}, 0, 0, 1,
                 [&](Vec2 p) {
-                    const float t = p.x / kW;
+                    const float t = p.x / kGalleryW;
                     return std::fabs(p.y - (y0 + sag * 4 * t * (1 - t))) - 1.0f;
                 },
                 Hex(0x1a1f30, 0.8f));
     const Rgba colours[] = {kHoney, kRose, kHoneyLight, kTeal};
     for (int i = 0; i < count; ++i) {
         const float t = (i + 0.5f) / count;
-        const float x = t * kW, y = y0 + sag * 4 * t * (1 - t) + radius * 1.2f;
+        const float x = t * kGalleryW, y = y0 + sag * 4 * t * (1 - t) + radius * 1.2f;
         PaintLantern(canvas, x, y, radius * random.Between(0.85f, 1.1f), colours[(i + seed) % 4]);
     }
 }
@@ -192,11 +192,11 @@ void PaintLanternStrings(Canvas& canvas, float y0, float sag, int count, float r
 // Dusk at the hall: lit windows, lanterns strung before it, a terrace that
 // catches their light.
 Canvas LanternHall() {
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGalleryW, kGalleryH);
     const float ground = 520;
     PaintSky(canvas, {Hex(0x251a48), Hex(0x5a2f5e), Hex(0xc9646a), Hex(0xf2b870)}, ground);
     PaintGlow(canvas, 480, ground, 520, Hex(0xffc47a), 0.5f);
-    PaintStarField(canvas, 31, 70, {0, 0, kW, 200}, 220);
+    PaintStarField(canvas, 31, 70, {0, 0, kGalleryW, 200}, 220);
     PaintHills(canvas, {430, 50, 2.0f, 0.7f, Hex(0x5a2f60), Hex(0x4a2450), 100});
     // The hall: two roofs with upturned eaves over a long front.
     const std::vector<Vec2> lower_roof = {{90, 330}, {140, 300}, {820, 300}, {870, 330}, {900, 322},
@@ -246,18 +246,18 @@ Canvas LanternHall() {
     }
     // The terrace: slate flags in perspective, warm where the windows shine.
     const float vanish_y = 300;
-    for (int y = static_cast<int>(ground); y < kH; ++y) {
+    for (int y = static_cast<int>(ground); y < kGalleryH; ++y) {
         const float depth = 1.0f / (y + 0.5f - vanish_y);
         const float row = depth * 9000;
-        for (int x = 0; x < kW; ++x) {
+        for (int x = 0; x < kGalleryW; ++x) {
             const float across = (x + 0.5f - 480) * depth * 9;
             const float line_r = std::fabs(row - std::round(row)) / (depth * 9000 * depth * 1.0f + 1e-3f);
             const float line_c = std::fabs(across - std::round(across)) / (depth * 9 + 1e-4f);
-            Rgba c = Mix(Hex(0x45527a), Hex(0x2c3552), Smooth(ground, kH, y + 0.5f));
+            Rgba c = Mix(Hex(0x45527a), Hex(0x2c3552), Smooth(ground, kGalleryH, y + 0.5f));
             c = Scaled(c, 0.94f + 0.1f * Noise(static_cast<int>(across * 7), static_cast<int>(row * 3)));
             const float seam = std::max(Coverage(line_r - 0.8f), Coverage(line_c - 0.8f));
             c = Mix(c, Hex(0x1f2639), 0.6f * seam);
-            const float warm = std::exp(-std::pow((x - 480.0f) / 420, 2.0f)) * (1 - Smooth(ground, kH, y + 0.5f));
+            const float warm = std::exp(-std::pow((x - 480.0f) / 420, 2.0f)) * (1 - Smooth(ground, kGalleryH, y + 0.5f));
             c = Mix(c, Hex(0xf5a83a), 0.35f * warm);
             c.a = 1;
             canvas.Set(x, y, c);
@@ -285,17 +285,17 @@ Canvas LanternHall() {
 // Night on the summit: stars and falling stars over a snowy peak, a trail
 // of lanterns up its flank.
 Canvas StarfallSummit() {
-    Canvas canvas(kW, kH);
+    Canvas canvas(kGalleryW, kGalleryH);
     PaintSky(canvas, {Hex(0x0d0e2a), Hex(0x1f1a4a), Hex(0x3d2c6c), Hex(0x5a3f82)}, 640);
     // The milky way: a faint band across the sky, thick with small stars.
     for (int y = 0; y < 520; ++y) {
-        for (int x = 0; x < kW; ++x) {
+        for (int x = 0; x < kGalleryW; ++x) {
             const float d = (y + 0.5f) - (420 - (x + 0.5f) * 0.38f);
             const float cloud = 0.8f + 0.4f * std::sin(x * 0.031f + y * 0.017f) * std::sin(y * 0.043f - x * 0.012f);
             canvas.Blend(x, y, Hex(0xbfb4ff), 0.16f * std::exp(-d * d / 5000) * cloud);
         }
     }
-    PaintStarField(canvas, 17, 520, {0, 0, kW, 520}, 560);
+    PaintStarField(canvas, 17, 520, {0, 0, kGalleryW, 520}, 560);
     for (const auto& [from, to] : {std::pair<Vec2, Vec2>{{80, 40}, {210, 96}}, std::pair<Vec2, Vec2>{{420, 30}, {520, 72}},
                                    std::pair<Vec2, Vec2>{{660, 150}, {760, 194}}, std::pair<Vec2, Vec2>{{230, 210}, {300, 240}}}) {
         PaintFallingStar(canvas, from, to);
@@ -309,7 +309,7 @@ Canvas StarfallSummit() {
     PaintHills(canvas, {520, 70, 3.0f, 1.1f, Hex(0x2e2a5c), Hex(0x231f48), 140});
     const std::vector<Vec2> peak = {{80, 800}, {250, 470}, {330, 400}, {420, 250}, {470, 170}, {530, 260},
                                     {600, 300}, {700, 430}, {900, 800}};
-    FillShapeIn(canvas, {70, 160, 910, kH}, 0, 0, 1, [&](Vec2 p) { return PolygonDist(p, peak); },
+    FillShapeIn(canvas, {70, 160, 910, kGalleryH}, 0, 0, 1, [&](Vec2 p) { return PolygonDist(p, peak); },
                 [](Vec2 p, float) {
                     // The left face catches the moonlight less than the right.
                     const float face = Smooth(440, 500, p.x + (p.y - 170) * 0.1f);
@@ -346,7 +346,7 @@ Canvas StarfallSummit() {
 // The jigsaw's own picture for when no episode's picture is named: the
 // pond at dawn with the board's balls drifting over it.
 Canvas DefaultPicture() {
-    Canvas canvas = Landscape(kSkies[0], 4040, kW, kH);
+    Canvas canvas = Landscape(kSkies[0], 4040, kGalleryW, kGalleryH);
     PaintStillWater(canvas, 690);
     PaintDriftingOrbs(canvas, 4041, 36, {0, 0, 0, 0});
     Vignette(canvas, 0.35f);

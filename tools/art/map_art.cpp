@@ -17,7 +17,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int kW = 800, kH = 600;
+constexpr int kMapW = 800, kMapH = 600;
 
 // The ground of each episode at a pixel, before its scenery.
 Rgba SummitGround(float x, float y) {
@@ -49,9 +49,9 @@ float OnBank(Vec2 p) {
 
 // The four grounds, blended across soft borders down the middle.
 Canvas Grounds() {
-    Canvas canvas(kW, kH);
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
+    Canvas canvas(kMapW, kMapH);
+    for (int y = 0; y < kMapH; ++y) {
+        for (int x = 0; x < kMapW; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             const float border = Shoreline(px);
             const float lower = Smooth(border - 40, border + 40, py);
@@ -222,7 +222,7 @@ void PaintPondReeds(Canvas& canvas) {
 // garden, lit along its top and shading what lies below it.
 void PaintShore(Canvas& canvas) {
     for (int y = 250; y < 360; ++y) {
-        for (int x = 0; x < kW; ++x) {
+        for (int x = 0; x < kMapW; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             const float d = OnBank({px, py});
             if (std::fabs(d) > 20) {
@@ -259,26 +259,26 @@ std::vector<Vec2> PathPoints() {
 }
 
 // A sandy path with darker verges, painted from its distance to the line.
-void PaintPath(Canvas& canvas) {
+void PaintMapPath(Canvas& canvas) {
     const float half = 9, reach = 14;
-    std::vector<float> distance(static_cast<size_t>(kW) * kH, 1e9f);
+    std::vector<float> distance(static_cast<size_t>(kMapW) * kMapH, 1e9f);
     const std::vector<Vec2> points = PathPoints();
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec2 a = points[i], b = points[i + 1];
         const int x0 = std::max(static_cast<int>(std::min(a.x, b.x) - reach), 0);
-        const int x1 = std::min(static_cast<int>(std::max(a.x, b.x) + reach) + 1, kW);
+        const int x1 = std::min(static_cast<int>(std::max(a.x, b.x) + reach) + 1, kMapW);
         const int y0 = std::max(static_cast<int>(std::min(a.y, b.y) - reach), 0);
-        const int y1 = std::min(static_cast<int>(std::max(a.y, b.y) + reach) + 1, kH);
+        const int y1 = std::min(static_cast<int>(std::max(a.y, b.y) + reach) + 1, kMapH);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                float& d = distance[static_cast<size_t>(y) * kW + x];
+                float& d = distance[static_cast<size_t>(y) * kMapW + x];
                 d = std::min(d, SegmentDist({x + 0.5f, y + 0.5f}, a, b, 0));
             }
         }
     }
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
-            const float d = distance[static_cast<size_t>(y) * kW + x];
+    for (int y = 0; y < kMapH; ++y) {
+        for (int x = 0; x < kMapW; ++x) {
+            const float d = distance[static_cast<size_t>(y) * kMapW + x];
             if (d > reach) {
                 continue;
             }
@@ -380,7 +380,7 @@ bool WriteMapImages(const std::string& out) {
     PaintPond(map);
     PaintShore(map);
     PaintPondReeds(map);
-    PaintPath(map);
+    PaintMapPath(map);
     PaintStones(map);
     bool ok = map.SavePng(dir + "map_background.png", true);
     ok &= WriteMarkers(dir);

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "art/canvas.h"
 
 namespace art {
+
+// A fully saturated colour around the colour wheel, one turn a full circle.
+inline Rgba Hue(float turns) {
+    auto channel = [&](float offset) {
+        float v = std::fabs(std::fmod(turns * 6 + offset, 6.0f) - 3.0f) - 1.0f;
+        return std::clamp(v, 0.0f, 1.0f);
+    };
+    return {channel(0), channel(4), channel(2), 1};
+}
 
 // An opaque colour from its 0xRRGGBB code.
 constexpr Rgba Hex(uint32_t rgb, float alpha = 1.0f) {

@@ -17,16 +17,7 @@ namespace {
 using namespace palette;
 
 constexpr int kSide = 56;
-constexpr float kCentreX = 28, kCentreY = 27, kRadius = 24;
-const float kPi = static_cast<float>(M_PI);
-
-Rgba Hue(float turns) {
-    auto channel = [&](float offset) {
-        float v = std::fabs(std::fmod(turns * 6 + offset, 6.0f) - 3.0f) - 1.0f;
-        return std::clamp(v, 0.0f, 1.0f);
-    };
-    return {channel(0), channel(4), channel(2), 1};
-}
+constexpr float kCentreX = 28, kCentreY = 27, kIconRadius = 24;
 
 struct Icon {
     const char* name;
@@ -112,7 +103,7 @@ std::vector<Icon> Icons() {
 // The button's disc: lit slate when charged, sunken and dark when empty.
 void PaintDisc(Canvas& canvas, bool charged) {
     BoxLook disc;
-    disc.corner = kRadius;
+    disc.corner = kIconRadius;
     disc.outline = kInk;
     disc.outline_px = 2;
     disc.rim_px = 2;
@@ -129,7 +120,7 @@ void PaintDisc(Canvas& canvas, bool charged) {
         disc.body = {Hex(0x141827), kSlateDeep};
         disc.inner_shadow = 0.5f;
     }
-    PaintBox(canvas, kCentreX - kRadius, kCentreY - kRadius, 2 * kRadius, 2 * kRadius, disc);
+    PaintBox(canvas, kCentreX - kIconRadius, kCentreY - kIconRadius, 2 * kIconRadius, 2 * kIconRadius, disc);
 }
 
 bool WriteFaces(const std::string& dir, const Icon& icon) {
@@ -156,14 +147,14 @@ bool WriteRing(const std::string& path, const Rgba& colour, float glow, float wi
     const PixelBox all = {0, 0, kSide, kSide};
     if (glow > 0) {
         FillShapeIn(ring, all, kCentreX, kCentreY, 1,
-                    [](Vec2 p) { return CircleDist(p, {0, 0}, kRadius + 4); },
+                    [](Vec2 p) { return CircleDist(p, {0, 0}, kIconRadius + 4); },
                     [glow](Vec2 p, float) {
-                        const float d = std::fabs(std::hypot(p.x, p.y) - kRadius);
+                        const float d = std::fabs(std::hypot(p.x, p.y) - kIconRadius);
                         return Hex(0xfff0c0, glow * std::max(0.0f, 1 - d / 4));
                     });
     }
     FillShapeIn(ring, all, kCentreX, kCentreY, 1,
-                [width](Vec2 p) { return std::fabs(CircleDist(p, {0, 0}, kRadius - width * 0.5f + 0.5f)) - width * 0.5f; },
+                [width](Vec2 p) { return std::fabs(CircleDist(p, {0, 0}, kIconRadius - width * 0.5f + 0.5f)) - width * 0.5f; },
                 [colour](Vec2 p, float) { return Mix(Mix(colour, kCream, 0.45f), colour, std::clamp(0.5f + p.y / 40, 0.0f, 1.0f)); });
     return ring.SavePng(path);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "art/canvas.h"
 
 namespace art {
+
+constexpr float kPi = static_cast<float>(M_PI);
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -38,10 +41,10 @@ struct PixelBox {
 // Paints a shape whose unit is `scale` pixels and whose origin sits at
 // (cx, cy) in the canvas, anti-aliased along its edge; FillShapeIn looks
 // only at the pixels of `box`, which must hold the whole shape.
-void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
-                 const Shape& shape, const Shader& shader);
-void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale,
-                 const Shape& shape, const Rgba& colour);
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale, const Shape& shape,
+                 const Shader& shader);
+void FillShapeIn(Canvas& canvas, PixelBox box, float cx, float cy, float scale, const Shape& shape,
+                 const Rgba& colour);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,
                const Shader& shader);
 void FillShape(Canvas& canvas, float cx, float cy, float scale, const Shape& shape,

@@ -8,7 +8,6 @@ namespace art {
 
 namespace {
 
-const float kPi = static_cast<float>(M_PI);
 
 // A double-headed arrow along the x axis, turned by `angle`.
 float ArrowDist(Vec2 p, float angle) {

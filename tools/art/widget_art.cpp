@@ -13,16 +13,16 @@ namespace {
 
 using namespace palette;
 
-enum class Look { kNormal, kHover, kPressed, kDisabled };
+enum class WidgetLook { kNormal, kHover, kPressed, kDisabled };
 
 struct LookName {
-    Look look;
+    WidgetLook look;
     const char* suffix;
 };
-const LookName kLooks[] = {{Look::kNormal, "normal"},
-                           {Look::kHover, "hover"},
-                           {Look::kPressed, "pressed"},
-                           {Look::kDisabled, "disabled"}};
+const LookName kLooks[] = {{WidgetLook::kNormal, "normal"},
+                           {WidgetLook::kHover, "hover"},
+                           {WidgetLook::kPressed, "pressed"},
+                           {WidgetLook::kDisabled, "disabled"}};
 
 // A colour family for pressable things: light, middle and deep tones and
 // the outline around them.
@@ -37,8 +37,8 @@ const Family kSteelFamily = {Hex(0x8d95b0), kSteel, kSteelDeep, Hex(0x3a4058)};
 // How far a pressed button sinks, in pixels.
 constexpr float kPressDepth = 2;
 
-BoxLook PressableLook(const Family& family, Look look, float corner) {
-    const Family& f = look == Look::kDisabled ? kSteelFamily : family;
+BoxLook PressableLook(const Family& family, WidgetLook look, float corner) {
+    const Family& f = look == WidgetLook::kDisabled ? kSteelFamily : family;
     BoxLook box;
     box.corner = corner;
     box.outline = f.edge;
@@ -51,13 +51,13 @@ BoxLook PressableLook(const Family& family, Look look, float corner) {
     box.drop = {0.02f, 0.03f, 0.08f, 0.45f};
     box.drop_dy = 3;
     switch (look) {
-        case Look::kHover:
+        case WidgetLook::kHover:
             box.body = {Mix(f.light, kCream, 0.45f), Mix(f.mid, f.light, 0.5f), f.mid};
             box.gloss = 0.4f;
             box.drop = Hex(0xfff0c0, 0.55f);
             box.drop_dy = 1;
             break;
-        case Look::kPressed:
+        case WidgetLook::kPressed:
             box.body = {f.deep, f.mid, Mix(f.mid, f.light, 0.4f)};
             box.rim_top = f.deep;
             box.rim_bottom = f.mid;
@@ -66,11 +66,11 @@ BoxLook PressableLook(const Family& family, Look look, float corner) {
             box.drop.a = 0.3f;
             box.drop_dy = 1;
             break;
-        case Look::kDisabled:
+        case WidgetLook::kDisabled:
             box.gloss = 0.1f;
             box.drop.a = 0.25f;
             break;
-        case Look::kNormal:
+        case WidgetLook::kNormal:
             break;
     }
     return box;
@@ -78,9 +78,9 @@ BoxLook PressableLook(const Family& family, Look look, float corner) {
 
 // Buttons leave room below for their shadow; a pressed one sinks into it.
 // A square button is round.
-Canvas Button(int width, int height, const Family& family, Look look) {
+Canvas Button(int width, int height, const Family& family, WidgetLook look) {
     Canvas canvas(width, height);
-    const float sink = look == Look::kPressed ? kPressDepth : 0;
+    const float sink = look == WidgetLook::kPressed ? kPressDepth : 0;
     const bool round = width == height;
     const float box_w = static_cast<float>(width) - (round ? 8 : 6);
     const float box_h = round ? box_w : static_cast<float>(height) - 7;
@@ -90,11 +90,11 @@ Canvas Button(int width, int height, const Family& family, Look look) {
 }
 
 // Cream symbol with the family's outline, on a round button.
-void PaintSymbol(Canvas& canvas, const Shape& symbol, const Family& family, Look look) {
-    const float sink = look == Look::kPressed ? kPressDepth : 0;
+void PaintSymbol(Canvas& canvas, const Shape& symbol, const Family& family, WidgetLook look) {
+    const float sink = look == WidgetLook::kPressed ? kPressDepth : 0;
     const float centre = canvas.Width() * 0.5f;
-    const Family& f = look == Look::kDisabled ? kSteelFamily : family;
-    const Rgba face = look == Look::kDisabled ? Hex(0xc9cedb) : kCream;
+    const Family& f = look == WidgetLook::kDisabled ? kSteelFamily : family;
+    const Rgba face = look == WidgetLook::kDisabled ? Hex(0xc9cedb) : kCream;
     FillOutlined(canvas, centre, centre - 2 + sink, 1, symbol, face,
                  Mix(f.edge, f.deep, 0.3f), 1.5f);
 }
@@ -268,7 +268,7 @@ bool WriteFields(const std::string& dir) {
     ok &= Sunken(240, 16, 8).SavePng(dir + "slider_track.png");
     ok &= SlotFill(240, 16, 8, {kTealLight, kTeal, kTealDeep}).SavePng(dir + "slider_fill.png");
     Canvas thumb(28, 28);
-    PaintBox(thumb, 2, 1, 24, 24, PressableLook(kHoneyFamily, Look::kNormal, 12));
+    PaintBox(thumb, 2, 1, 24, 24, PressableLook(kHoneyFamily, WidgetLook::kNormal, 12));
     FillShape(thumb, 14, 13, 1, [](Vec2 p) { return CircleDist(p, {0, 0}, 4); },
               [](Vec2 p, float) { return Mix(kHoneyDeep, kHoneyLight, std::clamp(0.5f + p.y / 8, 0.0f, 1.0f)); });
     ok &= thumb.SavePng(dir + "slider_thumb.png");
@@ -294,18 +294,18 @@ Shape CheckSymbol() {
 bool WriteCheckbox(const std::string& dir) {
     bool ok = true;
     for (const LookName& look : kLooks) {
-        if (look.look == Look::kDisabled) {
+        if (look.look == WidgetLook::kDisabled) {
             continue;
         }
         Canvas box(32, 32);
         BoxLook sunken = SunkenLook(7);
-        if (look.look == Look::kHover) {
+        if (look.look == WidgetLook::kHover) {
             sunken.rim_top = kHoneyLight;
             sunken.rim_bottom = kHoneyLight;
             sunken.drop = Hex(0xfff0c0, 0.5f);
             sunken.drop_dy = 0;
             sunken.drop_px = 3;
-        } else if (look.look == Look::kPressed) {
+        } else if (look.look == WidgetLook::kPressed) {
             sunken.inner_shadow = 0.75f;
         }
         PaintBox(box, 3, 3, 26, 26, sunken);

@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-constexpr double kCell = 30;
+constexpr double kBoardCell = 30;
 
 // Ball colours 1..8 as the ball pictures show them.
 const char* const kBallColours[] = {"ff4a4a", "ff9c33", "ffe14d", "55d96a",
@@ -43,20 +43,20 @@ Element RemovePlate(int plates) {
     chips.start_size = 1.2;
     chips.end_size = 0.4;
     chips.gravity = 300;
-    chips.area_w = chips.area_h = kCell - 6;
+    chips.area_w = chips.area_h = kBoardCell - 6;
     return Effect(
         Sound("plate" + std::to_string(plates) + ".ogg", 0.5), Flash(tint, 70, 70, 360),
         Affine({{0, 1, 1, 0, 0, 0, 1, "ffffff"},
                 {90, 1.2, 1.2, 0, -3, 0, 1, "ffffff"},
                 {380, 1.45, 1.45, 0, -10, 8, 0, "ffffff"}},
-               One(Image("data/gfx/board/t_0" + std::to_string(plates) + "h.png", kCell, kCell))),
+               One(Image("data/gfx/board/t_0" + std::to_string(plates) + "h.png", kBoardCell, kBoardCell))),
         Particles(chips), Particles(Glints("fff4dc", 2 + plates, 70)));
 }
 
 Element Unlock() {
     return Effect(Sound("unlock.ogg", 0.7),
                   Affine({{0, 1, 1}, {120, 1.3, 1.3, 0, -4}, {420, 1.6, 1.6, 0, -14, 0, 0}},
-                         One(Image("data/gfx/board/lock.png", kCell, kCell))),
+                         One(Image("data/gfx/board/lock.png", kBoardCell, kBoardCell))),
                   Particles(Glints(kGold, 6, 90)));
 }
 
@@ -93,7 +93,7 @@ Element Wow(int level) {
 
 // A won level: a golden flare behind the cheer, then fireworks across the
 // board while the time bonus is counted; the win dialog waits for its end.
-Element Win() {
+Element BoardWin() {
     Burst shell = Sparks("ffe08a", 28, 280);
     shell.energy_min = 0.6;
     shell.energy_max = 0.9;
@@ -149,7 +149,7 @@ Element BonusScore() {
 // Sparks racing along lines out of the effect's cell, with a beam of light
 // along each line; `width` is the number of rows or columns cleared.
 Element Rays(const std::string& sample, const std::vector<double>& directions, int width) {
-    const double across = kCell * width;
+    const double across = kBoardCell * width;
     Element effect("effect");
     effect.Add(Sound(sample, 0.8));
     Burst look = Sparks("ffe08a", 0, 0);
@@ -181,7 +181,7 @@ Element Rays(const std::string& sample, const std::vector<double>& directions, i
 
 // A block of (2 × half + 1) cells blows up.
 Element Block(int half) {
-    const double side = kCell * (2 * half + 1);
+    const double side = kBoardCell * (2 * half + 1);
     Burst fire = Sparks("ffb347", 16 + 14 * half, 160 + 110 * half);
     fire.gravity = 260;
     fire.area_w = fire.area_h = side / 2;
@@ -221,7 +221,7 @@ Element RecolourCell() {
 
 // A ring of light that grows to the recoloured square's edge.
 Element Recolour(int half) {
-    const double radius = kCell * (half + 0.5);
+    const double radius = kBoardCell * (half + 0.5);
     Burst ring = Sparks("d9a6ff", 20 + 10 * half, 0);
     ring.energy_min = ring.energy_max = 0.5;
     ring.speed_min = ring.speed_max = radius / 0.5;
@@ -231,7 +231,7 @@ Element Recolour(int half) {
 
 // Sparks swirl over the reshuffled square.
 Element Reshuffle(int half) {
-    const double side = kCell * (2 * half + 1);
+    const double side = kBoardCell * (2 * half + 1);
     Burst swirl = Sparks("a6d8ff", 30 + 10 * (half - 3), 40);
     swirl.area_w = swirl.area_h = side;
     swirl.tangential = 900;
@@ -249,7 +249,7 @@ Element RestorePlate() {
                   Affine({{0, 1.6, 1.6, -24, -24}, {200, 1, 1, -15, -15}, {600, 1, 1, -15, -15}},
                          One(sprite)),
                   Affine({{0, 1.6, 1.6, 0, 0, 0, 0}, {200, 1, 1}, {600, 1, 1, 0, 0, 0, 0}},
-                         One(Image("data/gfx/board/t_01h.png", kCell, kCell))),
+                         One(Image("data/gfx/board/t_01h.png", kBoardCell, kBoardCell))),
                   Particles(Glints("a6f0ff", 5, 80)));
 }
 
@@ -299,7 +299,7 @@ bool WriteEffects(const std::string& out) {
     files.emplace_back("makebadball", MakeBadBall());
     files.emplace_back("ball_drop", SoundOnly("drop.ogg", 0.35));
     files.emplace_back("bonus_score", BonusScore());
-    files.emplace_back("win", Win());
+    files.emplace_back("win", BoardWin());
 
     const std::vector<double> row = {0, 180}, column = {90, 270};
     const std::vector<double> cross = {0, 90, 180, 270};

@@ -12,7 +12,7 @@ namespace {
 
 // A cell of a 600 x 500 puzzle; the effects play at a cell's centre, the
 // win at the puzzle's.
-constexpr double kCell = 100;
+constexpr double kPieceCell = 100;
 const char* const kHoney = "ffd36e";
 const char* const kTeal = "7fe0d2";
 const char* const kCream = "fff3d9";
@@ -25,18 +25,18 @@ Element Place() {
     dust.size = 16;
     dust.start_size = 0.6;
     dust.end_size = 1.4;
-    dust.area_w = kCell - 20;
-    dust.area_h = kCell - 20;
+    dust.area_w = kPieceCell - 20;
+    dust.area_h = kPieceCell - 20;
     return Effect(Sound("drop.ogg", 0.5), Particles(dust));
 }
 
 // A tile home: it glows up in honey and throws glints.
 Element PlaceHome() {
     Element frame = Affine({{0, 1, 1, 0, 0, 0, 0.9, kHoney}, {500, 1.15, 1.15, 0, 0, 0, 0, kHoney}},
-                           One(Image("data/gfx/jigsaw_border_active.png", kCell, kCell)));
+                           One(Image("data/gfx/jigsaw_border_active.png", kPieceCell, kPieceCell)));
     Burst glints = Glints(kHoney, 8, 120);
-    glints.area_w = glints.area_h = kCell - 30;
-    return Effect(Sound("unlock.ogg", 0.6), Flash(kHoney, kCell * 1.4, kCell * 1.4, 420), frame,
+    glints.area_w = glints.area_h = kPieceCell - 30;
+    return Effect(Sound("unlock.ogg", 0.6), Flash(kHoney, kPieceCell * 1.4, kPieceCell * 1.4, 420), frame,
                   Particles(glints));
 }
 
@@ -48,7 +48,7 @@ Element Swap() {
 Element SwapResult(int placed) {
     Burst ring = Sparks(kTeal, 10 + 8 * placed, 0);
     ring.energy_min = ring.energy_max = 0.5;
-    ring.speed_min = ring.speed_max = kCell * 1.2;
+    ring.speed_min = ring.speed_max = kPieceCell * 1.2;
     return Effect(Sound(placed == 1 ? "token5.ogg" : "token10.ogg", 0.6), Particles(ring),
                   Particles(Glints(kCream, 5 * placed, 60 + 40 * placed)));
 }
@@ -60,12 +60,12 @@ Element NoWay() {
                             {120, 1, 1, 6, 0, 0, 0.6, kRose},
                             {180, 1, 1, -4, 0, 0, 0.4, kRose},
                             {240, 1, 1, 0, 0, 0, 0, kRose}},
-                           One(Image("data/gfx/jigsaw_border_active.png", kCell, kCell)));
+                           One(Image("data/gfx/jigsaw_border_active.png", kPieceCell, kPieceCell)));
     return Effect(Sound("noresult.ogg", 0.6), shake);
 }
 
 // The picture whole: showers of glints and fireworks over it.
-Element Win() {
+Element JigsawWin() {
     Burst shower = Glints(kHoney, 40, 320);
     shower.area_w = 520;
     shower.area_h = 420;
@@ -103,7 +103,7 @@ bool WriteJigsawEffects(const std::string& out) {
     files.emplace_back("swap_result", SwapResult(1));
     files.emplace_back("swap_result2", SwapResult(2));
     files.emplace_back("no_way", NoWay());
-    files.emplace_back("win", Win());
+    files.emplace_back("win", JigsawWin());
     return WriteEffectFiles(out + "/effects/jigsaw", files);
 }
 

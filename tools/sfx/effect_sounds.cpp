@@ -7,7 +7,7 @@ namespace sfx {
 namespace {
 
 const Timbre kSine = {1.0f};
-const Timbre kBell = {1.0f, 0.0f, 0.35f, 0.0f, 0.18f, 0.0f, 0.08f};
+const Timbre kEffectBell = {1.0f, 0.0f, 0.35f, 0.0f, 0.18f, 0.0f, 0.08f};
 const Timbre kWarm = {1.0f, 0.45f, 0.2f, 0.1f};
 const Timbre kBright = {1.0f, 0.5f, 0.33f, 0.25f, 0.2f, 0.16f};
 
@@ -44,7 +44,7 @@ Samples Clink(float hz, uint64_t seed) {
     Samples s = Silence(0.35f);
     Random random(seed);
     AddNoise(s, random, 0, 0.08f, 2500, 1200, 0.8f, {0.001f, 0.015f}, 0.6f);
-    AddTone(s, 0, 0.35f, hz, hz, kBell, {0.001f, 0.06f}, 0.5f);
+    AddTone(s, 0, 0.35f, hz, hz, kEffectBell, {0.001f, 0.06f}, 0.5f);
     AddTone(s, 0, 0.3f, hz * 1.5f, hz * 1.5f, kSine, {0.001f, 0.04f}, 0.25f);
     return s;
 }
@@ -99,7 +99,7 @@ Samples Unlock() {
         s[i] += first[i];
         s[i + static_cast<size_t>(0.09f * kRate)] += second[i];
     }
-    AddTone(s, 0.09f, 0.2f, 1300, 1300, kBell, {0.001f, 0.04f}, 0.3f);
+    AddTone(s, 0.09f, 0.2f, 1300, 1300, kEffectBell, {0.001f, 0.04f}, 0.3f);
     return s;
 }
 
@@ -108,7 +108,7 @@ Samples Shimmer(float length, float from_hz, float to_hz) {
     const int notes = 14;
     for (int i = 0; i < notes; ++i) {
         float hz = from_hz * std::pow(to_hz / from_hz, static_cast<float>(i) / notes);
-        AddTone(s, length * i / notes, 0.3f, hz, hz, kBell, {0.002f, 0.05f}, 0.45f);
+        AddTone(s, length * i / notes, 0.3f, hz, hz, kEffectBell, {0.002f, 0.05f}, 0.45f);
     }
     return s;
 }
@@ -159,8 +159,8 @@ Samples ClockChime() {
         AddTone(s, i * 0.12f, 0.05f, 1800 - i * 400, 1800 - i * 400, kSine, {0.0005f, 0.008f},
                 0.6f);
     }
-    AddTone(s, 0.3f, 0.6f, 1046.5f, 1046.5f, kBell, {0.002f, 0.12f}, 0.6f);
-    AddTone(s, 0.38f, 0.5f, 1568, 1568, kBell, {0.002f, 0.1f}, 0.5f);
+    AddTone(s, 0.3f, 0.6f, 1046.5f, 1046.5f, kEffectBell, {0.002f, 0.12f}, 0.6f);
+    AddTone(s, 0.38f, 0.5f, 1568, 1568, kEffectBell, {0.002f, 0.1f}, 0.5f);
     return s;
 }
 
@@ -181,12 +181,12 @@ std::vector<NamedSound> EffectSounds() {
     add("plate1", Clink(1800, 1), 0.6f);
     add("plate2", Clink(1400, 2), 0.65f);
     add("plate3", Clink(1000, 3), 0.7f);
-    add("plates_cleared", Arpeggio(784, {0, 4, 7}, 0.05f, kBell, 0.08f), 0.5f);
-    add("restore_plate", Arpeggio(523, {7, 0}, 0.07f, kBell, 0.06f), 0.5f);
+    add("plates_cleared", Arpeggio(784, {0, 4, 7}, 0.05f, kEffectBell, 0.08f), 0.5f);
+    add("restore_plate", Arpeggio(523, {7, 0}, 0.07f, kEffectBell, 0.06f), 0.5f);
     add("unlock", Unlock(), 0.6f);
     add("noresult", Thud(), 0.6f);
-    add("token1", Arpeggio(988, {0, 5}, 0.06f, kBell, 0.08f), 0.6f);
-    add("token5", Arpeggio(988, {0, 4, 7}, 0.06f, kBell, 0.1f), 0.65f);
+    add("token1", Arpeggio(988, {0, 5}, 0.06f, kEffectBell, 0.08f), 0.6f);
+    add("token5", Arpeggio(988, {0, 4, 7}, 0.06f, kEffectBell, 0.1f), 0.65f);
     add("token10", Arpeggio(988, {0, 4, 7, 12}, 0.06f, kBright, 0.12f), 0.7f);
     add("wow1", Arpeggio(523, {0, 4, 7, 12}, 0.08f, kBright, 0.12f), 0.7f);
     add("wow2", Arpeggio(587, {0, 4, 7, 12, 16}, 0.07f, kBright, 0.14f), 0.75f);

@@ -74,7 +74,7 @@ Samples Lively() {
     return s;
 }
 
-const Timbre kBell = {1.0f, 0.1f, 0.35f, 0.05f, 0.15f};
+const Timbre kLoopBell = {1.0f, 0.1f, 0.35f, 0.05f, 0.15f};
 
 // For the gardens: slow seventh chords swelling under a few bell notes and
 // far-off chimes, four bars at 72 beats a minute.
@@ -96,14 +96,14 @@ Samples Garden() {
     } melody[] = {{0, 72}, {1.5f, 76}, {3, 74}, {4, 71}, {6, 67}, {8, 69}, {9.5f, 72}, {11, 74}, {12, 76}, {14, 72}};
     for (const auto& bell : melody) {
         const float hz = Note(bell.note);
-        AddTone(s, bell.at * beat, beat * 3, hz, hz, kBell, {0.004f, beat * 0.6f}, 0.14f, true);
+        AddTone(s, bell.at * beat, beat * 3, hz, hz, kLoopBell, {0.004f, beat * 0.6f}, 0.14f, true);
     }
     const int chimes[] = {84, 86, 88, 91, 93, 96};
     Random random(31);
     for (int i = 0; i < 12; ++i) {
         const float at = (i + 0.5f + 0.4f * random.Signed()) * beat * 16 / 12;
         const float hz = Note(chimes[static_cast<int>((random.Signed() + 1) * 3) % 6]);
-        AddTone(s, at, beat * 2, hz, hz, kBell, {0.002f, beat * 0.35f}, 0.04f, true);
+        AddTone(s, at, beat * 2, hz, hz, kLoopBell, {0.002f, beat * 0.35f}, 0.04f, true);
     }
     return s;
 }
