@@ -37,13 +37,17 @@ run: build
 
 test: test-release test-asan
 
+# A test still running after ten minutes has hung: it fails by name rather
+# than holding up the whole run.
+CTEST := ctest --timeout 600 --output-on-failure
+
 test-release: build
-	ctest --test-dir $(RELEASE) -j $(JOBS) --output-on-failure
+	$(CTEST) --test-dir $(RELEASE) -j $(JOBS)
 
 test-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure
+	  $(CTEST) --test-dir $(ASAN) -j $(JOBS)
 
 # Each benchmark runs inside the build folder, so nothing it writes lands in
 # the working tree.
