@@ -91,8 +91,7 @@ void ColourCheckingDevice::DrawTileQuad(const math::Vector2 corners[4], const re
     Check("DrawTileQuad", tile.color);
 }
 
-void ColourCheckingDevice::DrawDualTexturedQuad(const math::Rect& rect,
-                                                const math::Color& colour1,
+void ColourCheckingDevice::DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,
                                                 render::ITexture* texture1, const math::Rect& uv,
                                                 const math::Color& colour2,
                                                 render::ITexture* texture2) {

@@ -18,8 +18,8 @@ TEST(PackedColorTest, ScalesTruncatesAndWrapsEachChannel) {
         {1.0f, 255},
         {0.5f, 127},  // 127.5 truncates toward zero
         {0.0f, 0},
-        {1.2f, 50},   // 306 wraps
-        {-0.1f, 231}, // -25 wraps
+        {1.2f, 50},    // 306 wraps
+        {-0.1f, 231},  // -25 wraps
         {0.999f, 254},
         {1.0039f, 255},  // 255.99, still under 256 / 255
         {1.004f, 0},     // 256.02 wraps to black
