@@ -1,16 +1,25 @@
 #include "render/packed_color.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace render {
 
 namespace {
 
-// Written as a clamp without branches, so a buffer of colours packs fast.
+// Scaled in double, where a float times 255 is exact, so a channel just
+// under a step never rounds up onto it.
 uint32_t PackChannel(float value) {
-    const float scaled = value * 255.0f;
-    const float floor = scaled > 0.0f ? scaled : 0.0f;  // also catches NaN
-    return static_cast<uint32_t>(std::min(floor, 255.0f));
+    const double scaled = static_cast<double>(value) * 255.0;
+    if (std::fabs(scaled) < 2147483648.0) {  // false for NaN too
+        return static_cast<uint32_t>(static_cast<int32_t>(scaled)) & 0xffu;
+    }
+    // Too large for an int: the low byte of the truncated value by remainder,
+    // which is exact for whole doubles. NaN and infinities have no byte.
+    if (!std::isfinite(scaled)) {
+        return 0;
+    }
+    return static_cast<uint32_t>(static_cast<int32_t>(std::fmod(std::trunc(scaled), 256.0))) &
+           0xffu;
 }
 
 }  // namespace

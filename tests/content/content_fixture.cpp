@@ -47,19 +47,19 @@ std::set<std::string> AttributesIn(const std::string& file, const char* tag, con
 }
 
 render::IVertexBuffer* ContentDevice::CreateVertexBuffer(uint32_t count) {
-    RecordingRender::CreateVertexBuffer(count);
+    ColourCheckingDevice::CreateVertexBuffer(count);
     return new testsupport::MemoryVertexBuffer(count);
 }
 
 void ContentDevice::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) {
-    RecordingRender::DrawVertexBuffer(buffer, texture);
+    ColourCheckingDevice::DrawVertexBuffer(buffer, texture);
     if (buffer != nullptr && buffer->GetCount() > 0 && texture != nullptr) {
         ++textured_buffer_draws;
     }
 }
 
 void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
-    RecordingRender::DrawTile(rect, tile);
+    ColourCheckingDevice::DrawTile(rect, tile);
     if (tile.GetTexture()) {
         ++textured_tile_draws;
     }

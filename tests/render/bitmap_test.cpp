@@ -126,10 +126,10 @@ TEST(BitmapTest, AnEmptyHandleDecodesNothingSilently) {
     EXPECT_FALSE(bitmap.IsLoaded());
 }
 
-TEST(BitmapTest, FillSaturatesChannelsInsteadOfWrapping) {
+TEST(BitmapTest, FillWrapsChannelsOutsideTheRange) {
     Bitmap bitmap(2, 2);
-    bitmap.Fill(math::Color(1.2f, 0.5f, -0.3f, 1.0f));
-    EXPECT_EQ(bitmap.GetPixels(), std::vector<uint32_t>(4, 0xFFFF7F00u));
+    bitmap.Fill(math::Color(1.2f, 0.5f, -0.3f, 1.0f));  // 306 and -76 keep their low bytes
+    EXPECT_EQ(bitmap.GetPixels(), std::vector<uint32_t>(4, 0xFF327FB4u));
     bitmap.Fill(math::Color(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_EQ(bitmap.GetPixel(1, 1), 0x7F7F7F7Fu);
 }

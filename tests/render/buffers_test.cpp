@@ -97,12 +97,13 @@ TEST(VertexBufferTest, BulkWritesMatchSingleWritesAcrossLocks) {
     EXPECT_EQ(bulk.DeviceVertices()[5].colour, 0xFFFF0000u);
 }
 
-TEST(VertexBufferTest, ChannelsOutsideTheRangeSaturate) {
+TEST(VertexBufferTest, ChannelsOutsideTheRangeWrapToTheirLowByte) {
     VertexBufferGL buffer(1);
     buffer.Lock();
     buffer.SetVertex(0, kAt, kUv, math::Color(1.2f, -0.1f, 0.5f, 2.0f));
     buffer.Unlock();
-    EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFFFF007Fu);
+    // 306, -25, 127 and 510 keep their low bytes.
+    EXPECT_EQ(buffer.DeviceVertices()[0].colour, 0xFE32E77Fu);
 }
 
 // Vertices written in the device's layout stand as if written by SetVertex:

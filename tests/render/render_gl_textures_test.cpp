@@ -151,11 +151,11 @@ TEST_F(RenderGLTexturesTest, StandaloneTexelsGoThroughLockAndUnlock) {
     texture->Lock(false);
     texture->Fill(math::Color(0, 0, 1, 1));
     texture->SetPixel(1, 0, math::Color(1, 0, 0, 1));
-    texture->SetPixel(2, 1, math::Color(1.2f, 0.5f, 0.5f, 0.5f));  // saturates, no wrap
+    texture->SetPixel(2, 1, math::Color(1.2f, 0.5f, 0.5f, 0.5f));  // 306 wraps to 50
     texture->SetPixelValue(3, 1, 0x12345678u);
     texture->Unlock();
     const std::vector<uint32_t> expected = {0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu,
-                                            0xFF0000FFu, 0xFF0000FFu, 0x7FFF7F7Fu, 0x12345678u};
+                                            0xFF0000FFu, 0xFF0000FFu, 0x7F327F7Fu, 0x12345678u};
     EXPECT_EQ(standalone.ReadBack().GetPixels(), expected);
 
     texture->Lock(true);
