@@ -3,8 +3,8 @@
 # LeakSanitizer's stop-the-world tracer now and then crashes by itself at
 # exit, after the tests have passed and before a single leak is looked at
 # ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal error").
-# On a loaded machine it can do so twice in a row. Such a run says nothing
-# about our code, so it is run again, up to three times in all. Leak reports
+# On a loaded machine it can do so three times in a row. Such a run says
+# nothing about our code, so it is run again, up to five times in all. Leak reports
 # and every other failure stand as they are.
 errors=$(mktemp) || exit 1
 trap 'rm -f "$errors"' EXIT
@@ -13,7 +13,7 @@ while :; do
   "$@" 2>"$errors"
   status=$?
   cat "$errors" >&2
-  if [ "$status" -eq 0 ] || [ "$attempt" -ge 3 ] ||
+  if [ "$status" -eq 0 ] || [ "$attempt" -ge 5 ] ||
      ! grep -q "LeakSanitizer has encountered a fatal error" "$errors"; then
     exit "$status"
   fi
