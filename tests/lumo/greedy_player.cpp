@@ -10,11 +10,8 @@ namespace contenttest {
 
 namespace {
 
-constexpr uint32_t kFrame = 50;
 // A quick player's pause between two clicks.
 constexpr uint32_t kThinkTime = 450;
-// A board that never settles (a spreader at work) is played all the same.
-constexpr uint32_t kLongestWait = 3000;
 // What a click is worth: every plate it takes outweighs anything else, then
 // tokens, then every plate it sets up for the next click.
 constexpr int32_t kPlateValue = 1000;
@@ -104,7 +101,7 @@ PlayResult GreedyPlayer::Play(lumo::Board& board) {
                 break;
             }
         }
-        Advance(board, now_ + kFrame);
+        Advance(board, now_ + kPlayerFrame);
     }
     TakeOutcome(board, &result);
     return result;

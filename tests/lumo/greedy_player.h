@@ -8,6 +8,12 @@
 
 namespace contenttest {
 
+// The simulated players' clock step.
+constexpr uint32_t kPlayerFrame = 50;
+// A board that never settles (a spreader at work) is played all the same
+// after this long.
+constexpr uint32_t kLongestWait = 3000;
+
 struct PlayResult {
     bool won = false;
     bool stuck = false;  // the board stood still with nothing worth a click

@@ -9,12 +9,9 @@ namespace contenttest {
 
 namespace {
 
-constexpr uint32_t kFrame = 50;
 // A person's pause before a click, from the moment the board stands still.
 constexpr uint32_t kShortestPause = 1200;
 constexpr uint32_t kLongestPause = 1500;
-// A board that never settles (a spreader at work) is played all the same.
-constexpr uint32_t kLongestWait = 3000;
 constexpr uint32_t kNoClick = UINT32_MAX;
 
 }  // namespace
@@ -42,7 +39,7 @@ PlayResult PersonPlayer::Play(lumo::Board& board) {
                 break;
             }
         }
-        Advance(board, now_ + kFrame);
+        Advance(board, now_ + kPlayerFrame);
     }
     TakeOutcome(board, &result);
     return result;
