@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/root_window.h"
@@ -25,6 +26,7 @@
 #include "harness/spread.h"
 #include "script/engine.h"
 #include "script/stack_base.h"
+#include "support/scoped_env.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -150,19 +152,32 @@ void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
 }
 BENCHMARK(ColdStartToTheFirstSplashFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Frames at the game's active limit for that long: process CPU time over wall time.
-double CpuShare(benchsupport::Game& game, double seconds) {
+// Frames at the game's active limit for that long: process CPU time over
+// wall time, frames presented per second and CPU milliseconds per frame.
+std::vector<double> FramesAtTheLimit(benchsupport::Game& game, double seconds) {
     game.App().OnActivate();
     const double wall_start = Seconds(CLOCK_MONOTONIC);
     const double cpu_start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    double frames = 0.0;
     while (Seconds(CLOCK_MONOTONIC) - wall_start < seconds) {
         game.App().Step();
+        frames += 1.0;
     }
-    return (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start) /
-           (Seconds(CLOCK_MONOTONIC) - wall_start);
+    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start;
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall_start;
+    return {cpu / wall, frames / wall, cpu * 1e3 / frames};
 }
 
-// state.range(0): 0 the main menu, 1 the play screen on the player's first level.
+// What a software GL driver does unless told otherwise: a rasterizer thread
+// per online CPU.
+std::string DriverDefaultThreads() {
+    return std::to_string(std::thread::hardware_concurrency());
+}
+
+// state.range(0): 0 the main menu, 1 the play screen on the player's first
+// level. Each round runs the game as it starts by itself, which picks the
+// software driver's rasterizer threads for the desktop, then paired with
+// the driver's own default, as a player's LP_NUM_THREADS would set it.
 void CpuAtTheFrameLimit(benchmark::State& state) {
     const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
     if (!folder.IsReady()) {
@@ -171,21 +186,42 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
     }
     const bool playing = state.range(0) != 0;
     const double seconds = benchsupport::QuickRun() ? 3.0 : 20.0;
-    for (auto _ : state) {
-        const auto share = benchsupport::InFreshProcess([&]() -> std::vector<double> {
+    const int rounds = benchsupport::QuickRun() ? 1 : 3;
+    const auto run = [&](const char* threads) {
+        return benchsupport::InFreshProcess([&]() -> std::vector<double> {
+            const testsupport::ScopedEnv driver_threads("LP_NUM_THREADS", threads);
             testsupport::WorkingFolder working(folder.Dir().Path());
             benchsupport::Game game;
             ToTheMainMenu(game);
             if (playing) {
                 game.App().ShowGame();
             }
-            return {CpuShare(game, seconds)};
+            return FramesAtTheLimit(game, seconds);
         });
-        if (!share) {
-            state.SkipWithError("the frames did not finish");
-            return;
+    };
+    const std::string driver_default = DriverDefaultThreads();
+    for (auto _ : state) {
+        std::vector<double> own[3];
+        std::vector<double> threaded[3];
+        for (int round = 0; round < rounds; ++round) {
+            const auto mine = run(nullptr);
+            const auto theirs = run(driver_default.c_str());
+            if (!mine || !theirs || mine->size() != 3 || theirs->size() != 3) {
+                state.SkipWithError("the frames did not finish");
+                return;
+            }
+            for (size_t i = 0; i < 3; ++i) {
+                own[i].push_back((*mine)[i]);
+                threaded[i].push_back((*theirs)[i]);
+            }
         }
-        state.counters["cpu_per_wall"] = share->front();
+        benchsupport::ReportSpread(state, "cpu_per_wall", own[0]);
+        benchsupport::ReportSpread(state, "fps", own[1]);
+        benchsupport::ReportSpread(state, "cpu_ms_per_frame", own[2]);
+        benchsupport::ReportSpread(state, "default_threads_cpu_per_wall", threaded[0]);
+        benchsupport::ReportSpread(state, "default_threads_fps", threaded[1]);
+        benchsupport::ReportSpread(state, "cpu_per_wall_per_default_threads",
+                                   benchsupport::Ratios(own[0], threaded[0]));
         state.counters["seconds"] = seconds;
     }
 }
@@ -194,7 +230,6 @@ BENCHMARK(CpuAtTheFrameLimit)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
-    ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "render/matrix_stack.h"
 #include "render/modulation.h"
 #include "render/render.h"
+#include "render/texture_copy_gl.h"
 
 namespace render {
 
@@ -124,6 +126,10 @@ public:
     void PopModulation() override { modulation_.Pop(); }
     void SetCursor(const core::ptr<ITexture>& texture) override;
 
+    // Opaque rectangles copied straight onto the target instead of drawn
+    // so far; the picture is the same either way.
+    uint64_t GetStraightCopies() const { return straight_copies_; }
+
     // The texture pages, oldest first.
     const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
 
@@ -152,8 +158,15 @@ private:
     // Whether a rectangle gives the same pixels with blending off: a rule
     // that then equals plain replacing, an opaque colour and texels.
     bool DrawsOpaque(uint32_t colour, const ITexture* texture, const math::Rect& uv) const;
+    // Where a rectangle lands on the frame when the transforms keep it an
+    // upright rectangle and the frame is the whole window; otherwise nothing.
+    std::optional<math::Rect> UprightOnFrame(const math::Rect& rect) const;
     // Whether a rectangle's pixels are every pixel of the window.
     bool CoversScreen(const math::Rect& rect) const;
+    // Copies an opaque textured rectangle's texels straight onto the target
+    // where that gives the pixels drawing it would; false when it does not.
+    bool CopyStraight(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                      const math::Rect& uv);
     // Blending off for an opaque rectangle, back on for any other draw.
     void BlendForRect(bool opaque, const math::Rect& rect);
     void RestoreBlending();
@@ -201,6 +214,13 @@ private:
     // False while full screen shows the frame between bars, which only a
     // clear paints.
     bool viewport_fills_window_ = true;
+    // The frame shown one logical pixel to one pixel of the window.
+    bool viewport_unscaled_ = false;
+    // 8 bits for each colour channel of the window, so that drawn texels
+    // land unchanged, as copied ones do.
+    bool true_colour_ = false;
+    std::unique_ptr<TextureCopyGL> texture_copy_;
+    uint64_t straight_copies_ = 0;
     FilterMode filter_mode_ = FilterMode::Point;
     // The library's filter for both directions, kept by modes outside the named ones.
     GLint filter_ = GL_NEAREST;

@@ -230,24 +230,78 @@ bool RenderGL::DrawsOpaque(uint32_t colour, const ITexture* texture, const math:
     return texture->IsOpaque(filter_ != GL_NEAREST);
 }
 
-bool RenderGL::CoversScreen(const math::Rect& rect) const {
-    if (!viewport_fills_window_ || stencil_test_ || !(view_.Top() == math::Matrix4::Identity)) {
-        return false;
+std::optional<math::Rect> RenderGL::UprightOnFrame(const math::Rect& rect) const {
+    if (!viewport_fills_window_ || !(view_.Top() == math::Matrix4::Identity)) {
+        return std::nullopt;
     }
     const math::Vector3 a = world_.Top().Transform3(math::Vector2(rect.left, rect.top));
     const math::Vector3 b = world_.Top().Transform3(math::Vector2(rect.right, rect.top));
     const math::Vector3 c = world_.Top().Transform3(math::Vector2(rect.right, rect.bottom));
     const math::Vector3 d = world_.Top().Transform3(math::Vector2(rect.left, rect.bottom));
     if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) {
-        return false;  // turned or slanted: not an upright rectangle
+        return std::nullopt;  // turned or slanted: not an upright rectangle
     }
-    const math::Rect drawn(math::Vector2(a.x, a.y), math::Vector2(c.x, c.y));
+    return math::Rect(math::Vector2(a.x, a.y), math::Vector2(c.x, c.y));
+}
+
+bool RenderGL::CoversScreen(const math::Rect& rect) const {
+    const std::optional<math::Rect> drawn = UprightOnFrame(rect);
+    if (!drawn || stencil_test_) {
+        return false;
+    }
     const math::Rect screen(0.0f, 0.0f, ortho_width_, ortho_height_);
     const auto contains = [&screen](const math::Rect& r) {
         return r.left <= screen.left && r.top <= screen.top && r.right >= screen.right &&
                r.bottom >= screen.bottom;
     };
-    return contains(drawn) && (!clipping_ || contains(clip_rect_));
+    return contains(*drawn) && (!clipping_ || contains(clip_rect_));
+}
+
+bool RenderGL::CopyStraight(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                            const math::Rect& uv) {
+    // White leaves the texels as they are; an opaque rectangle's blend rule
+    // replaces the target; the nearest texel is the one a copy takes. The
+    // copy passes by the stencil test, and a frame drawn scaled or into
+    // fewer bits would not match.
+    if (texture_copy_ == nullptr || !texture_copy_->IsAvailable() || colour != 0xffffffffu ||
+        filter_ != GL_NEAREST || stencil_test_ || !true_colour_ || !viewport_unscaled_ ||
+        ortho_width_ != static_cast<float>(back_buffer_width_) ||
+        ortho_height_ != static_cast<float>(back_buffer_height_)) {
+        return false;
+    }
+    const std::optional<math::Rect> drawn = UprightOnFrame(rect);
+    if (!drawn) {
+        return false;
+    }
+    // Clip planes cut drawn pixels; a copy has none, so it must lie inside.
+    const math::Rect bounds =
+        clipping_ ? clip_rect_ : math::Rect(0.0f, 0.0f, ortho_width_, ortho_height_);
+    if (drawn->left < std::max(bounds.left, 0.0f) || drawn->top < std::max(bounds.top, 0.0f) ||
+        drawn->right > std::min(bounds.right, ortho_width_) ||
+        drawn->bottom > std::min(bounds.bottom, ortho_height_)) {
+        return false;
+    }
+    GLint texture_width = 0;
+    GLint texture_height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture_width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture_height);
+    const math::Rect mapped = texture->MapUVRect(uv);
+    const math::Rect texels(mapped.left * static_cast<float>(texture_width),
+                            mapped.top * static_cast<float>(texture_height),
+                            mapped.right * static_cast<float>(texture_width),
+                            mapped.bottom * static_cast<float>(texture_height));
+    const std::optional<StraightCopy> copy =
+        StraightCopyOf(*drawn, texels, back_buffer_height_);
+    if (!copy || copy->src_x1 > texture_width || copy->src_y1 > texture_height) {
+        return false;
+    }
+    SendBatch();
+    ResolveClear();
+    if (!texture_copy_->Copy(bound_texture_, *copy)) {
+        return false;
+    }
+    ++straight_copies_;
+    return true;
 }
 
 void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
@@ -299,6 +353,10 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     DisableAlphaTest();
     BindTexture(device_texture);
     BlendForRect(opaque, rect);
+    if (opaque && texture != nullptr && opaque_shortcuts_ &&
+        CopyStraight(rect, colour, texture, uv)) {
+        return;
+    }
     Gather(quad, 4);
 }
 
