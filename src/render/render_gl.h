@@ -163,10 +163,25 @@ private:
     std::optional<math::Rect> UprightOnFrame(const math::Rect& rect) const;
     // Whether a rectangle's pixels are every pixel of the window.
     bool CoversScreen(const math::Rect& rect) const;
-    // Copies an opaque textured rectangle's texels straight onto the target
-    // where that gives the pixels drawing it would; false when it does not.
-    bool CopyStraight(const math::Rect& rect, uint32_t colour, ITexture* texture,
-                      const math::Rect& uv);
+    // The copy of a textured rectangle's texels, bound already, that puts
+    // the pixels drawing it opaquely would; nothing when there is none.
+    std::optional<StraightCopy> StraightCopyFor(const math::Rect& rect, uint32_t colour,
+                                                ITexture* texture, const math::Rect& uv) const;
+    struct TexelSize {
+        GLint width = 0;
+        GLint height = 0;
+    };
+    TexelSize BoundTextureSize() const;
+    // After the draws gathered so far; false when nothing was copied.
+    bool CopyOntoTarget(const StraightCopy& copy);
+    // A picture opaque but in some rows at its top and bottom, such as a
+    // panel with rounded corners, shown one texel to a pixel: its opaque
+    // rows are copied and only the others drawn; false when it is not so.
+    bool CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                        const math::Rect& uv, const DeviceVertex quad[4]);
+    // The quad drawn on the target's rows bottom_row up to end_row only,
+    // counted from the bottom.
+    void DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, int32_t end_row);
     // Blending off for an opaque rectangle, back on for any other draw.
     void BlendForRect(bool opaque, const math::Rect& rect);
     void RestoreBlending();

@@ -48,6 +48,12 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
     corners[3] = {r.left, r.bottom};
 }
 
+// Beyond the image the sampler reaches its border and the page around it.
+bool InsideImage(const math::Rect& uv) {
+    return std::min(uv.left, uv.right) >= 0.0f && std::max(uv.left, uv.right) <= 1.0f &&
+           std::min(uv.top, uv.bottom) >= 0.0f && std::max(uv.top, uv.bottom) <= 1.0f;
+}
+
 }  // namespace
 
 void RenderGL::ForgetTextureBinding(void* device) {
@@ -221,9 +227,7 @@ bool RenderGL::DrawsOpaque(uint32_t colour, const ITexture* texture, const math:
     if (texture == nullptr) {
         return true;
     }
-    // Beyond the image the sampler reaches its border and the page around it.
-    if (std::min(uv.left, uv.right) < 0.0f || std::max(uv.left, uv.right) > 1.0f ||
-        std::min(uv.top, uv.bottom) < 0.0f || std::max(uv.top, uv.bottom) > 1.0f) {
+    if (!InsideImage(uv)) {
         return false;
     }
     // A linear filter blends the border texels into the image's edge.
@@ -257,21 +261,21 @@ bool RenderGL::CoversScreen(const math::Rect& rect) const {
     return contains(*drawn) && (!clipping_ || contains(clip_rect_));
 }
 
-bool RenderGL::CopyStraight(const math::Rect& rect, uint32_t colour, ITexture* texture,
-                            const math::Rect& uv) {
-    // White leaves the texels as they are; an opaque rectangle's blend rule
-    // replaces the target; the nearest texel is the one a copy takes. The
-    // copy passes by the stencil test, and a frame drawn scaled or into
-    // fewer bits would not match.
+std::optional<StraightCopy> RenderGL::StraightCopyFor(const math::Rect& rect, uint32_t colour,
+                                                     ITexture* texture,
+                                                     const math::Rect& uv) const {
+    // White leaves the texels as they are; the nearest texel is the one a
+    // copy takes. The copy passes by the stencil test, and a frame drawn
+    // scaled or into fewer bits would not match.
     if (texture_copy_ == nullptr || !texture_copy_->IsAvailable() || colour != 0xffffffffu ||
         filter_ != GL_NEAREST || stencil_test_ || !true_colour_ || !viewport_unscaled_ ||
         ortho_width_ != static_cast<float>(back_buffer_width_) ||
         ortho_height_ != static_cast<float>(back_buffer_height_)) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<math::Rect> drawn = UprightOnFrame(rect);
     if (!drawn) {
-        return false;
+        return std::nullopt;
     }
     // Clip planes cut drawn pixels; a copy has none, so it must lie inside.
     const math::Rect bounds =
@@ -279,29 +283,85 @@ bool RenderGL::CopyStraight(const math::Rect& rect, uint32_t colour, ITexture* t
     if (drawn->left < std::max(bounds.left, 0.0f) || drawn->top < std::max(bounds.top, 0.0f) ||
         drawn->right > std::min(bounds.right, ortho_width_) ||
         drawn->bottom > std::min(bounds.bottom, ortho_height_)) {
-        return false;
+        return std::nullopt;
     }
-    GLint texture_width = 0;
-    GLint texture_height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture_width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture_height);
+    const TexelSize size = BoundTextureSize();
     const math::Rect mapped = texture->MapUVRect(uv);
-    const math::Rect texels(mapped.left * static_cast<float>(texture_width),
-                            mapped.top * static_cast<float>(texture_height),
-                            mapped.right * static_cast<float>(texture_width),
-                            mapped.bottom * static_cast<float>(texture_height));
+    const math::Rect texels(mapped.left * size.width, mapped.top * size.height,
+                            mapped.right * size.width, mapped.bottom * size.height);
     const std::optional<StraightCopy> copy =
         StraightCopyOf(*drawn, texels, back_buffer_height_);
-    if (!copy || copy->src_x1 > texture_width || copy->src_y1 > texture_height) {
-        return false;
+    if (!copy || copy->src_x1 > size.width || copy->src_y1 > size.height) {
+        return std::nullopt;
     }
+    return copy;
+}
+
+RenderGL::TexelSize RenderGL::BoundTextureSize() const {
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    return {width, height};
+}
+
+bool RenderGL::CopyOntoTarget(const StraightCopy& copy) {
     SendBatch();
     ResolveClear();
-    if (!texture_copy_->Copy(bound_texture_, *copy)) {
+    if (!texture_copy_->Copy(bound_texture_, copy)) {
         return false;
     }
     ++straight_copies_;
     return true;
+}
+
+bool RenderGL::CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                              const math::Rect& uv, const DeviceVertex quad[4]) {
+    // Only the texels may keep the rectangle from being opaque.
+    if (!DrawsOpaque(colour, nullptr, uv) || !InsideImage(uv)) {
+        return false;
+    }
+    const TexelRows opaque = texture->GetOpaqueRows();
+    if (opaque.end <= opaque.first) {
+        return false;
+    }
+    const std::optional<StraightCopy> whole = StraightCopyFor(rect, colour, texture, uv);
+    if (!whole) {
+        return false;
+    }
+    const auto height = static_cast<float>(BoundTextureSize().height);
+    const int32_t first = std::max(whole->src_y0, static_cast<int32_t>(opaque.first * height));
+    const int32_t end = std::min(whole->src_y1, static_cast<int32_t>(opaque.end * height));
+    // A thin band saves less than the two more draws cost.
+    constexpr int32_t kFewestRows = 16;
+    if (end - first < kFewestRows) {
+        return false;
+    }
+    StraightCopy band = *whole;
+    band.src_y0 = first;
+    band.src_y1 = end;
+    band.dst_y0 = whole->dst_y0 - (first - whole->src_y0);
+    band.dst_y1 = whole->dst_y0 - (end - whole->src_y0);
+    if (!CopyOntoTarget(band)) {
+        return false;
+    }
+    // The rows above and below the band, drawn as the whole rectangle would
+    // draw them.
+    DrawRowsOfQuad(quad, band.dst_y0, whole->dst_y0);
+    DrawRowsOfQuad(quad, whole->dst_y1, band.dst_y1);
+    return true;
+}
+
+void RenderGL::DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, int32_t end_row) {
+    if (end_row <= bottom_row) {
+        return;
+    }
+    SendBatch();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, bottom_row, back_buffer_width_, end_row - bottom_row);
+    Gather(quad, 4);
+    SendBatch();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
@@ -353,9 +413,15 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     DisableAlphaTest();
     BindTexture(device_texture);
     BlendForRect(opaque, rect);
-    if (opaque && texture != nullptr && opaque_shortcuts_ &&
-        CopyStraight(rect, colour, texture, uv)) {
-        return;
+    if (texture != nullptr && opaque_shortcuts_) {
+        if (opaque) {
+            const std::optional<StraightCopy> copy = StraightCopyFor(rect, colour, texture, uv);
+            if (copy && CopyOntoTarget(*copy)) {
+                return;
+            }
+        } else if (CopyOpaqueRows(rect, colour, texture, uv, quad)) {
+            return;
+        }
     }
     Gather(quad, 4);
 }

@@ -222,15 +222,18 @@ TEST_F(RenderGLOpaqueTest, EveryBlendRuleDrawsOverTheClear) {
 }
 
 // A white opaque picture shown one texel to a pixel is copied onto the
-// target instead of drawn; the copy must give the drawn pixels, in the order
-// of the draws around it.
+// target instead of drawn, and so are the opaque rows of one that is not
+// opaque everywhere; the copy must give the drawn pixels, in the order of
+// the draws around it.
 TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
     struct Case {
         const char* what;
         std::function<void(render::ITexture* frame_sized, render::ITexture* small)> draw;
+        uint64_t copies = 1;
     };
     const math::Color white(1, 1, 1, 1);
     render::ITexture* tiny = nullptr;
+    render::ITexture* holed = nullptr;
     const Case cases[] = {
         {"the whole frame", [&](auto* frame_sized, auto*) { DrawFullScreen(frame_sized, white); }},
         {"a small picture, the clear around it",
@@ -257,6 +260,18 @@ TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
                                        math::Rect::Unit);
              device_->DrawTexturedRect(math::Rect(30, 30, 70, 70), white, tiny, math::Rect::Unit);
          }},
+        {"the opaque rows under a clear texel near the top, over a picture",
+         [&](auto* frame_sized, auto*) {
+             DrawFullScreen(frame_sized, white);
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), white, holed,
+                                       math::Rect::Unit);
+         },
+         2},
+        {"the opaque rows of part of such a picture",
+         [&](auto*, auto*) {
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 170), white, holed,
+                                       math::Rect(0, 0.3f, 1, 1));
+         }},
         {"between half-transparent layers",
          [&](auto*, auto* small) {
              device_->FillRect(math::Rect(0, 0, 300, 300), math::Color(1, 0, 0, 0.5f));
@@ -268,11 +283,12 @@ TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
     render::ITexture* frame_sized = Picture(kWidth, kHeight);
     render::ITexture* small = Picture(200, 100);
     tiny = Picture(40, 40);
+    holed = Picture(200, 100, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint64_t copies = device_->GetStraightCopies();
         SameFrameAsBlended([&] { c.draw(frame_sized, small); });
-        EXPECT_EQ(device_->GetStraightCopies(), copies + 1);
+        EXPECT_EQ(device_->GetStraightCopies(), copies + c.copies);
     }
 }
 
@@ -282,6 +298,7 @@ TEST_F(RenderGLOpaqueTest, DrawsThatAreNotOneTexelToAPixelAreDrawn) {
         const char* what;
         std::function<void(render::ITexture* small)> draw;
     };
+    render::ITexture* holed = nullptr;
     const Case cases[] = {
         {"tinted",
          [&](auto* small) {
@@ -312,6 +329,16 @@ TEST_F(RenderGLOpaqueTest, DrawsThatAreNotOneTexelToAPixelAreDrawn) {
                                        math::Rect::Unit);
              device_->SetClipRect(math::Rect(0, 0, kWidth, kHeight));
          }},
+        {"a picture with a clear texel, tinted",
+         [&](auto*) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 0.5f, 1}, holed,
+                                       math::Rect::Unit);
+         }},
+        {"a picture with a clear texel, half transparent",
+         [&](auto*) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 1, 0.5f}, holed,
+                                       math::Rect::Unit);
+         }},
         {"partly off the screen",
          [&](auto* small) {
              device_->DrawTexturedRect(math::Rect(700, 550, 900, 650), {1, 1, 1, 1}, small,
@@ -319,6 +346,7 @@ TEST_F(RenderGLOpaqueTest, DrawsThatAreNotOneTexelToAPixelAreDrawn) {
          }},
     };
     render::ITexture* small = Picture(200, 100);
+    holed = Picture(200, 100, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint64_t copies = device_->GetStraightCopies();
