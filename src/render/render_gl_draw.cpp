@@ -48,6 +48,17 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
     corners[3] = {r.left, r.bottom};
 }
 
+// Below this many pixels a rectangle costs less drawn in the batch with its
+// neighbours than sent on its own.
+constexpr float kSmallArea = 64.0f * 64.0f;
+
+// Copied, a rectangle is sent on its own.
+bool WorthCopying(const StraightCopy& copy) {
+    return static_cast<float>(copy.src_x1 - copy.src_x0) *
+               static_cast<float>(copy.src_y1 - copy.src_y0) >=
+           kSmallArea;
+}
+
 // Beyond the image the sampler reaches its border and the page around it.
 bool InsideImage(const math::Rect& uv) {
     return std::min(uv.left, uv.right) >= 0.0f && std::max(uv.left, uv.right) <= 1.0f &&
@@ -332,9 +343,7 @@ bool RenderGL::CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture*
     const auto height = static_cast<float>(BoundTextureSize().height);
     const int32_t first = std::max(whole->src_y0, static_cast<int32_t>(opaque.first * height));
     const int32_t end = std::min(whole->src_y1, static_cast<int32_t>(opaque.end * height));
-    // A thin band saves less than the two more draws cost.
-    constexpr int32_t kFewestRows = 16;
-    if (end - first < kFewestRows) {
+    if (end <= first) {
         return false;
     }
     StraightCopy band = *whole;
@@ -342,7 +351,8 @@ bool RenderGL::CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture*
     band.src_y1 = end;
     band.dst_y0 = whole->dst_y0 - (first - whole->src_y0);
     band.dst_y1 = whole->dst_y0 - (end - whole->src_y0);
-    if (!CopyOntoTarget(band)) {
+    // The band must save more than the two more draws cost.
+    if (!WorthCopying(band) || !CopyOntoTarget(band)) {
         return false;
     }
     // The rows above and below the band, drawn as the whole rectangle would
@@ -375,7 +385,6 @@ void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
     // Blending on gives an opaque rectangle the same pixels, so a small one
     // joins the blended rectangles gathered before it rather than cutting
     // the batch in two.
-    constexpr float kSmallArea = 64.0f * 64.0f;
     if (!batch_.IsEmpty() && std::abs(rect.Width() * rect.Height()) < kSmallArea) {
         return;
     }
@@ -416,7 +425,7 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     if (texture != nullptr && opaque_shortcuts_) {
         if (opaque) {
             const std::optional<StraightCopy> copy = StraightCopyFor(rect, colour, texture, uv);
-            if (copy && CopyOntoTarget(*copy)) {
+            if (copy && WorthCopying(*copy) && CopyOntoTarget(*copy)) {
                 return;
             }
         } else if (CopyOpaqueRows(rect, colour, texture, uv, quad)) {

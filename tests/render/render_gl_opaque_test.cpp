@@ -232,7 +232,6 @@ TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
         uint64_t copies = 1;
     };
     const math::Color white(1, 1, 1, 1);
-    render::ITexture* tiny = nullptr;
     render::ITexture* holed = nullptr;
     const Case cases[] = {
         {"the whole frame", [&](auto* frame_sized, auto*) { DrawFullScreen(frame_sized, white); }},
@@ -254,11 +253,12 @@ TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
              device_->DrawTexturedRect(math::Rect(300, 200, 500, 350), white, frame_sized,
                                        math::Rect(0.25f, 0.5f, 0.5f, 0.75f));
          }},
-        {"after a half-transparent one of the same page, too small to end the batch",
+        {"over a half-transparent draw of the same texture, still in the batch",
          [&](auto*, auto*) {
-             device_->DrawTexturedRect(math::Rect(10, 10, 50, 50), {1, 1, 1, 0.5f}, tiny,
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), {1, 1, 1, 0.5f}, holed,
                                        math::Rect::Unit);
-             device_->DrawTexturedRect(math::Rect(30, 30, 70, 70), white, tiny, math::Rect::Unit);
+             device_->DrawTexturedRect(math::Rect(150, 120, 350, 220), white, holed,
+                                       math::Rect::Unit);
          }},
         {"the opaque rows under a clear texel near the top, over a picture",
          [&](auto* frame_sized, auto*) {
@@ -282,7 +282,6 @@ TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
     };
     render::ITexture* frame_sized = Picture(kWidth, kHeight);
     render::ITexture* small = Picture(200, 100);
-    tiny = Picture(40, 40);
     holed = Picture(200, 100, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,6 +337,11 @@ TEST_F(RenderGLOpaqueTest, DrawsThatAreNotOneTexelToAPixelAreDrawn) {
          [&](auto*) {
              device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 1, 0.5f}, holed,
                                        math::Rect::Unit);
+         }},
+        {"too small to leave the batch for",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 60, 60), {1, 1, 1, 1}, small,
+                                       math::Rect(0, 0, 0.3f, 0.6f));
          }},
         {"partly off the screen",
          [&](auto* small) {
