@@ -51,8 +51,9 @@ public:
     // Off, every rectangle and triangle is sent on its own; the picture is
     // the same either way.
     void SetBatching(bool enabled);
-    // Off, every rectangle is blended and every clear done, even where an
-    // opaque rectangle makes either needless; the picture is the same.
+    // Off, every rectangle is blended and drawn and every clear done, even
+    // where an opaque rectangle makes a clear or blending needless or could
+    // be copied instead; the picture is the same.
     void SetOpaqueShortcuts(bool enabled) { opaque_shortcuts_ = enabled; }
 
     bool Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
