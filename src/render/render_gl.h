@@ -165,7 +165,8 @@ private:
     // Whether a rectangle's pixels are every pixel of the window.
     bool CoversScreen(const math::Rect& rect) const;
     // The copy of a textured rectangle's texels, bound already, that puts
-    // the pixels drawing it opaquely would; nothing when there is none.
+    // the pixels drawing it opaquely would; nothing when there is none, or
+    // when the rectangle is too small to leave the draw batch for.
     std::optional<StraightCopy> StraightCopyFor(const math::Rect& rect, uint32_t colour,
                                                 ITexture* texture, const math::Rect& uv) const;
     struct TexelSize {

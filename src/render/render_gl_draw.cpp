@@ -52,7 +52,8 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
 // neighbours than sent on its own.
 constexpr float kSmallArea = 64.0f * 64.0f;
 
-// Copied, a rectangle is sent on its own.
+// Copied, a band of a rectangle's rows is sent on its own, and the rows
+// around it drawn on their own too.
 bool WorthCopying(const StraightCopy& copy) {
     return static_cast<float>(copy.src_x1 - copy.src_x0) *
                static_cast<float>(copy.src_y1 - copy.src_y0) >=
@@ -285,7 +286,7 @@ std::optional<StraightCopy> RenderGL::StraightCopyFor(const math::Rect& rect, ui
         return std::nullopt;
     }
     const std::optional<math::Rect> drawn = UprightOnFrame(rect);
-    if (!drawn) {
+    if (!drawn || std::abs(drawn->Width() * drawn->Height()) < kSmallArea) {
         return std::nullopt;
     }
     // Clip planes cut drawn pixels; a copy has none, so it must lie inside.
@@ -425,7 +426,7 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     if (texture != nullptr && opaque_shortcuts_) {
         if (opaque) {
             const std::optional<StraightCopy> copy = StraightCopyFor(rect, colour, texture, uv);
-            if (copy && WorthCopying(*copy) && CopyOntoTarget(*copy)) {
+            if (copy && CopyOntoTarget(*copy)) {
                 return;
             }
         } else if (CopyOpaqueRows(rect, colour, texture, uv, quad)) {
