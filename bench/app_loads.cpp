@@ -8,7 +8,9 @@
 // - a cold start of the game to its first presented splash frame, exec
 //   included, against the bare window presenting one frame;
 // - the process CPU time per wall time of the main menu and of the play
-//   screen on a level, each at the 100 fps limit for 20 s.
+//   screen on a level, each at the 100 fps limit for 20 s, against the
+//   software driver's default rasterizer threads and against the device
+//   without its opaque shortcuts.
 // QUILL_BENCH_QUICK cuts the 20 s to 3 s.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -174,10 +176,19 @@ std::string DriverDefaultThreads() {
     return std::to_string(std::thread::hardware_concurrency());
 }
 
+// How a round starts the game.
+struct Variant {
+    // LP_NUM_THREADS; null: none, so the game picks.
+    const char* threads;
+    bool opaque_shortcuts;
+};
+
 // state.range(0): 0 the main menu, 1 the play screen on the player's first
 // level. Each round runs the game as it starts by itself, which picks the
-// software driver's rasterizer threads for the desktop, then paired with
-// the driver's own default, as a player's LP_NUM_THREADS would set it.
+// software driver's rasterizer threads for the desktop; then with the
+// driver's own default, as a player's LP_NUM_THREADS would set it; then
+// without the device's opaque shortcuts (no copies, no skipped clear,
+// everything blended), the same pixels drawn the long way.
 void CpuAtTheFrameLimit(benchmark::State& state) {
     const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
     if (!folder.IsReady()) {
@@ -187,11 +198,12 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
     const bool playing = state.range(0) != 0;
     const double seconds = benchsupport::QuickRun() ? 3.0 : 20.0;
     const int rounds = benchsupport::QuickRun() ? 1 : 3;
-    const auto run = [&](const char* threads) {
+    const auto run = [&](const Variant& variant) {
         return benchsupport::InFreshProcess([&]() -> std::vector<double> {
-            const testsupport::ScopedEnv driver_threads("LP_NUM_THREADS", threads);
+            const testsupport::ScopedEnv driver_threads("LP_NUM_THREADS", variant.threads);
             testsupport::WorkingFolder working(folder.Dir().Path());
             benchsupport::Game game;
+            game.Device().SetOpaqueShortcuts(variant.opaque_shortcuts);
             ToTheMainMenu(game);
             if (playing) {
                 game.App().ShowGame();
@@ -200,28 +212,34 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
         });
     };
     const std::string driver_default = DriverDefaultThreads();
+    const Variant variants[] = {
+        {nullptr, true}, {driver_default.c_str(), true}, {nullptr, false}};
+    const char* const names[] = {"", "default_threads_", "no_shortcuts_"};
     for (auto _ : state) {
-        std::vector<double> own[3];
-        std::vector<double> threaded[3];
+        // [variant][cpu share, fps, CPU ms per frame]
+        std::vector<double> figures[3][3];
         for (int round = 0; round < rounds; ++round) {
-            const auto mine = run(nullptr);
-            const auto theirs = run(driver_default.c_str());
-            if (!mine || !theirs || mine->size() != 3 || theirs->size() != 3) {
-                state.SkipWithError("the frames did not finish");
-                return;
-            }
-            for (size_t i = 0; i < 3; ++i) {
-                own[i].push_back((*mine)[i]);
-                threaded[i].push_back((*theirs)[i]);
+            for (int v = 0; v < 3; ++v) {
+                const auto got = run(variants[v]);
+                if (!got || got->size() != 3) {
+                    state.SkipWithError("the frames did not finish");
+                    return;
+                }
+                for (size_t i = 0; i < 3; ++i) {
+                    figures[v][i].push_back((*got)[i]);
+                }
             }
         }
-        benchsupport::ReportSpread(state, "cpu_per_wall", own[0]);
-        benchsupport::ReportSpread(state, "fps", own[1]);
-        benchsupport::ReportSpread(state, "cpu_ms_per_frame", own[2]);
-        benchsupport::ReportSpread(state, "default_threads_cpu_per_wall", threaded[0]);
-        benchsupport::ReportSpread(state, "default_threads_fps", threaded[1]);
+        for (int v = 0; v < 3; ++v) {
+            const std::string name = names[v];
+            benchsupport::ReportSpread(state, name + "cpu_per_wall", figures[v][0]);
+            benchsupport::ReportSpread(state, name + "fps", figures[v][1]);
+            benchsupport::ReportSpread(state, name + "cpu_ms_per_frame", figures[v][2]);
+        }
         benchsupport::ReportSpread(state, "cpu_per_wall_per_default_threads",
-                                   benchsupport::Ratios(own[0], threaded[0]));
+                                   benchsupport::Ratios(figures[0][0], figures[1][0]));
+        benchsupport::ReportSpread(state, "cpu_per_wall_per_no_shortcuts",
+                                   benchsupport::Ratios(figures[0][0], figures[2][0]));
         state.counters["seconds"] = seconds;
     }
 }
