@@ -8,7 +8,9 @@
 // - a cold start of the game to its first presented splash frame, exec
 //   included, against the bare window presenting one frame;
 // - the process CPU time per wall time of the main menu and of the play
-//   screen on a level, each at the 100 fps limit for 20 s.
+//   screen on a level, each at the 100 fps limit for 20 s, against the
+//   software driver's default rasterizer threads and against the device
+//   without its opaque shortcuts.
 // QUILL_BENCH_QUICK cuts the 20 s to 3 s.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/root_window.h"
@@ -25,6 +28,7 @@
 #include "harness/spread.h"
 #include "script/engine.h"
 #include "script/stack_base.h"
+#include "support/scoped_env.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -150,19 +154,41 @@ void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
 }
 BENCHMARK(ColdStartToTheFirstSplashFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Frames at the game's active limit for that long: process CPU time over wall time.
-double CpuShare(benchsupport::Game& game, double seconds) {
+// Frames at the game's active limit for that long: process CPU time over
+// wall time, frames presented per second and CPU milliseconds per frame.
+std::vector<double> FramesAtTheLimit(benchsupport::Game& game, double seconds) {
     game.App().OnActivate();
     const double wall_start = Seconds(CLOCK_MONOTONIC);
     const double cpu_start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    double frames = 0.0;
     while (Seconds(CLOCK_MONOTONIC) - wall_start < seconds) {
         game.App().Step();
+        frames += 1.0;
     }
-    return (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start) /
-           (Seconds(CLOCK_MONOTONIC) - wall_start);
+    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start;
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall_start;
+    return {cpu / wall, frames / wall, cpu * 1e3 / frames};
 }
 
-// state.range(0): 0 the main menu, 1 the play screen on the player's first level.
+// What a software GL driver does unless told otherwise: a rasterizer thread
+// per online CPU.
+std::string DriverDefaultThreads() {
+    return std::to_string(std::thread::hardware_concurrency());
+}
+
+// How a round starts the game.
+struct Variant {
+    // LP_NUM_THREADS; null: none, so the game picks.
+    const char* threads;
+    bool opaque_shortcuts;
+};
+
+// state.range(0): 0 the main menu, 1 the play screen on the player's first
+// level. Each round runs the game as it starts by itself, which picks the
+// software driver's rasterizer threads for the desktop; then with the
+// driver's own default, as a player's LP_NUM_THREADS would set it; then
+// without the device's opaque shortcuts (no copies, no skipped clear,
+// everything blended), the same pixels drawn the long way.
 void CpuAtTheFrameLimit(benchmark::State& state) {
     const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
     if (!folder.IsReady()) {
@@ -171,21 +197,49 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
     }
     const bool playing = state.range(0) != 0;
     const double seconds = benchsupport::QuickRun() ? 3.0 : 20.0;
-    for (auto _ : state) {
-        const auto share = benchsupport::InFreshProcess([&]() -> std::vector<double> {
+    const int rounds = benchsupport::QuickRun() ? 1 : 3;
+    const auto run = [&](const Variant& variant) {
+        return benchsupport::InFreshProcess([&]() -> std::vector<double> {
+            const testsupport::ScopedEnv driver_threads("LP_NUM_THREADS", variant.threads);
             testsupport::WorkingFolder working(folder.Dir().Path());
             benchsupport::Game game;
+            game.Device().SetOpaqueShortcuts(variant.opaque_shortcuts);
             ToTheMainMenu(game);
             if (playing) {
                 game.App().ShowGame();
             }
-            return {CpuShare(game, seconds)};
+            return FramesAtTheLimit(game, seconds);
         });
-        if (!share) {
-            state.SkipWithError("the frames did not finish");
-            return;
+    };
+    const std::string driver_default = DriverDefaultThreads();
+    const Variant variants[] = {
+        {nullptr, true}, {driver_default.c_str(), true}, {nullptr, false}};
+    const char* const names[] = {"", "default_threads_", "no_shortcuts_"};
+    for (auto _ : state) {
+        // [variant][cpu share, fps, CPU ms per frame]
+        std::vector<double> figures[3][3];
+        for (int round = 0; round < rounds; ++round) {
+            for (int v = 0; v < 3; ++v) {
+                const auto got = run(variants[v]);
+                if (!got || got->size() != 3) {
+                    state.SkipWithError("the frames did not finish");
+                    return;
+                }
+                for (size_t i = 0; i < 3; ++i) {
+                    figures[v][i].push_back((*got)[i]);
+                }
+            }
         }
-        state.counters["cpu_per_wall"] = share->front();
+        for (int v = 0; v < 3; ++v) {
+            const std::string name = names[v];
+            benchsupport::ReportSpread(state, name + "cpu_per_wall", figures[v][0]);
+            benchsupport::ReportSpread(state, name + "fps", figures[v][1]);
+            benchsupport::ReportSpread(state, name + "cpu_ms_per_frame", figures[v][2]);
+        }
+        benchsupport::ReportSpread(state, "cpu_per_wall_per_default_threads",
+                                   benchsupport::Ratios(figures[0][0], figures[1][0]));
+        benchsupport::ReportSpread(state, "cpu_per_wall_per_no_shortcuts",
+                                   benchsupport::Ratios(figures[0][0], figures[2][0]));
         state.counters["seconds"] = seconds;
     }
 }
@@ -194,7 +248,6 @@ BENCHMARK(CpuAtTheFrameLimit)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
-    ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
 }  // namespace

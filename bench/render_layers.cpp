@@ -2,8 +2,9 @@
 // an opaque full-screen picture, a logo and a panel with transparent parts,
 // and a row of buttons, after the frame's clear. Paired rounds time it with
 // the device's opaque shortcuts (no clear under the opaque background, which
-// is drawn without blending) against the same frame without them, by the
-// wall clock with the driver's work finished inside each frame.
+// is copied onto the window, as are the longest opaque runs of rows of the
+// pictures with holes) against the same frame without them, by the wall
+// clock with the driver's work finished inside each frame.
 
 #include <SDL_opengl.h>
 #include <benchmark/benchmark.h>

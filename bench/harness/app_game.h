@@ -46,6 +46,7 @@ public:
     // The window and device go before the X server does.
     ~Game();
     VelkApp& App() { return *app_; }
+    render::RenderGL& Device() { return device_; }
 
 private:
     render::RenderGL device_;

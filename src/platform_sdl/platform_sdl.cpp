@@ -13,6 +13,7 @@
 #include "os/time.h"
 #include "platform_sdl/lost_display.h"
 #include "platform_sdl/sdl_events.h"
+#include "platform_sdl/software_rasterizer.h"
 #include "platform_sdl/x11_window.h"
 #include "platform/user_data_folder.h"
 #include "render/image_decoder.h"
@@ -129,6 +130,12 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
         log->Printf("Can't read the desktop size: %s", SDL_GetError());
     }
 
+    if (desktop_known) {
+        if (const auto threads = RasterizerThreadsFor(width, height, desktop.w, desktop.h,
+                                                      SDL_GetCPUCount())) {
+            ChooseRasterizerThreads(*threads);
+        }
+    }
     window_ =
         render::RenderGL::CreateWindow(title, width, height, SDL_WINDOW_HIDDEN, &depth_stencil_);
     if (window_ == nullptr) {

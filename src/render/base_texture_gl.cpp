@@ -9,9 +9,12 @@
 
 namespace render {
 
+// The unsized format lets a software driver keep the texels in the order
+// they are uploaded in, which is the window's: uploads and straight copies
+// onto the window then move memory as it is.
 BaseTextureGL::BaseTextureGL(uint32_t size)
     : BaseTexture(size),
-      name_(MakeTextureGL(static_cast<int32_t>(size), static_cast<int32_t>(size), GL_RGBA8,
+      name_(MakeTextureGL(static_cast<int32_t>(size), static_cast<int32_t>(size), GL_RGBA,
                           nullptr)) {}
 
 BaseTextureGL::~BaseTextureGL() {

@@ -8,6 +8,11 @@
 
 namespace render {
 
+struct TexelRows {
+    float first = 0.0f;
+    float end = 0.0f;
+};
+
 // Every drawable image: either a region of a shared texture page or a
 // standalone texture with a device texture of its own. The slots keep a fixed
 // order.
@@ -40,6 +45,10 @@ public:
     // and with `border_included` the texels around it that a filter blends
     // in. False when the texture does not know.
     virtual bool IsOpaque(bool /*border_included*/) const { return false; }
+    // Rows of the device texture, as coordinates from `first` down to `end`,
+    // in which every texel of the image has alpha 255; none when the two
+    // are equal, or when the texture does not know.
+    virtual TexelRows GetOpaqueRows() const { return {}; }
 };
 
 }  // namespace render

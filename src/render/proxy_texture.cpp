@@ -32,4 +32,11 @@ math::Rect ProxyTexture::MapUVRect(const math::Rect& uv) const {
     return math::Rect(a.x, a.y, b.x, b.y);
 }
 
+TexelRows ProxyTexture::GetOpaqueRows() const {
+    // Whole texel rows over a power-of-two side: exact coordinates.
+    const float image_top = region_->rect.top + 1.0f;
+    return {(image_top + static_cast<float>(opacity_.first_opaque_row)) / kPageSide,
+            (image_top + static_cast<float>(opacity_.end_opaque_row)) / kPageSide};
+}
+
 }  // namespace render

@@ -44,6 +44,7 @@ public:
     bool IsOpaque(bool border_included) const override {
         return opacity_.image && (!border_included || opacity_.border);
     }
+    TexelRows GetOpaqueRows() const override;
 
 private:
     BaseTexture::Region* region_;

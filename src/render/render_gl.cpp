@@ -87,6 +87,7 @@ RenderGL::~RenderGL() {
     if (cursor_ != nullptr) {
         SDL_FreeCursor(cursor_);
     }
+    texture_copy_.reset();
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -177,6 +178,15 @@ bool RenderGL::Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen)
     // Frames are paced by the game loop, not by the display's retrace.
     SDL_GL_SetSwapInterval(0);
     LogAdapter();
+
+    int red_bits = 0;
+    int green_bits = 0;
+    int blue_bits = 0;
+    SDL_GL_GetAttribute(SDL_GL_RED_SIZE, &red_bits);
+    SDL_GL_GetAttribute(SDL_GL_GREEN_SIZE, &green_bits);
+    SDL_GL_GetAttribute(SDL_GL_BLUE_SIZE, &blue_bits);
+    true_colour_ = red_bits == 8 && green_bits == 8 && blue_bits == 8;
+    texture_copy_ = std::make_unique<TextureCopyGL>();
 
     int stencil_bits = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil_bits);
@@ -291,6 +301,8 @@ void RenderGL::FitViewport() {
     viewport_fills_window_ = viewport.x == 0 && viewport.y == 0 &&
                              viewport.width == drawable_width &&
                              viewport.height == drawable_height;
+    viewport_unscaled_ = viewport_fills_window_ && viewport.width == back_buffer_width_ &&
+                         viewport.height == back_buffer_height_;
 }
 
 void RenderGL::BeginScene() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "render/matrix_stack.h"
 #include "render/modulation.h"
 #include "render/render.h"
+#include "render/texture_copy_gl.h"
 
 namespace render {
 
@@ -49,8 +51,9 @@ public:
     // Off, every rectangle and triangle is sent on its own; the picture is
     // the same either way.
     void SetBatching(bool enabled);
-    // Off, every rectangle is blended and every clear done, even where an
-    // opaque rectangle makes either needless; the picture is the same.
+    // Off, every rectangle is blended and drawn and every clear done, even
+    // where an opaque rectangle makes a clear or blending needless or could
+    // be copied instead; the picture is the same.
     void SetOpaqueShortcuts(bool enabled) { opaque_shortcuts_ = enabled; }
 
     bool Init(int32_t width, int32_t height, int32_t bpp, bool fullscreen) override;
@@ -124,6 +127,10 @@ public:
     void PopModulation() override { modulation_.Pop(); }
     void SetCursor(const core::ptr<ITexture>& texture) override;
 
+    // Opaque rectangles copied straight onto the target instead of drawn
+    // so far; the picture is the same either way.
+    uint64_t GetStraightCopies() const { return straight_copies_; }
+
     // The texture pages, oldest first.
     const std::vector<std::unique_ptr<BaseTextureGL>>& GetPages() const { return pages_; }
 
@@ -152,8 +159,31 @@ private:
     // Whether a rectangle gives the same pixels with blending off: a rule
     // that then equals plain replacing, an opaque colour and texels.
     bool DrawsOpaque(uint32_t colour, const ITexture* texture, const math::Rect& uv) const;
+    // Where a rectangle lands on the frame when the transforms keep it an
+    // upright rectangle and the frame is the whole window; otherwise nothing.
+    std::optional<math::Rect> UprightOnFrame(const math::Rect& rect) const;
     // Whether a rectangle's pixels are every pixel of the window.
     bool CoversScreen(const math::Rect& rect) const;
+    // The copy of a textured rectangle's texels, bound already, that puts
+    // the pixels drawing it opaquely would; nothing when there is none, or
+    // when the rectangle is too small to leave the draw batch for.
+    std::optional<StraightCopy> StraightCopyFor(const math::Rect& rect, uint32_t colour,
+                                                ITexture* texture, const math::Rect& uv) const;
+    struct TexelSize {
+        GLint width = 0;
+        GLint height = 0;
+    };
+    TexelSize BoundTextureSize() const;
+    // After the draws gathered so far; false when nothing was copied.
+    bool CopyOntoTarget(const StraightCopy& copy);
+    // A picture opaque but in some rows at its top and bottom, such as a
+    // panel with rounded corners, shown one texel to a pixel: its opaque
+    // rows are copied and only the others drawn; false when it is not so.
+    bool CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                        const math::Rect& uv, const DeviceVertex quad[4]);
+    // The quad drawn on the target's rows bottom_row up to end_row only,
+    // counted from the bottom.
+    void DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, int32_t end_row);
     // Blending off for an opaque rectangle, back on for any other draw.
     void BlendForRect(bool opaque, const math::Rect& rect);
     void RestoreBlending();
@@ -201,6 +231,13 @@ private:
     // False while full screen shows the frame between bars, which only a
     // clear paints.
     bool viewport_fills_window_ = true;
+    // The frame shown one logical pixel to one pixel of the window.
+    bool viewport_unscaled_ = false;
+    // 8 bits for each colour channel of the window, so that drawn texels
+    // land unchanged, as copied ones do.
+    bool true_colour_ = false;
+    std::unique_ptr<TextureCopyGL> texture_copy_;
+    uint64_t straight_copies_ = 0;
     FilterMode filter_mode_ = FilterMode::Point;
     // The library's filter for both directions, kept by modes outside the named ones.
     GLint filter_ = GL_NEAREST;

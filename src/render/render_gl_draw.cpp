@@ -48,6 +48,24 @@ void RectCorners(const math::Rect& r, math::Vector2 corners[4]) {
     corners[3] = {r.left, r.bottom};
 }
 
+// Below this many pixels a rectangle costs less drawn in the batch with its
+// neighbours than sent on its own.
+constexpr float kSmallArea = 64.0f * 64.0f;
+
+// Copied, a band of a rectangle's rows is sent on its own, and the rows
+// around it drawn on their own too.
+bool WorthCopying(const StraightCopy& copy) {
+    return static_cast<float>(copy.src_x1 - copy.src_x0) *
+               static_cast<float>(copy.src_y1 - copy.src_y0) >=
+           kSmallArea;
+}
+
+// Beyond the image the sampler reaches its border and the page around it.
+bool InsideImage(const math::Rect& uv) {
+    return std::min(uv.left, uv.right) >= 0.0f && std::max(uv.left, uv.right) <= 1.0f &&
+           std::min(uv.top, uv.bottom) >= 0.0f && std::max(uv.top, uv.bottom) <= 1.0f;
+}
+
 }  // namespace
 
 void RenderGL::ForgetTextureBinding(void* device) {
@@ -221,33 +239,140 @@ bool RenderGL::DrawsOpaque(uint32_t colour, const ITexture* texture, const math:
     if (texture == nullptr) {
         return true;
     }
-    // Beyond the image the sampler reaches its border and the page around it.
-    if (std::min(uv.left, uv.right) < 0.0f || std::max(uv.left, uv.right) > 1.0f ||
-        std::min(uv.top, uv.bottom) < 0.0f || std::max(uv.top, uv.bottom) > 1.0f) {
+    if (!InsideImage(uv)) {
         return false;
     }
     // A linear filter blends the border texels into the image's edge.
     return texture->IsOpaque(filter_ != GL_NEAREST);
 }
 
-bool RenderGL::CoversScreen(const math::Rect& rect) const {
-    if (!viewport_fills_window_ || stencil_test_ || !(view_.Top() == math::Matrix4::Identity)) {
-        return false;
+std::optional<math::Rect> RenderGL::UprightOnFrame(const math::Rect& rect) const {
+    if (!viewport_fills_window_ || !(view_.Top() == math::Matrix4::Identity)) {
+        return std::nullopt;
     }
     const math::Vector3 a = world_.Top().Transform3(math::Vector2(rect.left, rect.top));
     const math::Vector3 b = world_.Top().Transform3(math::Vector2(rect.right, rect.top));
     const math::Vector3 c = world_.Top().Transform3(math::Vector2(rect.right, rect.bottom));
     const math::Vector3 d = world_.Top().Transform3(math::Vector2(rect.left, rect.bottom));
     if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) {
-        return false;  // turned or slanted: not an upright rectangle
+        return std::nullopt;  // turned or slanted: not an upright rectangle
     }
-    const math::Rect drawn(math::Vector2(a.x, a.y), math::Vector2(c.x, c.y));
+    return math::Rect(math::Vector2(a.x, a.y), math::Vector2(c.x, c.y));
+}
+
+bool RenderGL::CoversScreen(const math::Rect& rect) const {
+    const std::optional<math::Rect> drawn = UprightOnFrame(rect);
+    if (!drawn || stencil_test_) {
+        return false;
+    }
     const math::Rect screen(0.0f, 0.0f, ortho_width_, ortho_height_);
     const auto contains = [&screen](const math::Rect& r) {
         return r.left <= screen.left && r.top <= screen.top && r.right >= screen.right &&
                r.bottom >= screen.bottom;
     };
-    return contains(drawn) && (!clipping_ || contains(clip_rect_));
+    return contains(*drawn) && (!clipping_ || contains(clip_rect_));
+}
+
+std::optional<StraightCopy> RenderGL::StraightCopyFor(const math::Rect& rect, uint32_t colour,
+                                                     ITexture* texture,
+                                                     const math::Rect& uv) const {
+    // White leaves the texels as they are; the nearest texel is the one a
+    // copy takes. The copy passes by the stencil test, and a frame drawn
+    // scaled or into fewer bits would not match.
+    if (texture_copy_ == nullptr || !texture_copy_->IsAvailable() || colour != 0xffffffffu ||
+        filter_ != GL_NEAREST || stencil_test_ || !true_colour_ || !viewport_unscaled_ ||
+        ortho_width_ != static_cast<float>(back_buffer_width_) ||
+        ortho_height_ != static_cast<float>(back_buffer_height_)) {
+        return std::nullopt;
+    }
+    const std::optional<math::Rect> drawn = UprightOnFrame(rect);
+    if (!drawn || std::abs(drawn->Width() * drawn->Height()) < kSmallArea) {
+        return std::nullopt;
+    }
+    // Clip planes cut drawn pixels; a copy has none, so it must lie inside.
+    const math::Rect bounds =
+        clipping_ ? clip_rect_ : math::Rect(0.0f, 0.0f, ortho_width_, ortho_height_);
+    if (drawn->left < std::max(bounds.left, 0.0f) || drawn->top < std::max(bounds.top, 0.0f) ||
+        drawn->right > std::min(bounds.right, ortho_width_) ||
+        drawn->bottom > std::min(bounds.bottom, ortho_height_)) {
+        return std::nullopt;
+    }
+    const TexelSize size = BoundTextureSize();
+    const math::Rect mapped = texture->MapUVRect(uv);
+    const math::Rect texels(mapped.left * size.width, mapped.top * size.height,
+                            mapped.right * size.width, mapped.bottom * size.height);
+    const std::optional<StraightCopy> copy =
+        StraightCopyOf(*drawn, texels, back_buffer_height_);
+    if (!copy || copy->src_x1 > size.width || copy->src_y1 > size.height) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+RenderGL::TexelSize RenderGL::BoundTextureSize() const {
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    return {width, height};
+}
+
+bool RenderGL::CopyOntoTarget(const StraightCopy& copy) {
+    SendBatch();
+    ResolveClear();
+    if (!texture_copy_->Copy(bound_texture_, copy)) {
+        return false;
+    }
+    ++straight_copies_;
+    return true;
+}
+
+bool RenderGL::CopyOpaqueRows(const math::Rect& rect, uint32_t colour, ITexture* texture,
+                              const math::Rect& uv, const DeviceVertex quad[4]) {
+    // Only the texels may keep the rectangle from being opaque.
+    if (!DrawsOpaque(colour, nullptr, uv) || !InsideImage(uv)) {
+        return false;
+    }
+    const TexelRows opaque = texture->GetOpaqueRows();
+    if (opaque.end <= opaque.first) {
+        return false;
+    }
+    const std::optional<StraightCopy> whole = StraightCopyFor(rect, colour, texture, uv);
+    if (!whole) {
+        return false;
+    }
+    const auto height = static_cast<float>(BoundTextureSize().height);
+    const int32_t first = std::max(whole->src_y0, static_cast<int32_t>(opaque.first * height));
+    const int32_t end = std::min(whole->src_y1, static_cast<int32_t>(opaque.end * height));
+    if (end <= first) {
+        return false;
+    }
+    StraightCopy band = *whole;
+    band.src_y0 = first;
+    band.src_y1 = end;
+    band.dst_y0 = whole->dst_y0 - (first - whole->src_y0);
+    band.dst_y1 = whole->dst_y0 - (end - whole->src_y0);
+    // The band must save more than the two more draws cost.
+    if (!WorthCopying(band) || !CopyOntoTarget(band)) {
+        return false;
+    }
+    // The rows above and below the band, drawn as the whole rectangle would
+    // draw them.
+    DrawRowsOfQuad(quad, band.dst_y0, whole->dst_y0);
+    DrawRowsOfQuad(quad, whole->dst_y1, band.dst_y1);
+    return true;
+}
+
+void RenderGL::DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, int32_t end_row) {
+    if (end_row <= bottom_row) {
+        return;
+    }
+    SendBatch();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, bottom_row, back_buffer_width_, end_row - bottom_row);
+    Gather(quad, 4);
+    SendBatch();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
@@ -261,7 +386,6 @@ void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
     // Blending on gives an opaque rectangle the same pixels, so a small one
     // joins the blended rectangles gathered before it rather than cutting
     // the batch in two.
-    constexpr float kSmallArea = 64.0f * 64.0f;
     if (!batch_.IsEmpty() && std::abs(rect.Width() * rect.Height()) < kSmallArea) {
         return;
     }
@@ -299,6 +423,16 @@ void RenderGL::DrawRect(const math::Rect& rect, uint32_t colour, ITexture* textu
     DisableAlphaTest();
     BindTexture(device_texture);
     BlendForRect(opaque, rect);
+    if (texture != nullptr && opaque_shortcuts_) {
+        if (opaque) {
+            const std::optional<StraightCopy> copy = StraightCopyFor(rect, colour, texture, uv);
+            if (copy && CopyOntoTarget(*copy)) {
+                return;
+            }
+        } else if (CopyOpaqueRows(rect, colour, texture, uv, quad)) {
+            return;
+        }
+    }
     Gather(quad, 4);
 }
 

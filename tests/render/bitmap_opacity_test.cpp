@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(BitmapOpacityTest, ImageAndBorderAreToldApart) {
@@ -27,6 +29,34 @@ TEST(BitmapOpacityTest, ImageAndBorderAreToldApart) {
         const render::BitmapOpacity opacity = render::OpacityOf(bitmap);
         EXPECT_EQ(opacity.image, c.image) << c.what;
         EXPECT_EQ(opacity.border, c.border) << c.what;
+    }
+}
+
+TEST(BitmapOpacityTest, TheLongestRunOfOpaqueImageRowsIsFound) {
+    struct Case {
+        const char* what;
+        std::vector<int> clear_rows;  // image rows given one clear texel
+        int32_t first, end;
+    };
+    const Case cases[] = {
+        {"all opaque", {}, 0, 6},
+        {"rounded top and bottom", {0, 5}, 1, 5},
+        {"the longer run below a clear row", {1}, 2, 6},
+        {"the first of two equal runs", {2, 5}, 0, 2},
+        {"the longer run above", {4}, 0, 4},
+        {"none", {0, 1, 2, 3, 4, 5}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        render::Bitmap bitmap(5, 8);  // a 3 x 6 image in its border
+        bitmap.Fill(math::Color(0.2f, 0.4f, 0.6f, 1.0f));
+        // The border stays out of it.
+        bitmap.SetPixel(0, 3, 0x00336699u);
+        for (int row : c.clear_rows) {
+            bitmap.SetPixel(3, row + 1, 0x00336699u);
+        }
+        const render::BitmapOpacity opacity = render::OpacityOf(bitmap);
+        EXPECT_EQ(opacity.first_opaque_row, c.first) << c.what;
+        EXPECT_EQ(opacity.end_opaque_row, c.end) << c.what;
     }
 }
 

@@ -221,4 +221,142 @@ TEST_F(RenderGLOpaqueTest, EveryBlendRuleDrawsOverTheClear) {
     }
 }
 
+// A white opaque picture shown one texel to a pixel is copied onto the
+// target instead of drawn, and so are the opaque rows of one that is not
+// opaque everywhere; the copy must give the drawn pixels, in the order of
+// the draws around it.
+TEST_F(RenderGLOpaqueTest, OneTexelToAPixelIsCopiedWithTheDrawnPixels) {
+    struct Case {
+        const char* what;
+        std::function<void(render::ITexture* frame_sized, render::ITexture* small)> draw;
+        uint64_t copies = 1;
+    };
+    const math::Color white(1, 1, 1, 1);
+    render::ITexture* holed = nullptr;
+    const Case cases[] = {
+        {"the whole frame", [&](auto* frame_sized, auto*) { DrawFullScreen(frame_sized, white); }},
+        {"a small picture, the clear around it",
+         [&](auto*, auto* small) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), white, small, math::Rect::Unit);
+         }},
+        {"moved by the world matrix inside a clip rectangle",
+         [&](auto*, auto* small) {
+             device_->SetClipRect(math::Rect(100, 50, 700, 550));
+             device_->PushWorld();
+             device_->MultiplyWorld(math::Matrix4::Translation(150, 70, 0));
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), white, small, math::Rect::Unit);
+             device_->PopWorld();
+             device_->SetClipRect(math::Rect(0, 0, kWidth, kHeight));
+         }},
+        {"part of a picture",
+         [&](auto* frame_sized, auto*) {
+             device_->DrawTexturedRect(math::Rect(300, 200, 500, 350), white, frame_sized,
+                                       math::Rect(0.25f, 0.5f, 0.5f, 0.75f));
+         }},
+        {"over a half-transparent draw of the same texture, still in the batch",
+         [&](auto*, auto*) {
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), {1, 1, 1, 0.5f}, holed,
+                                       math::Rect::Unit);
+             device_->DrawTexturedRect(math::Rect(150, 120, 350, 220), white, holed,
+                                       math::Rect::Unit);
+         }},
+        {"the opaque rows under a clear texel near the top, over a picture",
+         [&](auto* frame_sized, auto*) {
+             DrawFullScreen(frame_sized, white);
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), white, holed,
+                                       math::Rect::Unit);
+         },
+         2},
+        {"the opaque rows of part of such a picture",
+         [&](auto*, auto*) {
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 170), white, holed,
+                                       math::Rect(0, 0.3f, 1, 1));
+         }},
+        {"between half-transparent layers",
+         [&](auto*, auto* small) {
+             device_->FillRect(math::Rect(0, 0, 300, 300), math::Color(1, 0, 0, 0.5f));
+             device_->DrawTexturedRect(math::Rect(100, 100, 300, 200), white, small,
+                                       math::Rect::Unit);
+             device_->FillRect(math::Rect(150, 150, 400, 400), math::Color(0, 0, 1, 0.5f));
+         }},
+    };
+    render::ITexture* frame_sized = Picture(kWidth, kHeight);
+    render::ITexture* small = Picture(200, 100);
+    holed = Picture(200, 100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t copies = device_->GetStraightCopies();
+        SameFrameAsBlended([&] { c.draw(frame_sized, small); });
+        EXPECT_EQ(device_->GetStraightCopies(), copies + c.copies);
+    }
+}
+
+// Each of these shows texels changed, moved or cut, which a copy would not.
+TEST_F(RenderGLOpaqueTest, DrawsThatAreNotOneTexelToAPixelAreDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(render::ITexture* small)> draw;
+    };
+    render::ITexture* holed = nullptr;
+    const Case cases[] = {
+        {"tinted",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 0.5f, 1, 1}, small,
+                                       math::Rect::Unit);
+         }},
+        {"scaled",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 400, 200), {1, 1, 1, 1}, small,
+                                       math::Rect::Unit);
+         }},
+        {"half a pixel off",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(10.5f, 10, 210.5f, 110), {1, 1, 1, 1}, small,
+                                       math::Rect::Unit);
+         }},
+        {"filtered linearly",
+         [&](auto* small) {
+             device_->SetFiltering(render::FilterMode::Linear);
+             device_->DrawTexturedRect(math::Rect(10, 10, 210, 110), {1, 1, 1, 1}, small,
+                                       math::Rect::Unit);
+             device_->SetFiltering(render::FilterMode::Point);
+         }},
+        {"cut by the clip rectangle",
+         [&](auto* small) {
+             device_->SetClipRect(math::Rect(50, 0, kWidth, kHeight));
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 1, 1}, small,
+                                       math::Rect::Unit);
+             device_->SetClipRect(math::Rect(0, 0, kWidth, kHeight));
+         }},
+        {"a picture with a clear texel, tinted",
+         [&](auto*) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 0.5f, 1}, holed,
+                                       math::Rect::Unit);
+         }},
+        {"a picture with a clear texel, half transparent",
+         [&](auto*) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 200, 100), {1, 1, 1, 0.5f}, holed,
+                                       math::Rect::Unit);
+         }},
+        {"too small to leave the batch for",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(0, 0, 60, 60), {1, 1, 1, 1}, small,
+                                       math::Rect(0, 0, 0.3f, 0.6f));
+         }},
+        {"partly off the screen",
+         [&](auto* small) {
+             device_->DrawTexturedRect(math::Rect(700, 550, 900, 650), {1, 1, 1, 1}, small,
+                                       math::Rect::Unit);
+         }},
+    };
+    render::ITexture* small = Picture(200, 100);
+    holed = Picture(200, 100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t copies = device_->GetStraightCopies();
+        SameFrameAsBlended([&] { c.draw(small); });
+        EXPECT_EQ(device_->GetStraightCopies(), copies);
+    }
+}
+
 }  // namespace

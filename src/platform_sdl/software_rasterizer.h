@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// How many helper threads a software GL driver (Mesa's llvmpipe) should
+// rasterize with for frames of frame_width x frame_height: as many as full
+// screen on this desktop shows frames' worth of pixels, so that the frame
+// scaled up still fits its time, and never more than there are CPUs. By
+// itself the driver starts one per CPU, and at the game's frame size handing
+// the frame to them costs more CPU than they save. Nothing when a size is
+// unknown.
+std::optional<int32_t> RasterizerThreadsFor(int32_t frame_width, int32_t frame_height,
+                                            int32_t desktop_width, int32_t desktop_height,
+                                            int32_t cpus);
+
+// Tells the driver that thread count unless the player has set one (even an
+// empty one). A hardware driver ignores it. Must run before the first GL
+// window is made, while the driver's screen does not exist yet.
+void ChooseRasterizerThreads(int32_t threads);
+
+}  // namespace platform
