@@ -8,15 +8,16 @@
 // - a cold start of the game to its first presented splash frame, exec
 //   included, against the bare window presenting one frame;
 // - the process CPU time per wall time of the main menu and of the play
-//   screen on a level, each at the 100 fps limit for 20 s, against the
-//   software driver's default rasterizer threads and against the device
-//   without its opaque shortcuts.
+//   screen on a level (a new player's first hint up, and playing), each at
+//   the 100 fps limit for 20 s, against the software driver's default
+//   rasterizer threads and against the device without its opaque shortcuts.
 // QUILL_BENCH_QUICK cuts the 20 s to 3 s.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -51,6 +52,20 @@ size_t LinesOf(const std::string& list) {
         lines += c == '\n' ? 1 : 0;
     }
     return lines;
+}
+
+// Marks every hint of the play screen seen by the player, as for a player
+// who has met them all: the board runs instead of waiting under a hint.
+void MarkEveryHintSeen() {
+    std::ifstream file(std::string(QUILL_SOURCE_DIR) + "/data/gui/game.xml", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::regex hint(R"(game_hint\('([a-z_]+)'\))");
+    const std::string screen = text.str();
+    for (std::sregex_iterator it(screen.begin(), screen.end(), hint), end; it != end; ++it) {
+        script::Engine::Instance()->Eval("seluser_set_option('hint_seen_" + (*it)[1].str() +
+                                         "', '1')");
+    }
 }
 
 // The game started, a player made and the main menu shown, as a player gets there.
@@ -183,8 +198,9 @@ struct Variant {
     bool opaque_shortcuts;
 };
 
-// state.range(0): 0 the main menu, 1 the play screen on the player's first
-// level. Each round runs the game as it starts by itself, which picks the
+// state.range(0): 0 the main menu; 1 the play screen on a new player's
+// first level, its first hint up over the paused board; 2 the same level
+// playing, for a player who has seen every hint. Each round runs the game as it starts by itself, which picks the
 // software driver's rasterizer threads for the desktop; then with the
 // driver's own default, as a player's LP_NUM_THREADS would set it; then
 // without the device's opaque shortcuts (no copies, no skipped clear,
@@ -195,7 +211,7 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
         state.SkipWithError(folder.Error().c_str());
         return;
     }
-    const bool playing = state.range(0) != 0;
+    const int64_t screen = state.range(0);
     const double seconds = benchsupport::QuickRun() ? 3.0 : 20.0;
     const int rounds = benchsupport::QuickRun() ? 1 : 3;
     const auto run = [&](const Variant& variant) {
@@ -205,7 +221,10 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
             benchsupport::Game game;
             game.Device().SetOpaqueShortcuts(variant.opaque_shortcuts);
             ToTheMainMenu(game);
-            if (playing) {
+            if (screen == 2) {
+                MarkEveryHintSeen();
+            }
+            if (screen != 0) {
                 game.App().ShowGame();
             }
             return FramesAtTheLimit(game, seconds);
@@ -244,9 +263,10 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
     }
 }
 BENCHMARK(CpuAtTheFrameLimit)
-    ->ArgName("playing")
+    ->ArgName("screen")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -59,9 +59,13 @@ std::optional<std::vector<double>> InFreshProcess(
     if (pipe(pipe_ends) != 0) {
         return std::nullopt;
     }
+    // Each process starts without players or settings, so a profile the last
+    // one saved (a hint marked seen) does not change what this one draws.
+    const testsupport::TempDir home;
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
+        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
         const std::vector<double> figures = measure();
         const size_t count = figures.size();
         (void)!write(pipe_ends[1], &count, sizeof count);

@@ -53,8 +53,8 @@ private:
     std::unique_ptr<VelkApp> app_;
 };
 
-// Runs `measure` in a fresh process, where nothing of the game exists yet,
-// and hands back the figures it returns; nothing when the process ended
+// Runs `measure` in a fresh process, where nothing of the game exists yet
+// (its own empty player folder included), and hands back the figures it returns; nothing when the process ended
 // without an answer.
 std::optional<std::vector<double>> InFreshProcess(
     const std::function<std::vector<double>()>& measure);
