@@ -131,7 +131,13 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
     }
 
     if (desktop_known) {
-        if (const auto threads = RasterizerThreadsFor(width, height, desktop.w, desktop.h,
+        // The driver takes its thread count once, so a later switch of mode
+        // keeps the one chosen for the mode the game starts in; a window too
+        // big for the desktop will be made full screen.
+        const bool starts_full_screen = fullscreen || desktop.w < width || desktop.h < height;
+        const int32_t shown_width = starts_full_screen ? desktop.w : width;
+        const int32_t shown_height = starts_full_screen ? desktop.h : height;
+        if (const auto threads = RasterizerThreadsFor(width, height, shown_width, shown_height,
                                                       SDL_GetCPUCount())) {
             ChooseRasterizerThreads(*threads);
         }

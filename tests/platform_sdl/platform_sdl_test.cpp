@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "render/render_gl.h"
 #include "support/log_capture.h"
 #include "support/recording_render.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 #include "x_window_icon.h"
@@ -229,6 +231,24 @@ TEST_F(PlatformSdlGlTest, FullScreenAndBackWithoutAWindowManagerKeepsThePictureO
     ASSERT_NO_FATAL_FAILURE(ExpectFrameFillsTheWindow(1024, 768));
     platform_->SetFullscreen(false);
     ASSERT_NO_FATAL_FAILURE(ExpectFrameFillsTheWindow(800, 600));
+}
+
+// On this 1024 x 768 desktop full screen shows 1.64 frames' worth of pixels.
+TEST_F(PlatformSdlTest, TheSoftwareRasterizerGetsThreadsForTheModeTheGameStartsIn) {
+    struct Case {
+        bool fullscreen;
+        const char* threads;
+    };
+    for (const Case& c : {Case{false, "0"}, Case{true, "2"}}) {
+        const testsupport::ScopedEnv unset("LP_NUM_THREADS", nullptr);
+        platform::Platform::Destroy();
+        platform_ = new platform::PlatformSDL;
+        platform::Platform::Instance()->SetImplementation(platform_);
+        platform_->Init(800, 600, 32, c.fullscreen, "Quillmere");
+        const char* chosen = std::getenv("LP_NUM_THREADS");
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_STREQ(chosen, c.threads) << (c.fullscreen ? "full screen" : "window");
+    }
 }
 
 class SmallDesktopTest : public PlatformSdlTest {

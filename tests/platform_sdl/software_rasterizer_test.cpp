@@ -10,9 +10,9 @@ namespace {
 
 using platform::RasterizerThreadsFor;
 
-TEST(SoftwareRasterizerTest, ThreadsFollowTheFramesFullScreenShowsOnTheDesktop) {
+TEST(SoftwareRasterizerTest, ThreadsFollowTheFramesTheShownAreaHolds) {
     struct Case {
-        int32_t desktop_width, desktop_height, cpus;
+        int32_t shown_width, shown_height, cpus;
         int32_t expected;
     };
     const Case cases[] = {
@@ -25,9 +25,9 @@ TEST(SoftwareRasterizerTest, ThreadsFollowTheFramesFullScreenShowsOnTheDesktop) 
         {1920, 1080, 1, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RasterizerThreadsFor(800, 600, c.desktop_width, c.desktop_height, c.cpus),
+        EXPECT_EQ(RasterizerThreadsFor(800, 600, c.shown_width, c.shown_height, c.cpus),
                   c.expected)
-            << c.desktop_width << "x" << c.desktop_height << " with " << c.cpus << " CPUs";
+            << c.shown_width << "x" << c.shown_height << " with " << c.cpus << " CPUs";
     }
     EXPECT_FALSE(RasterizerThreadsFor(800, 600, 0, 0, 8).has_value());
     EXPECT_FALSE(RasterizerThreadsFor(800, 600, 1024, 768, 0).has_value());
