@@ -24,6 +24,8 @@ namespace render {
 // and shows the frame scaled into a centred viewport with black bars. While a
 // full-screen window is minimized the device counts as lost: frames are
 // skipped until the window is restored and the device reset.
+class VertexBufferGL;
+
 class RenderGL : public Render::Implementation {
 public:
     RenderGL() = default;
@@ -184,8 +186,13 @@ private:
     // The quad drawn on the target's rows bottom_row up to end_row only,
     // counted from the bottom.
     void DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, int32_t end_row);
+    // Whether the first `count` vertices of a buffer draw the same pixels
+    // with blending off: every vertex opaque and inside an opaque image.
+    bool VerticesDrawOpaque(const VertexBufferGL& vertices, int32_t count,
+                            ITexture* texture) const;
     // Blending off for an opaque rectangle, back on for any other draw.
     void BlendForRect(bool opaque, const math::Rect& rect);
+    void TurnBlendingOff();
     void RestoreBlending();
     // The shared path of filled, textured and tile rectangles: colour as sent.
     void DrawRect(const math::Rect& rect, uint32_t colour, ITexture* texture, const math::Rect& uv);

@@ -375,18 +375,46 @@ void RenderGL::DrawRowsOfQuad(const DeviceVertex quad[4], int32_t bottom_row, in
     glDisable(GL_SCISSOR_TEST);
 }
 
+bool RenderGL::VerticesDrawOpaque(const VertexBufferGL& vertices, int32_t count,
+                                  ITexture* texture) const {
+    if (!DrawsOpaque(0xff000000u, texture, math::Rect::Unit)) {
+        return false;
+    }
+    // The vertices carry coordinates of the device texture already; beyond
+    // the image they would sample its neighbours on the page.
+    const math::Rect image = MapToDevice(texture, math::Rect::Unit);
+    const float left = std::min(image.left, image.right);
+    const float right = std::max(image.left, image.right);
+    const float top = std::min(image.top, image.bottom);
+    const float bottom = std::max(image.top, image.bottom);
+    const DeviceVertex* vertex = vertices.DeviceVertices();
+    for (int32_t i = 0; i < count; ++i) {
+        if (vertex[i].colour >> 24 != 0xffu ||
+            (texture != nullptr && (!(vertex[i].u >= left && vertex[i].u <= right) ||
+                                    !(vertex[i].v >= top && vertex[i].v <= bottom)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void RenderGL::BlendForRect(bool opaque, const math::Rect& rect) {
     if (!opaque) {
         RestoreBlending();
         return;
     }
-    if (blend_off_for_opaque_) {
-        return;
-    }
     // Blending on gives an opaque rectangle the same pixels, so a small one
     // joins the blended rectangles gathered before it rather than cutting
     // the batch in two.
-    if (!batch_.IsEmpty() && std::abs(rect.Width() * rect.Height()) < kSmallArea) {
+    if (!blend_off_for_opaque_ && !batch_.IsEmpty() &&
+        std::abs(rect.Width() * rect.Height()) < kSmallArea) {
+        return;
+    }
+    TurnBlendingOff();
+}
+
+void RenderGL::TurnBlendingOff() {
+    if (blend_off_for_opaque_) {
         return;
     }
     SendBatch();
@@ -646,7 +674,11 @@ void RenderGL::DrawVertexBuffer(IVertexBuffer* buffer, ITexture* texture) {
     }
     SetCulling(false);
     BindTexture(device_texture);
-    RestoreBlending();
+    if (VerticesDrawOpaque(*vertices, count, texture)) {
+        TurnBlendingOff();
+    } else {
+        RestoreBlending();
+    }
     SendBatch();
     ResolveClear();
     PointArraysAt(vertices->DeviceVertices());

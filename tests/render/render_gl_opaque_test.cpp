@@ -9,6 +9,7 @@
 #include "gl_test_device.h"
 #include "render/bitmap.h"
 #include "render/itexture.h"
+#include "render/ivertex_buffer.h"
 #include "render/render_gl.h"
 #include "math/matrix4.h"
 #include "support/xvfb_display.h"
@@ -218,6 +219,68 @@ TEST_F(RenderGLOpaqueTest, EveryBlendRuleDrawsOverTheClear) {
         const Pixel shown = frame->At(321, 123);
         const Pixel expected = c.shows_picture ? PatternPixel(321, 123) : Pixel{0, 0, 0};
         EXPECT_TRUE(rendertest::Near(shown, expected));
+    }
+}
+
+// A layer of quads in a vertex buffer, as the level view draws its tiles,
+// is drawn with blending off when every vertex is opaque and inside an
+// opaque image; otherwise blended. Either way the pixels are the blended ones.
+TEST_F(RenderGLOpaqueTest, AnOpaqueLayerOfQuadsIsDrawnUnblendedWithTheBlendedPixels) {
+    struct Case {
+        const char* what;
+        uint32_t texel_alpha = 255;
+        float vertex_alpha = 1.0f;
+        math::Rect uv = math::Rect::Unit;
+        BlendMode mode = BlendMode::Alpha;
+        render::FilterMode filter = render::FilterMode::Point;
+        bool unblended = false;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 1.0f, math::Rect::Unit, BlendMode::Alpha, render::FilterMode::Point, true},
+        {"opaque, replacing", 255, 1.0f, math::Rect::Unit, BlendMode::Replace,
+         render::FilterMode::Point, true},
+        {"a texel with alpha", 128},
+        {"a vertex with alpha", 255, 0.99f},
+        {"coordinates beyond the image", 255, 1.0f, math::Rect(0, 0, 1.05f, 1)},
+        {"multiplied", 255, 1.0f, math::Rect::Unit, BlendMode::Multiply},
+        {"linear filtering over the transparent border", 255, 1.0f, math::Rect::Unit,
+         BlendMode::Alpha, render::FilterMode::Linear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        render::ITexture* picture = Picture(200, 100, c.texel_alpha);
+        const math::Rect mapped = picture->MapUVRect(c.uv);
+        const float left = mapped.left * picture->GetMaxU();
+        const float right = mapped.right * picture->GetMaxU();
+        const float top = mapped.top * picture->GetMaxV();
+        const float bottom = mapped.bottom * picture->GetMaxV();
+        const float a = c.vertex_alpha;
+        // Two quads side by side, each half of the picture.
+        const float middle = (left + right) / 2;
+        const render::Vertex vertices[] = {
+            {100, 100, 0, left, top, 1, 1, 1, a},     {200, 100, 0, middle, top, 1, 1, 1, a},
+            {200, 200, 0, middle, bottom, 1, 1, 1, a}, {100, 100, 0, left, top, 1, 1, 1, a},
+            {200, 200, 0, middle, bottom, 1, 1, 1, a}, {100, 200, 0, left, bottom, 1, 1, 1, a},
+            {200, 100, 0, middle, top, 1, 1, 1, a},   {300, 100, 0, right, top, 1, 1, 1, a},
+            {300, 200, 0, right, bottom, 1, 1, 1, a}, {200, 100, 0, middle, top, 1, 1, 1, a},
+            {300, 200, 0, right, bottom, 1, 1, 1, a}, {200, 200, 0, middle, bottom, 1, 1, 1, a},
+        };
+        const std::unique_ptr<render::IVertexBuffer> layer(device_->CreateVertexBuffer(12));
+        layer->SetCount(12);
+        layer->Lock();
+        layer->SetVertices(0, vertices, 12);
+        layer->Unlock();
+        bool blending = true;
+        SameFrameAsBlended([&] {
+            device_->SetBlendMode(c.mode);
+            device_->SetFiltering(c.filter);
+            device_->DrawVertexBuffer(layer.get(), picture);
+            blending = glIsEnabled(GL_BLEND) == GL_TRUE;
+            device_->FillRect(math::Rect(250, 150, 350, 250), math::Color(1, 0, 0, 0.5f));
+            device_->SetFiltering(render::FilterMode::Point);
+            device_->SetBlendMode(BlendMode::Alpha);
+        });
+        EXPECT_EQ(blending, !c.unblended);
     }
 }
 
