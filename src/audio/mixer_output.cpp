@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
+#include <system_error>
+
 namespace audio {
 
 namespace {
@@ -24,18 +27,34 @@ bool OpenOutput() {
     return true;
 }
 
+std::weak_ptr<MixerOutput> open_output;
+// An opening begun ahead and not yet taken. A process that ends before
+// taking it waits for it at exit, so the thread never outlives the mixer.
+std::future<bool> opening_ahead;
+
 }  // namespace
 
+void MixerOutput::OpenAhead() {
+    if (opening_ahead.valid() || !open_output.expired()) {
+        return;
+    }
+    try {
+        opening_ahead = std::async(std::launch::async, OpenOutput);
+    } catch (const std::system_error&) {
+        // Without a thread the first Share opens it in line, as it would anyway.
+    }
+}
+
 std::shared_ptr<MixerOutput> MixerOutput::Share() {
-    static std::weak_ptr<MixerOutput> open;
-    if (std::shared_ptr<MixerOutput> output = open.lock()) {
+    if (std::shared_ptr<MixerOutput> output = open_output.lock()) {
         return output;
     }
-    if (!OpenOutput()) {
+    const bool opened = opening_ahead.valid() ? opening_ahead.get() : OpenOutput();
+    if (!opened) {
         return nullptr;
     }
     std::shared_ptr<MixerOutput> output(new MixerOutput());
-    open = output;
+    open_output = output;
     return output;
 }
 
