@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <future>
-#include <system_error>
-
 namespace audio {
 
 namespace {
@@ -27,21 +24,42 @@ bool OpenOutput() {
     return true;
 }
 
+int SDLCALL OpenOutputOnItsThread(void*) {
+    return OpenOutput() ? 1 : 0;
+}
+
+// An opening begun ahead and not yet taken, on a thread of SDL's own, which
+// frees what SDL keeps for the thread when it ends. A process that ends
+// before taking it waits for it at exit, so the thread never outlives the
+// mixer.
+class OpeningAhead {
+public:
+    ~OpeningAhead() { Take(); }
+    bool IsPending() const { return thread_ != nullptr; }
+    void Begin() { thread_ = SDL_CreateThread(OpenOutputOnItsThread, "quill-sound", nullptr); }
+    // Whether the output opened; false when none was pending.
+    bool Take() {
+        int opened = 0;
+        if (thread_ != nullptr) {
+            SDL_WaitThread(thread_, &opened);
+            thread_ = nullptr;
+        }
+        return opened != 0;
+    }
+
+private:
+    SDL_Thread* thread_ = nullptr;
+};
+
 std::weak_ptr<MixerOutput> open_output;
-// An opening begun ahead and not yet taken. A process that ends before
-// taking it waits for it at exit, so the thread never outlives the mixer.
-std::future<bool> opening_ahead;
+OpeningAhead opening_ahead;
 
 }  // namespace
 
 void MixerOutput::OpenAhead() {
-    if (opening_ahead.valid() || !open_output.expired()) {
-        return;
-    }
-    try {
-        opening_ahead = std::async(std::launch::async, OpenOutput);
-    } catch (const std::system_error&) {
-        // Without a thread the first Share opens it in line, as it would anyway.
+    // Without a thread the first Share opens it in line, as it would anyway.
+    if (!opening_ahead.IsPending() && open_output.expired()) {
+        opening_ahead.Begin();
     }
 }
 
@@ -49,7 +67,7 @@ std::shared_ptr<MixerOutput> MixerOutput::Share() {
     if (std::shared_ptr<MixerOutput> output = open_output.lock()) {
         return output;
     }
-    const bool opened = opening_ahead.valid() ? opening_ahead.get() : OpenOutput();
+    const bool opened = opening_ahead.IsPending() ? opening_ahead.Take() : OpenOutput();
     if (!opened) {
         return nullptr;
     }
