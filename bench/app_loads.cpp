@@ -6,7 +6,8 @@
 //   presented loading frames alone as its list has lines, and against a bare
 //   SDL2 + OpenGL window's cold start;
 // - a cold start of the game to its first presented splash frame, exec
-//   included, against the bare window presenting one frame;
+//   included, against the bare window presenting one frame, with the silent
+//   audio driver and with the machine's own sound;
 // - the process CPU time per wall time of the main menu and of the play
 //   screen on a level (a new player's first hint up, and playing), each at
 //   the 100 fps limit for 20 s, against the software driver's default
@@ -143,7 +144,8 @@ void SwitchFromTheMainMenuToThePlayScreen(benchmark::State& state) {
 }
 BENCHMARK(SwitchFromTheMainMenuToThePlayScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
+// Cold starts of the game and of the bare window in pairs.
+void MeasureColdStarts(benchmark::State& state) {
     const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
     if (!folder.IsReady()) {
         state.SkipWithError(folder.Error().c_str());
@@ -167,7 +169,22 @@ void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
         benchsupport::ReportSpread(state, "game_per_bare", benchsupport::Ratios(game, bare));
     }
 }
+
+// With SDL's silent audio driver, as every benchmark runs.
+void ColdStartToTheFirstSplashFrame(benchmark::State& state) {
+    MeasureColdStarts(state);
+}
 BENCHMARK(ColdStartToTheFirstSplashFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// With whatever sound the machine has, as a player starts it: looking for a
+// sound server or a card that is not there takes time of its own.
+void ColdStartToTheFirstSplashFrameWithTheMachinesSound(benchmark::State& state) {
+    const testsupport::ScopedEnv machines_driver("SDL_AUDIODRIVER", nullptr);
+    MeasureColdStarts(state);
+}
+BENCHMARK(ColdStartToTheFirstSplashFrameWithTheMachinesSound)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Frames at the game's active limit for that long: process CPU time over
 // wall time, frames presented per second and CPU milliseconds per frame.

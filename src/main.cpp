@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/velk_app.h"
+#include "audio/mixer_output.h"
 #include "core/log.h"
 #include "platform/command_line.h"
 #include "os/quit_signals.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
     platform_sdl->ListenForRaiseRequests(&instance);
+    // Finding the sound output (or that there is none) takes about as long
+    // as making the window; the audio device takes the result.
+    platform_sdl->BeginAlongsideWindow(audio::MixerOutput::OpenAhead);
 
     render::RenderGL device;
     render::Render::Instance()->SetImplementation(&device);

@@ -24,18 +24,55 @@ bool OpenOutput() {
     return true;
 }
 
+int SDLCALL OpenOutputOnItsThread(void*) {
+    return OpenOutput() ? 1 : 0;
+}
+
+// An opening begun ahead and not yet taken, on a thread of SDL's own, which
+// frees what SDL keeps for the thread when it ends. A process that ends
+// before taking it waits for it at exit, so the thread never outlives the
+// mixer.
+class OpeningAhead {
+public:
+    ~OpeningAhead() { Take(); }
+    bool IsPending() const { return thread_ != nullptr; }
+    void Begin() { thread_ = SDL_CreateThread(OpenOutputOnItsThread, "quill-sound", nullptr); }
+    // Whether the output opened; false when none was pending.
+    bool Take() {
+        int opened = 0;
+        if (thread_ != nullptr) {
+            SDL_WaitThread(thread_, &opened);
+            thread_ = nullptr;
+        }
+        return opened != 0;
+    }
+
+private:
+    SDL_Thread* thread_ = nullptr;
+};
+
+std::weak_ptr<MixerOutput> open_output;
+OpeningAhead opening_ahead;
+
 }  // namespace
 
+void MixerOutput::OpenAhead() {
+    // Without a thread the first Share opens it in line, as it would anyway.
+    if (!opening_ahead.IsPending() && open_output.expired()) {
+        opening_ahead.Begin();
+    }
+}
+
 std::shared_ptr<MixerOutput> MixerOutput::Share() {
-    static std::weak_ptr<MixerOutput> open;
-    if (std::shared_ptr<MixerOutput> output = open.lock()) {
+    if (std::shared_ptr<MixerOutput> output = open_output.lock()) {
         return output;
     }
-    if (!OpenOutput()) {
+    const bool opened = opening_ahead.IsPending() ? opening_ahead.Take() : OpenOutput();
+    if (!opened) {
         return nullptr;
     }
     std::shared_ptr<MixerOutput> output(new MixerOutput());
-    open = output;
+    open_output = output;
     return output;
 }
 

@@ -12,6 +12,14 @@ class MixerOutput {
 public:
     // The open output, or a newly opened one; empty when no output device opens.
     static std::shared_ptr<MixerOutput> Share();
+    // Begins opening the output on a thread of its own, for the next Share
+    // to take: an audio system can take a tenth of a second and more to
+    // find that there is no sound server or no card, time better spent
+    // alongside other start-up work. SDL's subsystems are started and stopped without
+    // locks, so only call it once SDL's video is up (it starts the event
+    // queue that audio shares), and start or stop no SDL subsystem until that
+    // Share.
+    static void OpenAhead();
     ~MixerOutput();
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;

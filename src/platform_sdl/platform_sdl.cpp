@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/log.h"
 #include "io/file.h"
@@ -141,6 +142,11 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
                                                       SDL_GetCPUCount())) {
             ChooseRasterizerThreads(*threads);
         }
+    }
+    // After the rasterizer's threads are chosen: they are set in the
+    // environment, which is not safe to change while another thread reads it.
+    if (alongside_window_) {
+        std::exchange(alongside_window_, nullptr)();
     }
     window_ =
         render::RenderGL::CreateWindow(title, width, height, SDL_WINDOW_HIDDEN, &depth_stencil_);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/iplatform.h"
 #include "platform/run_loop.h"
@@ -65,6 +67,12 @@ public:
     // owned; it must outlive the run loop.
     void ListenForRaiseRequests(os::SingleInstance* instance) { instance_ = instance; }
 
+    // Called by Init once video is up, just before the window and its GL
+    // context are made, the slowest part of the start: work begun there on a
+    // thread of its own runs alongside them. It must only begin the work and
+    // return.
+    void BeginAlongsideWindow(std::function<void()> begin) { alongside_window_ = std::move(begin); }
+
 private:
     bool PollEvent(SystemEvent* event) override;
     // Where the logical frame shows in the window as it is now.
@@ -85,6 +93,7 @@ private:
     RunLoop loop_;
     std::deque<SystemEvent> pending_;
     os::SingleInstance* instance_ = nullptr;
+    std::function<void()> alongside_window_;
     bool video_started_ = false;
     SDL_Window* window_ = nullptr;
     render::DepthStencil depth_stencil_ = render::DepthStencil::None;

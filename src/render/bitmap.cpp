@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "io/stream.h"
 #include "render/image_decoder.h"
@@ -31,20 +32,16 @@ Bitmap::Bitmap(const core::ptr<io::IStream>& stream, int32_t max_side) {
     if (!ImageFits(bytes, max_side, stream->GetName())) {
         return;
     }
+    // The transparent border is decoded into its place with the picture.
     DecodedImage image;
     std::string error;
-    if (!DecodeImage(bytes, &image, &error)) {
+    if (!DecodeImageFramed(bytes, 1, &image, &error)) {
         std::printf("Error: can't decode image: %s\n", error.c_str());
         return;
     }
-    width_ = image.width + 2;
-    height_ = image.height + 2;
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
-    for (int32_t y = 0; y < image.height; ++y) {
-        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
-        std::copy(row, row + image.width,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(Index(1, y + 1)));
-    }
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image.pixels);
     loaded_ = true;
 }
 

@@ -45,7 +45,13 @@ bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::s
 }
 
 bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error) {
-    return IsPng(bytes) ? DecodePng(bytes, image, error) : DecodeJpeg(bytes, image, error);
+    return DecodeImageFramed(bytes, 0, image, error);
+}
+
+bool DecodeImageFramed(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
+                       std::string* error) {
+    return IsPng(bytes) ? DecodePng(bytes, border, image, error)
+                        : DecodeJpeg(bytes, border, image, error);
 }
 
 }  // namespace render

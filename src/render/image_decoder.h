@@ -30,4 +30,10 @@ bool ImageFits(const std::vector<uint8_t>& bytes, int32_t max_side, const std::s
 // Decodes PNG or JPEG bytes. On failure returns false and says why in error.
 bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error);
 
+// Decodes as DecodeImage does, into the middle of a picture `border` texels
+// larger on every side, the frame transparent black; the sizes given back
+// are the framed ones. Decoded in place, the picture needs no second copy.
+bool DecodeImageFramed(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
+                       std::string* error);
+
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include "render/framed_pixels.h"
 #include "render/image_limits.h"
 
 namespace render {
@@ -28,10 +29,11 @@ public:
     }
     // Into BGRA bytes, which are A8R8G8B8 texels on this machine; a warning
     // leaves a usable picture.
-    bool Decode(const std::vector<uint8_t>& bytes, uint32_t* pixels) {
+    bool Decode(const std::vector<uint8_t>& bytes, FramedPixels* pixels) {
+        const auto pitch = static_cast<int>(pixels->RowTexels() * sizeof(uint32_t));
         return tjDecompress2(handle_, bytes.data(), static_cast<unsigned long>(bytes.size()),
-                             reinterpret_cast<unsigned char*>(pixels), width_, 0, height_,
-                             TJPF_BGRA, 0) == 0 ||
+                             reinterpret_cast<unsigned char*>(pixels->Picture()), width_, pitch,
+                             height_, TJPF_BGRA, 0) == 0 ||
                tjGetErrorCode(handle_) == TJERR_WARNING;
     }
     std::string Error() const {
@@ -58,7 +60,8 @@ bool ReadJpegSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* he
     return true;
 }
 
-bool DecodeJpeg(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error) {
+bool DecodeJpeg(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
+                std::string* error) {
     JpegReader reader;
     if (!reader.ReadHeader(bytes)) {
         *error = reader.Error();
@@ -68,14 +71,13 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, DecodedImage* image, std::str
                          static_cast<uint32_t>(reader.Height()), error)) {
         return false;
     }
-    std::vector<uint32_t> pixels(static_cast<size_t>(reader.Width()) * reader.Height());
-    if (!reader.Decode(bytes, pixels.data())) {
+    FramedPixels pixels(static_cast<uint32_t>(reader.Width()), static_cast<uint32_t>(reader.Height()),
+                        border);
+    if (!reader.Decode(bytes, &pixels)) {
         *error = reader.Error();
         return false;
     }
-    image->width = reader.Width();
-    image->height = reader.Height();
-    image->pixels = std::move(pixels);
+    pixels.MoveTo(image);
     return true;
 }
 

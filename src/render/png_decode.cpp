@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "render/framed_pixels.h"
 #include "render/image_limits.h"
 
 namespace render {
@@ -43,7 +44,8 @@ bool ReadPngSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* hei
     return true;
 }
 
-bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error) {
+bool DecodePng(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
+               std::string* error) {
     PngReader reader;
     if (!reader.Begin(bytes)) {
         *error = reader.image.message;
@@ -54,14 +56,14 @@ bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage* image, std::stri
     }
     // Blue, green, red, alpha bytes are one little-endian A8R8G8B8 texel.
     reader.image.format = PNG_FORMAT_BGRA;
-    std::vector<uint32_t> pixels(static_cast<size_t>(reader.image.width) * reader.image.height);
-    if (png_image_finish_read(&reader.image, nullptr, pixels.data(), 0, nullptr) == 0) {
+    FramedPixels pixels(reader.image.width, reader.image.height, border);
+    // The stride counts components: four bytes to a texel.
+    const auto row_stride = static_cast<png_int_32>(pixels.RowTexels() * 4);
+    if (png_image_finish_read(&reader.image, nullptr, pixels.Picture(), row_stride, nullptr) == 0) {
         *error = reader.image.message;
         return false;
     }
-    image->width = static_cast<int32_t>(reader.image.width);
-    image->height = static_cast<int32_t>(reader.image.height);
-    image->pixels = std::move(pixels);
+    pixels.MoveTo(image);
     return true;
 }
 

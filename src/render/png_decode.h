@@ -11,7 +11,9 @@ namespace render {
 // The size a PNG declares in its header; false when the header is unreadable.
 bool ReadPngSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* height);
 
-// Decodes PNG bytes, any colour type and depth, into A8R8G8B8 texels.
-bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage* image, std::string* error);
+// Decodes PNG bytes, any colour type and depth, into A8R8G8B8 texels inside
+// a transparent frame `border` texels wide (DecodeImageFramed).
+bool DecodePng(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
+               std::string* error);
 
 }  // namespace render

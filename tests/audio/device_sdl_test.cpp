@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 
+#include "audio/mixer_output.h"
 #include "disk_output.h"
 #include "io/memory_stream.h"
 #include "support/log_capture.h"
@@ -247,6 +249,43 @@ TEST(DeviceSDLNoSound, DeviceThatCannotOpenRunsSilently) {
     device.SetVolume(0.25f);
     EXPECT_FLOAT_EQ(device.GetVolume(), 0.25f);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The device takes the output the opening begun ahead found, or its failure,
+// instead of opening one of its own: the output closes with the device, and
+// nothing is left open behind it.
+TEST(DeviceSDLOpenAhead, TheDeviceTakesWhatTheOpeningAheadFound) {
+    {
+        DiskOutput output;
+        audio::MixerOutput::OpenAhead();
+        testsupport::LogCapture log;
+        {
+            audio::DeviceSDL device;
+            EXPECT_TRUE(device.HasOutput());
+            const core::ptr<audio::ISample> sample = device.LoadSample(SquareWav(400));
+            device.PlaySample(sample, 1.0f, false);
+            EXPECT_NEAR(output.PeakDuring(100), kAmplitude, kTolerance);
+        }
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "an output opened twice stays open";
+    }
+    {
+        MissingAudioDriver no_driver;
+        audio::MixerOutput::OpenAhead();
+        testsupport::LogCapture log;
+        {
+            audio::DeviceSDL device;
+            EXPECT_FALSE(device.HasOutput());
+            EXPECT_EQ(log.Lines(),
+                      std::vector<std::string>{
+                          "Error: Can't initialize SDL_mixer device. Using no-sound"});
+        }
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    // A failure found ahead is not kept for the devices after it.
+    DiskOutput output_found_later;
+    audio::DeviceSDL next;
+    EXPECT_TRUE(next.HasOutput());
 }
 
 // The volume arithmetic needs no output, so it runs on the silent device.

@@ -77,6 +77,31 @@ TEST_F(PlatformSdlTest, OpensAWindowedFrameWithItsTitleAndSize) {
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Paused");
 }
 
+// What begins alongside the window may start SDL's audio, which needs the
+// event queue that video starts, and may read the environment, which the
+// rasterizer's thread count is written to.
+TEST_F(PlatformSdlTest, WorkBegunAlongsideTheWindowRunsOnceVideoIsUpAndBeforeTheWindow) {
+    const testsupport::ScopedEnv threads_unset("LP_NUM_THREADS", nullptr);
+    int runs = 0;
+    bool video_up = false;
+    bool window_made = true;
+    std::string threads_seen = "unset";
+    platform_->BeginAlongsideWindow([&] {
+        ++runs;
+        video_up = SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+        window_made = platform_->GetWindow() != nullptr;
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        threads_seen = threads == nullptr ? "unset" : threads;
+    });
+    OpenWindow();
+    ASSERT_NE(platform_->GetWindow(), nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(video_up);
+    EXPECT_FALSE(window_made);
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    EXPECT_EQ(threads_seen, threads == nullptr ? "unset" : threads);
+}
+
 TEST_F(PlatformSdlTest, FullScreenAndBackRestoresTheWindowWhereItWas) {
     OpenWindow();
     SDL_Window* window = platform_->GetWindow();
