@@ -8,7 +8,8 @@
 // is its peak resident memory (MB) over start-up, menus and the minute, with
 // the peak before the first level beside it and what was played, and beside
 // them the peak of a bare SDL2 + OpenGL window that presented one frame,
-// measured in the same run. QUILL_BENCH_QUICK cuts the minute to 10 s.
+// measured in the same run; each figure is reported as the median and range
+// of five such pairs. QUILL_BENCH_QUICK cuts the minute to 10 s.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -144,6 +145,9 @@ std::vector<double> PlayAMinute(const benchsupport::GameFolder& folder) {
     return {before, PeakResidentMegabytes(), levels, won, clicks};
 }
 
+// Fresh processes in turn, each paired with a bare window right after it.
+constexpr int kRounds = 5;
+
 void PeakMemoryOverAMinuteOfPlay(benchmark::State& state) {
     const benchsupport::GameFolder folder;
     if (!folder.IsReady()) {
@@ -151,31 +155,43 @@ void PeakMemoryOverAMinuteOfPlay(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        const std::optional<std::vector<double>> figures =
-            benchsupport::InFreshProcess([&] { return PlayAMinute(folder); });
-        if (!figures || figures->size() != 5) {
-            state.SkipWithError("the minute of play did not finish");
-            return;
+        std::vector<double> before_play;
+        std::vector<double> peaks;
+        std::vector<double> bare_peaks;
+        std::vector<double> over_bare;
+        std::vector<double> levels;
+        std::vector<double> won;
+        std::vector<double> clicks;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::optional<std::vector<double>> figures =
+                benchsupport::InFreshProcess([&] { return PlayAMinute(folder); });
+            if (!figures || figures->size() != 5) {
+                state.SkipWithError("the minute of play did not finish");
+                return;
+            }
+            const auto bare = benchsupport::BareWindowColdStart();
+            if (!bare) {
+                state.SkipWithError("the bare window did not present a frame");
+                return;
+            }
+            before_play.push_back((*figures)[0]);
+            peaks.push_back((*figures)[1]);
+            levels.push_back((*figures)[2]);
+            won.push_back((*figures)[3]);
+            clicks.push_back((*figures)[4]);
+            bare_peaks.push_back(bare->peak_mb);
+            over_bare.push_back((*figures)[1] - bare->peak_mb);
         }
-        state.counters["peak_before_play_MB"] = (*figures)[0];
-        state.counters["peak_MB"] = (*figures)[1];
-        state.counters["levels_ended"] = (*figures)[2];
-        state.counters["levels_won"] = (*figures)[3];
-        state.counters["ball_clicks"] = (*figures)[4];
-        const auto bare = benchsupport::BareWindowColdStart();
-        if (!bare) {
-            state.SkipWithError("the bare window did not present a frame");
-            return;
-        }
-        state.counters["bare_window_peak_MB"] = bare->peak_mb;
-        state.counters["peak_over_bare_MB"] = (*figures)[1] - bare->peak_mb;
+        benchsupport::ReportSpread(state, "peak_over_bare_MB", over_bare);
+        benchsupport::ReportSpread(state, "peak_MB", peaks);
+        benchsupport::ReportSpread(state, "bare_window_peak_MB", bare_peaks);
+        benchsupport::ReportSpread(state, "peak_before_play_MB", before_play);
+        benchsupport::ReportSpread(state, "levels_ended", levels);
+        benchsupport::ReportSpread(state, "levels_won", won);
+        benchsupport::ReportSpread(state, "ball_clicks", clicks);
     }
 }
-BENCHMARK(PeakMemoryOverAMinuteOfPlay)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(PeakMemoryOverAMinuteOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "lumo/powerup_table.h"
 #include "lumo_gui/register_game_windows.h"
 #include "lumo_gui/register_window_types.h"
+#include "os/large_blocks.h"
 #include "platform/platform.h"
 #include "render/font_manager.h"
 #include "render/render.h"
@@ -58,6 +59,7 @@ std::string InUserFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 void VelkApp::StartUp() {
+    os::ReturnLargeBlocksWhenFreed();
     const std::string user_folder = platform::Platform::Instance()->GetUserFolder(0, kTitle);
     // The first reading sees only the loose files of the working folder, and
     // tells where a localized data folder is; the second reads the defaults

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "audio/decoded_sounds.h"
+
 namespace audio {
 
 // The SDL mixer's open output. Every device and every sound made on it holds
@@ -24,8 +26,14 @@ public:
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
 
+    // What the samples made on this output decoded, shared between loads
+    // of the same file.
+    DecodedSounds& Sounds() { return sounds_; }
+
 private:
     MixerOutput() = default;
+
+    DecodedSounds sounds_;
 };
 
 }  // namespace audio

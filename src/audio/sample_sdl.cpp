@@ -11,12 +11,16 @@ SampleSDL::SampleSDL(const core::ptr<io::IStream>& bytes,
     if (!output_ || !bytes) {
         return;
     }
-    // The chunk keeps its own decoded copy, so the file's bytes go right away.
-    const std::vector<uint8_t> data = ReadSoundBytes(bytes);
-    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-    if (chunk_ == nullptr) {
+    decoded_ = output_->Sounds().Decode(ReadSoundBytes(bytes));
+    if (!decoded_) {
         core::Log::Instance()->Printf("Error: Can't load sound %s: %s", bytes->GetName().c_str(),
                                       Mix_GetError());
+        return;
+    }
+    // Over the decoded data, which it does not free.
+    chunk_ = Mix_QuickLoad_RAW(decoded_->abuf, decoded_->alen);
+    if (chunk_ != nullptr) {
+        chunk_->volume = decoded_->volume;
     }
 }
 

@@ -19,11 +19,15 @@ public:
     SampleSDL(const SampleSDL&) = delete;
     SampleSDL& operator=(const SampleSDL&) = delete;
 
+    // This sample's own chunk: its playbacks, their limit and their end
+    // when the sample goes are counted by it, even where another sample of
+    // the same file shares the decoded data.
     Mix_Chunk* Chunk() const { return chunk_; }
 
 private:
-    // Declared first, so it is let go after the chunk is freed.
+    // Declared first, so it is let go after the decoded data is freed.
     std::shared_ptr<MixerOutput> output_;
+    std::shared_ptr<Mix_Chunk> decoded_;
     Mix_Chunk* chunk_ = nullptr;
 };
 

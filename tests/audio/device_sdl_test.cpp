@@ -1,5 +1,6 @@
 #include "audio/device_sdl.h"
 #include "audio/device.h"
+#include "audio/sample_sdl.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,32 @@ TEST_F(DeviceSDLOutput, DroppingASampleStopsItsPlaybacks) {
     sample.reset();
     EXPECT_FALSE(device_->IsChannelPlaying(id));
     EXPECT_EQ(output_.PeakDuring(200), 0);
+}
+
+// An effect template keeps its sound for the whole process while the sample
+// cache is emptied and loads the same file again: both play the one decoded
+// copy, yet each sample still owns its playbacks.
+TEST_F(DeviceSDLOutput, ASoundLoadedAgainSharesItsDecodedDataButNotItsPlaybacks) {
+    const std::string wav =
+        testsupport::MakeWav(testsupport::SquareWave(kRate / 10, kAmplitude), kRate);
+    core::ptr<audio::ISample> first = device_->LoadSample(Bytes(wav));
+    const core::ptr<audio::ISample> again = device_->LoadSample(Bytes(wav));
+    const core::ptr<audio::ISample> other = device_->LoadSample(SquareWav(50));
+    const auto chunk = [](const core::ptr<audio::ISample>& sample) {
+        return static_cast<audio::SampleSDL&>(*sample).Chunk();
+    };
+    ASSERT_TRUE(chunk(first) && chunk(again) && chunk(other));
+    EXPECT_NE(chunk(again), chunk(first));
+    EXPECT_EQ(chunk(again)->abuf, chunk(first)->abuf);
+    EXPECT_EQ(chunk(again)->alen, chunk(first)->alen);
+    EXPECT_NE(chunk(other)->abuf, chunk(first)->abuf);
+
+    const int32_t first_id = device_->PlaySample(first, 1.0f, true);
+    const int32_t again_id = device_->PlaySample(again, 1.0f, true);
+    first.reset();
+    EXPECT_FALSE(device_->IsChannelPlaying(first_id));
+    EXPECT_TRUE(device_->IsChannelPlaying(again_id));
+    EXPECT_GT(output_.PeakDuring(100), kAmplitude / 2);
 }
 
 TEST_F(DeviceSDLOutput, BadSoundsLogAndPlayNothing) {

@@ -81,6 +81,55 @@ TEST_F(RenderGLPagesTest, CompactingRemovesPagesLeftEmpty) {
               device_.GetPages()[0].get());
 }
 
+// A process-wide picture (a board picture of the level view) stays drawn
+// while the registry is emptied and loads it again for the next screen: the
+// second load shares the first one's region instead of taking more room.
+TEST_F(RenderGLPagesTest, APictureLoadedAgainWhileInUseSharesItsRegion) {
+    const std::vector<uint32_t> texels = {0xFF102030u, 0x80405060u, 0xFF000000u, 0x01020304u};
+    const std::string picture = rendertest::PngBytes(2, 2, texels);
+    std::vector<uint32_t> other_texels = texels;
+    other_texels[3] = 0x01020305u;
+    const std::string other_picture = rendertest::PngBytes(2, 2, other_texels);
+    const auto load = [this](const std::string& bytes) {
+        testing::internal::CaptureStdout();
+        std::unique_ptr<ITexture> texture(device_.LoadTexture(core::ptr<io::IStream>(
+            new io::MemoryStream(bytes.data(), static_cast<uint32_t>(bytes.size())))));
+        testing::internal::GetCapturedStdout();
+        return texture;
+    };
+    const auto region = [](const std::unique_ptr<ITexture>& texture) {
+        return static_cast<render::ProxyTexture&>(*texture).GetRegion();
+    };
+    const auto regions = [this] { return device_.GetPages()[0]->GetRegions().size(); };
+
+    std::unique_ptr<ITexture> first = load(picture);
+    std::unique_ptr<ITexture> again = load(picture);
+    ASSERT_TRUE(first && again);
+    EXPECT_NE(first.get(), again.get());
+    EXPECT_EQ(region(again), region(first));
+    EXPECT_EQ(regions(), 1u);
+
+    // A picture that differs in one texel, and a bitmap handed over
+    // directly, each take a place of their own.
+    std::unique_ptr<ITexture> other = load(other_picture);
+    EXPECT_NE(region(other), region(first));
+    std::unique_ptr<ITexture> allocated = Allocate(4, 4);
+    std::unique_ptr<ITexture> allocated_again = Allocate(4, 4);
+    EXPECT_NE(region(allocated_again), region(allocated));
+    EXPECT_EQ(regions(), 4u);
+
+    // The region lives while either texture does; once both are gone, the
+    // picture loads into a place of its own again.
+    first.reset();
+    EXPECT_EQ(regions(), 4u);
+    again.reset();
+    EXPECT_EQ(regions(), 3u);
+    std::unique_ptr<ITexture> reloaded = load(picture);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(regions(), 4u);
+    EXPECT_EQ(static_cast<uint32_t>(region(reloaded)->refs), 1u);
+}
+
 TEST_F(RenderGLPagesTest, StreamsThatAreNoImageGiveNoTexture) {
     testsupport::LogCapture log;
     EXPECT_EQ(device_.LoadTexture(core::ptr<io::IStream>()), nullptr);
