@@ -240,7 +240,10 @@ void PaintReeds(Canvas& canvas, float x, float foot, float height, int count, ui
             const float side = random.Next() < 0.5f ? -1.0f : 1.0f;
             const Vec2 bend = {base_x + side * h * 0.2f, foot - h * 0.45f};
             const Vec2 end = {base_x + side * h * 0.32f, foot - h * 0.6f};
-            for (const auto& [from, to] : {std::pair<Vec2, Vec2>{root, bend}, std::pair<Vec2, Vec2>{bend, end}}) {
+            for (const auto& segment : {std::pair<Vec2, Vec2>{root, bend}, std::pair<Vec2, Vec2>{bend, end}}) {
+                // Named copies: a lambda may not capture a structured binding before C++20.
+                const Vec2 from = segment.first;
+                const Vec2 to = segment.second;
                 FillShapeIn(canvas, {static_cast<int>(std::min(from.x, to.x)) - 6, static_cast<int>(std::min(from.y, to.y)) - 6,
                                      static_cast<int>(std::max(from.x, to.x)) + 7, static_cast<int>(std::max(from.y, to.y)) + 7},
                             0, 0, 1, [&](Vec2 p) { return SegmentDist(p, from, to, w * 1.4f); }, Mix(stem, Hex(0x7fc06a), 0.25f));
