@@ -41,10 +41,14 @@ function(quill_tests folder)
   set(properties ENVIRONMENT "QUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(QUILL_SANITIZE)
     # Leaks inside the system's graphics and desktop libraries are theirs, not ours.
+    # GCC 12's runtime takes a dynamic TLS block that happens to start at a
+    # certain page offset for a pre-2.25 glibc header and reads the words
+    # before it; the leak checker's tracer then dies at exit now and then
+    # ("Tracer caught signal 11"), more often the busier the machine. Leaving
+    # __tls_get_addr alone avoids it; the libraries that take dynamic TLS
+    # blocks here are the system's own.
     list(APPEND properties ENVIRONMENT_MODIFICATION
-         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
-                          ${PROJECT_SOURCE_DIR}/tests/rerun_after_tracer_crash.sh)
+         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:intercept_tls_get_addr=0")
   endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
