@@ -13,9 +13,7 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kFirstDisplay = 100;
-constexpr int kDisplaySpread = 400;
-constexpr int kAttempts = 20;
+constexpr int kAttempts = 5;
 constexpr int kServerStartTimeoutMs = 10000;
 
 std::string FindOnPath(const std::string& name) {
@@ -36,14 +34,8 @@ std::string FindOnPath(const std::string& name) {
     return "";
 }
 
-bool DisplayInUse(int number) {
-    const std::string n = std::to_string(number);
-    return access(("/tmp/.X" + n + "-lock").c_str(), F_OK) == 0 ||
-           access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0;
-}
-
-// Reads what the server writes to its -displayfd pipe once it accepts
-// connections; empty when it exits first or takes too long.
+// Reads the display number the server writes to its -displayfd pipe once it
+// accepts connections; empty when it exits first or takes too long.
 std::string ReadReadyLine(int fd) {
     std::string text;
     pollfd waiting{fd, POLLIN, 0};
@@ -66,26 +58,25 @@ XvfbDisplay::XvfbDisplay(const std::string& screen) {
         error_ = "Xvfb is not installed (Debian package xvfb); these tests need it to open windows";
         return;
     }
-    // Parallel test programs start from different numbers so they rarely race.
-    const int first = kFirstDisplay + static_cast<int>(getpid() % kDisplaySpread);
+    // The server picks a free display number itself: its lock files decide,
+    // which also sees through the socket a killed server leaves behind.
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int number = first + attempt;
-        if (!DisplayInUse(number) && Start(program, number, screen)) {
+        const std::string number = Start(program, screen);
+        if (!number.empty()) {
             const char* previous = std::getenv("DISPLAY");
             had_display_ = previous != nullptr;
             previous_display_ = had_display_ ? previous : "";
-            setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+            setenv("DISPLAY", (":" + number).c_str(), 1);
             return;
         }
     }
-    error_ = "Xvfb did not start on any of " + std::to_string(kAttempts) +
-             " display numbers from :" + std::to_string(first);
+    error_ = "Xvfb did not start in " + std::to_string(kAttempts) + " attempts";
 }
 
-bool XvfbDisplay::Start(const std::string& program, int number, const std::string& screen) {
+std::string XvfbDisplay::Start(const std::string& program, const std::string& screen) {
     int ready[2];
     if (pipe(ready) != 0) {
-        return false;
+        return "";
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -93,26 +84,26 @@ bool XvfbDisplay::Start(const std::string& program, int number, const std::strin
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        const std::string display = ":" + std::to_string(number);
         const std::string fd = std::to_string(ready[1]);
         // Without -noreset the server resets whenever its last client leaves,
         // and a test that starts the game a second time may reach it in the
         // middle of that reset and find no display.
-        execl(program.c_str(), "Xvfb", display.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-              "tcp", "-noreset", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+              "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
-    const bool started = child > 0 && !ReadReadyLine(ready[0]).empty();
+    const std::string line = child > 0 ? ReadReadyLine(ready[0]) : "";
     close(ready[0]);
-    if (child > 0 && !started) {
+    const std::string number = line.substr(0, line.find('\n'));
+    if (child > 0 && number.empty()) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    if (started) {
+    if (!number.empty()) {
         pid_ = child;
     }
-    return started;
+    return number;
 }
 
 void XvfbDisplay::Kill() {

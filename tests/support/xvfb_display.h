@@ -6,8 +6,8 @@
 
 namespace testsupport {
 
-// A private X server (Xvfb) for tests that open windows: started on a free
-// display number, DISPLAY pointed at it while the object lives, then stopped
+// A private X server (Xvfb) for tests that open windows: started on a display
+// number it finds free, DISPLAY pointed at it while the object lives, then stopped
 // and DISPLAY restored. Check IsRunning() and report Error() when it is not.
 class XvfbDisplay {
 public:
@@ -25,8 +25,9 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    // Starts the server on display number; false when it exits before it is ready.
-    bool Start(const std::string& program, int number, const std::string& screen);
+    // Starts the server; its display number, or empty when it exits before
+    // it is ready.
+    std::string Start(const std::string& program, const std::string& screen);
 
     pid_t pid_ = -1;
     bool stopped_ = false;
