@@ -96,7 +96,7 @@ bool WriteTitleImages(const std::string& out) {
     PaintDriftingOrbs(splash, 77, 26, {150, 150, 650, 380});
     Vignette(splash, 0.35f);
     PaintLogo(splash, 400, 260, title);
-    ok &= splash.SavePng(dir + "splash.png", true);
+    ok &= splash.SaveJpeg(dir + "splash.jpg");
 
     Canvas menu = Landscape(kSkies[0], 3031);
     PaintStillWater(menu, 525);

@@ -137,7 +137,7 @@ std::vector<Piece> Looks(const std::string& stem, float w, float h) {
 void AddGuiArt(SheetLayout& layout, render::IRender& device) {
     Painter paint(device);
     AddSampleScreens(layout, paint,
-                     {{"splash.png", [](Painter& p) { p.Picture(kGui + "splash.png", 0, 0, 800, 600); }},
+                     {{"splash.jpg", [](Painter& p) { p.Picture(kGui + "splash.jpg", 0, 0, 800, 600); }},
                       {"main menu: menu_background, logo, panel_large, button_wide", MainMenu},
                       {"options over a dark veil: panel_small, slider_*, checkbox_*", OptionsDialog},
                       {"players: panel_screen, listbox, editbox, button_wide, button_small, button_close",
