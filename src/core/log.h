@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,18 +28,26 @@ public:
     };
 
     // Appends each line and CR LF to a file that is emptied when the writer is made.
-    // A file that cannot be opened swallows every line.
+    // A file that cannot be opened swallows every line. Once the file would
+    // grow past size_limit bytes, one line says so and later lines are dropped,
+    // so a script that logs in a loop cannot fill the disk.
     class FileWriter : public Writer {
     public:
-        explicit FileWriter(const std::string& path);
+        static constexpr uint64_t kDefaultSizeLimit = 64ull << 20;
+        explicit FileWriter(const std::string& path, uint64_t size_limit = kDefaultSizeLimit);
         ~FileWriter() override;
         void WriteString(const std::string& text) override;
         void Write(const char* text) override;
 
     private:
         void WriteLine(const char* text, size_t length);
+        void Append(const char* text, size_t length);
 
         std::unique_ptr<io::File> file_;
+        std::string path_;
+        uint64_t size_limit_;
+        uint64_t written_ = 0;
+        bool full_ = false;
     };
 
     // Writes each line to standard output and flushes it.

@@ -66,10 +66,10 @@ public:
     // Loads a screen file's windows over the current ones, or in their place
     // when clear is set; the root takes the file's handlers and runs its
     // "on_load". False when no windows came of it: the file is missing,
-    // damaged or has no "gui" element. A load started while
-    // kMaxScreenLoadDepth others are still loading (a screen whose "on_load"
-    // loads itself again, directly or through others) is refused with a log
-    // line.
+    // damaged or has no "gui" element. A load, push or pop started while
+    // kMaxScreenLoadDepth other screen changes still run (a screen whose
+    // "on_load" loads itself again, or whose "on_pop" pushes and pops again,
+    // directly or through others) is refused with a log line.
     bool LoadScreen(const std::string& file_name, bool clear);
     static constexpr int32_t kMaxScreenLoadDepth = 8;
     // Lets go of every window, script object and texture nothing else holds.
@@ -132,7 +132,7 @@ private:
     bool FocusShown() const;
     void EndFrame();
 
-    // LoadScreen once its depth is counted.
+    // LoadScreen once it is counted as a screen change.
     bool LoadScreenWithin(const std::string& file_name, bool clear);
 
     // Tab stops (root_window.cpp).
@@ -142,8 +142,9 @@ private:
     // Marks the tree as replaced for the passes running over it.
     void MarkTreeReplaced();
 
-    // How many screen loads are running, one inside another's "on_load".
-    int32_t load_depth_ = 0;
+    // How many screen loads, pushes and pops are running, one inside
+    // another's handlers.
+    int32_t screen_change_depth_ = 0;
 };
 
 }  // namespace gui

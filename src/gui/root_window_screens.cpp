@@ -23,22 +23,40 @@ void CompactTextures() {
     }
 }
 
+// Counts a screen change for as long as it runs. Loads, pushes and pops all
+// run handlers that may start another change: without a bound, a screen that
+// loads itself from its "on_load", or pushes and pops again from its "on_pop",
+// nests until the interpreter's stack gives out.
+class NestedChange {
+public:
+    NestedChange(int32_t& depth, const char* what)
+        : depth_(depth), refused_(depth >= RootWindow::kMaxScreenLoadDepth) {
+        if (refused_) {
+            core::Log::Instance()->Printf("Screen %s refused: screen loads nested more than %d deep",
+                                          what, RootWindow::kMaxScreenLoadDepth);
+        } else {
+            ++depth_;
+        }
+    }
+    ~NestedChange() {
+        if (!refused_) {
+            --depth_;
+        }
+    }
+    NestedChange(const NestedChange&) = delete;
+    NestedChange& operator=(const NestedChange&) = delete;
+    bool Refused() const { return refused_; }
+
+private:
+    int32_t& depth_;
+    const bool refused_;
+};
+
 }  // namespace
 
 bool RootWindow::LoadScreen(const std::string& file_name, bool clear) {
-    // Without a bound, a screen that loads itself from its "on_load" grows
-    // the tree, or the interpreter's stack, until the process gives out.
-    if (load_depth_ >= kMaxScreenLoadDepth) {
-        core::Log::Instance()->Printf("Screen %s refused: screen loads nested more than %d deep",
-                                      file_name.c_str(), kMaxScreenLoadDepth);
-        return false;
-    }
-    struct Counted {
-        int32_t& depth;
-        explicit Counted(int32_t& count) : depth(++count) {}
-        ~Counted() { --depth; }
-    } counted(load_depth_);
-    return LoadScreenWithin(file_name, clear);
+    const NestedChange change(screen_change_depth_, file_name.c_str());
+    return !change.Refused() && LoadScreenWithin(file_name, clear);
 }
 
 bool RootWindow::LoadScreenWithin(const std::string& file_name, bool clear) {
@@ -86,6 +104,10 @@ void RootWindow::Clear() {
 }
 
 void RootWindow::PushScreens() {
+    const NestedChange change(screen_change_depth_, "push");
+    if (change.Refused()) {
+        return;
+    }
     handler_stack.push(handlers);
     screen_stack.push(screen_names);
 }
@@ -93,7 +115,8 @@ void RootWindow::PushScreens() {
 // Both tops are taken before any screen loads: a screen's "on_init" or
 // "on_load" may pop or switch screens again.
 void RootWindow::PopScreens() {
-    if (screen_stack.empty()) {
+    const NestedChange change(screen_change_depth_, "pop");
+    if (change.Refused() || screen_stack.empty()) {
         return;
     }
     const std::vector<std::string> names = std::move(screen_stack.top());
@@ -114,12 +137,17 @@ void RootWindow::PopScreens() {
 }
 
 void RootWindow::PushTree() {
+    const NestedChange change(screen_change_depth_, "tree push");
+    if (change.Refused()) {
+        return;
+    }
     tree_stack.push(children);
     handler_stack.push(handlers);
 }
 
 void RootWindow::PopTree() {
-    if (tree_stack.empty()) {
+    const NestedChange change(screen_change_depth_, "tree pop");
+    if (change.Refused() || tree_stack.empty()) {
         return;
     }
     Clear();

@@ -1,14 +1,22 @@
 // The log's file sink lives here rather than in core because it writes
 // through io::File, and io builds on core.
 #include <cstring>
+#include <string>
 
 #include "core/log.h"
 #include "io/file.h"
 
 namespace core {
 
-Log::FileWriter::FileWriter(const std::string& path)
-    : file_(std::make_unique<io::File>(path, io::File::kWrite)) {}
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr size_t kLineEndLength = sizeof kLineEnd - 1;
+
+}  // namespace
+
+Log::FileWriter::FileWriter(const std::string& path, uint64_t size_limit)
+    : file_(std::make_unique<io::File>(path, io::File::kWrite)), path_(path), size_limit_(size_limit) {}
 
 Log::FileWriter::~FileWriter() = default;
 
@@ -21,11 +29,23 @@ void Log::FileWriter::Write(const char* text) {
 }
 
 void Log::FileWriter::WriteLine(const char* text, size_t length) {
-    if (!file_->IsOpen()) {
+    if (!file_->IsOpen() || full_) {
         return;
     }
+    if (written_ + length + kLineEndLength > size_limit_) {
+        full_ = true;
+        const std::string notice = "Log: " + path_ + " reached " + std::to_string(size_limit_) +
+                                   " bytes; the rest of this run's log is dropped";
+        Append(notice.data(), notice.size());
+        return;
+    }
+    Append(text, length);
+}
+
+void Log::FileWriter::Append(const char* text, size_t length) {
     file_->Write(text, static_cast<uint32_t>(length));
-    file_->Write("\r\n", 2);
+    file_->Write(kLineEnd, kLineEndLength);
+    written_ += length + kLineEndLength;
 }
 
 }  // namespace core

@@ -79,6 +79,25 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedSwallowsLines) {
     EXPECT_EQ(dir_.Read("missing/log.txt"), "");
 }
 
+// A script that logs in a loop wrote gigabytes before it was stopped; past its
+// limit the file takes one line saying so and nothing after it.
+TEST_F(LogFileTest, PastItsSizeLimitTheFileSaysSoOnceAndTakesNoMore) {
+    const std::string path = dir_.File("log.txt");
+    Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(path, 20));
+    Log::Instance()->Printf("0123456789");  // 12 bytes with its line end
+    Log::Instance()->Printf("abcdef");      // 20: exactly at the limit
+    Log::Instance()->Printf("x");
+    Log::Instance()->Printf("dropped");
+    Log::Instance()->Write(std::string(1000, 'y'));
+    EXPECT_EQ(Content(), "0123456789\r\nabcdef\r\nLog: " + path +
+                             " reached 20 bytes; the rest of this run's log is dropped\r\n");
+
+    // A single line larger than the whole limit is not written either.
+    Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(path, 8));
+    Log::Instance()->Printf("far too long");
+    EXPECT_EQ(Content(), "Log: " + path + " reached 8 bytes; the rest of this run's log is dropped\r\n");
+}
+
 TEST_F(LogFileTest, LinesFromSeveralThreadsStayWhole) {
     InstallFileWriter();
     const int kThreads = 4;

@@ -197,6 +197,43 @@ TEST_F(RootScreensTest, ScreensThatLoadThemselvesAreRefusedAtTheDepthBound) {
     }
 }
 
+// A screen whose "on_pop" pushes and pops again nested thousands of pops, each
+// reloading the screen, until the interpreter's stack gave out: pushes and
+// pops count towards the same bound as loads.
+TEST_F(RootScreensTest, ScreensThatPushAndPopThemselvesAreRefusedAtTheDepthBound) {
+    struct Case {
+        const char* file;
+        const char* again;
+        Lines refused;
+    };
+    const Case cases[] = {
+        // The eighth pop is already eight deep when it reloads the screen.
+        {"again.xml", "gui_push; gui_pop",
+         {"Screen again.xml refused: screen loads nested more than 8 deep",
+          "Screen push refused: screen loads nested more than 8 deep",
+          "Screen pop refused: screen loads nested more than 8 deep"}},
+        {"again2.xml", "gui_push2; gui_pop2",
+         {"Screen tree push refused: screen loads nested more than 8 deep",
+          "Screen tree pop refused: screen loads nested more than 8 deep"}},
+    };
+    for (const Case& c : cases) {
+        FreshRoot();
+        dir_.Write(c.file, std::string("<gui><event_probe id='again' x='0' y='0' w='10' h='10'/>") +
+                                    "<handlers><handler name='on_pop' code=\"$log &lt;&lt; 'pop'; " +
+                                    c.again + "\"/></handlers></gui>");
+        ASSERT_TRUE(Root().LoadScreen(c.file, true)) << c.again;
+        const size_t before = log_.Lines().size();
+        Eval(c.again);
+        EXPECT_EQ(Lines(8, "pop"), ScriptLog()) << c.again;
+        EXPECT_EQ(c.refused, LinesSince(before, "Screen ")) << c.again;
+
+        // Nothing stays counted: the next load runs as usual.
+        Eval("$log = []");
+        Root().LoadScreen("stack_a.xml", true);
+        EXPECT_EQ(Lines{"a load"}, ScriptLog()) << c.again;
+    }
+}
+
 TEST_F(RootScreensTest, ClearLetsGoOfTheTreeAndTheTexturesButKeepsTheRest) {
     Root().LoadScreen("stack_a.xml", true);
     Root().PushScreens();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +194,28 @@ TEST_F(RequireTest, MissingOrFailingFilesAreLoggedAndGiveNil) {
                                         "EngineRuby: broken on load", "require: loading empty.rb",
                                         "LOAD: empty.rb"}));
     EXPECT_EQ(engine_->Eval("2 + 3")->ToInt(), 5);
+}
+
+// Two files that require each other nested until the interpreter's stack gave
+// out; the chain stops at a fixed depth and the engine goes on.
+TEST_F(RequireTest, ARequireCycleIsRefusedAtTheDepthBound) {
+    dir_.Write("ping.rb", "$requires += 1\nrequire 'pong.rb'\n");
+    dir_.Write("pong.rb", "$requires += 1\nrequire 'ping.rb'\n");
+    // The seventeenth require, which is refused, names the first file again.
+    for (const char* first : {"ping.rb", "pong.rb"}) {
+        engine_->Eval("$requires = 0");
+        const size_t before = log_.Lines().size();
+        engine_->Eval(std::string("require '") + first + "'");
+        EXPECT_EQ(engine_->Eval("$requires")->ToInt(), 16) << first;
+        const std::vector<std::string> lines(log_.Lines().begin() + before, log_.Lines().end());
+        EXPECT_EQ(lines.back(), std::string("require: Error: ") + first +
+                                    " refused: requires nested more than 16 deep");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), lines.back()), 1) << first;
+    }
+    // The count came back down: a plain require works again at once.
+    dir_.Write("plain.rb", "$plain = 7");
+    engine_->Eval("require 'plain.rb'");
+    EXPECT_EQ(engine_->Eval("$plain")->ToInt(), 7);
 }
 
 }  // namespace
