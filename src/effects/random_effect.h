@@ -24,6 +24,7 @@ public:
 
 private:
     friend class EffectKind<RandomEffect, Spawner>;
+    static constexpr const char* kTags[] = {"random_effect"};
     // Shares the templates; the copy has no children.
     RandomEffect(const RandomEffect& source);
 
