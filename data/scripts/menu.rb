@@ -138,9 +138,12 @@ def options_open
   window_show('options')
 end
 
-# The sliders set the volumes as they move; the settings keep them from here.
+# The sliders set the volumes as they move; the settings keep them from here,
+# within 0..1 as they are played, however far past its end a slider went.
 def options_close
-  %w[sfx_volume music_volume].each { |key| config_set(key, context_get(key)) }
+  %w[sfx_volume music_volume].each do |key|
+    config_set(key, context_get(key).to_f.clamp(0.0, 1.0).to_s)
+  end
   window_hide('options')
 end
 

@@ -32,6 +32,7 @@ public:
 
 private:
     friend class EffectKind<AffineEffect>;
+    static constexpr const char* kTags[] = {"affine"};
     AffineEffect(const AffineEffect& source);
 
     // The animation's value at the stored elapsed time.

@@ -38,6 +38,7 @@ public:
 
 private:
     friend class EffectKind<BoidsEffect>;
+    static constexpr const char* kTags[] = {"boids"};
     // The copy has the same flock, positions and velocities included.
     BoidsEffect(const BoidsEffect& source);
 

@@ -48,6 +48,10 @@ Effect* Effect::Create(const TiXmlElement* element) {
     return new Effect(element);
 }
 
+void Effect::Register() {
+    EffectFactory::Instance()->Register("effect", &Create);
+}
+
 Effect* Effect::Clone() const {
     Effect* copy = new Effect();
     copy->CopyPosition(*this);

@@ -34,6 +34,8 @@ public:
     static core::ptr<Effect> FromFile(const std::string& name);
     // The creator of the tag "effect".
     static Effect* Create(const TiXmlElement* element);
+    // Binds Create to the tag "effect".
+    static void Register();
 
     // A copy of the node and its subtree, not started and without a parent;
     // the caller owns it.

@@ -36,6 +36,7 @@ public:
 
 private:
     friend class EffectKind<FlyEffect>;
+    static constexpr const char* kTags[] = {"fly"};
     // Shares the finish template; the children are cloned.
     FlyEffect(const FlyEffect& source);
 

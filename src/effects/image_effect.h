@@ -29,6 +29,7 @@ public:
 
 private:
     friend class EffectKind<ImageEffect>;
+    static constexpr const char* kTags[] = {"image"};
     // The copy shares the children of this image rather than cloning them.
     ImageEffect(const ImageEffect& source);
 

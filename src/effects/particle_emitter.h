@@ -30,6 +30,7 @@ public:
 
 private:
     friend class EffectKind<ParticleEmitter>;
+    static constexpr const char* kTags[] = {"particle_emitter", "emitter"};
     ParticleEmitter(const ParticleEmitter& source);
 
     void ReadSpeed(const TiXmlElement* speed);

@@ -53,6 +53,7 @@ public:
 
 private:
     friend class EffectKind<ParticleSystem>;
+    static constexpr const char* kTags[] = {"particle_system"};
     // The copy carries the particles alive now and a buffer of its own.
     ParticleSystem(const ParticleSystem& source);
 

@@ -15,8 +15,8 @@ namespace effects {
 // as children until they end.
 class RandomEffect : public EffectKind<RandomEffect, Spawner> {
 public:
-    // The templates from the children of "running_effects" whose tags the
-    // factory knows, "no_move" and the schedule attributes.
+    // One template per child of "running_effects", empty where the factory
+    // does not know the child's tag; "no_move" and the schedule attributes.
     explicit RandomEffect(const TiXmlElement* element);
 
     // Runs the first cycle at once.
@@ -24,6 +24,7 @@ public:
 
 private:
     friend class EffectKind<RandomEffect, Spawner>;
+    static constexpr const char* kTags[] = {"random_effect"};
     // Shares the templates; the copy has no children.
     RandomEffect(const RandomEffect& source);
 

@@ -26,9 +26,10 @@ RandomRunner::RandomRunner(const RandomRunner& source)
       running_effect_(source.running_effect_) {}
 
 void RandomRunner::OnStart() {
-    next_point_ = points_.empty() ? 0
-                                  : static_cast<uint32_t>(math::Random::Instance()->Int(
-                                        0, static_cast<int>(points_.size()) - 1));
+    // Without points the bounds are (0, -1) and the start may land on -1;
+    // NextCopy never reads a point then.
+    next_point_ = static_cast<uint32_t>(
+        math::Random::Instance()->Int(0, static_cast<int>(points_.size()) - 1));
     schedule_.Restart();
 }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     friend class EffectKind<RandomRunner, Spawner>;
+    static constexpr const char* kTags[] = {"random_runner"};
     // Shares the template; the copy has no children.
     RandomRunner(const RandomRunner& source);
 

@@ -15,20 +15,18 @@
 namespace effects {
 
 void RegisterEffects() {
-    EffectFactory* factory = EffectFactory::Instance();
-    factory->Register("effect", &Effect::Create);
-    factory->Register("sound", &SoundEffect::Create);
-    factory->Register("particle_system", &ParticleSystem::Create);
-    factory->Register("particle_emitter", &ParticleEmitter::Create);
-    factory->Register("emitter", &ParticleEmitter::Create);
-    factory->Register("affine", &AffineEffect::Create);
-    factory->Register("image", &ImageEffect::Create);
-    factory->Register("random_runner", &RandomRunner::Create);
-    factory->Register("text", &TextEffect::Create);
-    factory->Register("random_effect", &RandomEffect::Create);
-    factory->Register("fly", &FlyEffect::Create);
-    factory->Register("sprite", &SpriteEffect::Create);
-    factory->Register("boids", &BoidsEffect::Create);
+    Effect::Register();
+    SoundEffect::Register();
+    ParticleSystem::Register();
+    ParticleEmitter::Register();
+    AffineEffect::Register();
+    ImageEffect::Register();
+    RandomRunner::Register();
+    TextEffect::Register();
+    RandomEffect::Register();
+    FlyEffect::Register();
+    SpriteEffect::Register();
+    BoidsEffect::Register();
 }
 
 }  // namespace effects

@@ -31,6 +31,7 @@ public:
 
 private:
     friend class EffectKind<SoundEffect>;
+    static constexpr const char* kTags[] = {"sound"};
     // The channel and the running state are copied too.
     SoundEffect(const SoundEffect& source);
 

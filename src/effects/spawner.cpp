@@ -22,7 +22,7 @@ void Spawner::SpawnCycle() {
     for (uint32_t i = 0; i < schedule_.count; ++i) {
         Effect* copy = NextCopy();
         if (copy == nullptr) {
-            break;
+            continue;
         }
         // Sounds in the templates play whatever the starting list skips.
         copy->Start(false);

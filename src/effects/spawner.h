@@ -28,7 +28,7 @@ protected:
 
 private:
     // The next copy of the cycle, placed where it goes, or null when there
-    // is nothing to place.
+    // is nothing to place for it; the cycle goes on with the copies after it.
     virtual Effect* NextCopy() = 0;
 };
 

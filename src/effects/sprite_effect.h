@@ -26,6 +26,7 @@ public:
 
 private:
     friend class EffectKind<SpriteEffect>;
+    static constexpr const char* kTags[] = {"sprite"};
     // The copy shares the sprite and the children of this effect.
     explicit SpriteEffect(const SpriteEffect& source);
 

@@ -39,6 +39,7 @@ public:
 
 private:
     friend class EffectKind<TextEffect>;
+    static constexpr const char* kTags[] = {"text"};
     // Shares the font and the prepared text.
     explicit TextEffect(const TextEffect& source);
 

@@ -141,7 +141,9 @@ bool Slider::ValueAt(float x, float* value) const {
     if (range <= 0.0f) {
         return false;
     }
-    *value = std::clamp((x - ThumbWidth() * 0.5f) / range, 0.0f, 1.0f);
+    // Past the ends the value runs on below 0 and above 1; whoever applies
+    // it keeps it in range, as the fill does.
+    *value = (x - ThumbWidth() * 0.5f) / range;
     return true;
 }
 

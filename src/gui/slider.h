@@ -15,8 +15,8 @@ namespace gui {
 // A horizontal slider over a fraction 0..1 of a shared key ("value_key"):
 // a track, a front picture cut to the value and an optional thumb ("key")
 // centred on the fill's end. A drag holds the mouse capture, writes the
-// value under the pointer, kept within 0..1, every frame and runs
-// "on_change" with it.
+// value under the pointer every frame, below 0 or above 1 past the ends,
+// and runs "on_change" with it; the fill shows it within 0..1.
 class Slider : public DrawableWindow, public core::Context::Link {
 public:
     Slider(const std::string& window_name, const math::Rect& window_rect,
@@ -44,8 +44,8 @@ public:
 private:
     void Load(const TiXmlElement* element);
     float ThumbWidth() const { return has_thumb ? thumb_rect.Width() : 0.0f; }
-    // Where the pointer's x puts the value; false when the thumb has no
-    // room to move.
+    // Where the pointer's x puts the value, not clamped; false when the
+    // thumb has no room to move.
     bool ValueAt(float x, float* value) const;
     void EndDrag();
 };

@@ -89,12 +89,11 @@ core::ptr<Level> Game::ChooseLevel() const {
 void Game::ReplaceBackground(const Level& level) const {
     // A level without a background still runs the load, of a file named
     // ".xml", as every level does; a name that is not plain loads nothing.
-    const bool unnamed = level.options.Get("background").ToString().empty();
-    const std::string stem = unnamed ? "" : BackgroundStem(level);
-    if (!unnamed && stem.empty()) {
+    const std::optional<std::string> stem = BackgroundStem(level);
+    if (!stem) {
         return;
     }
-    const std::string path = "data/gui/backgrounds/" + stem + ".xml";
+    const std::string path = "data/gui/backgrounds/" + *stem + ".xml";
     core::Log::Instance()->Printf("Replacing BG with %s", path.c_str());
     if (const core::ptr<gui::Window> back = gui::RootWindow::Instance()->FindChild("back")) {
         back->LoadGui(path);

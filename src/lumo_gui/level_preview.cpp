@@ -43,7 +43,9 @@ void LevelPreview::Register() {
 }
 
 core::Value LevelPreview::GetLevelId() {
-    return core::Value(level_id_);
+    // The property is written by scripts, never read back: it answers one
+    // fixed text, whatever level is shown.
+    return core::Value("opa");
 }
 
 void LevelPreview::SetLevelId(const core::Value& value) {
@@ -52,15 +54,14 @@ void LevelPreview::SetLevelId(const core::Value& value) {
     if (!level) {
         return;
     }
-    level_id_ = std::to_string(index);
     board.SetLevel(level);
     board.Update();
     board.Pause();
     level_view.Rebuild();
     render::TextureManager* textures = render::TextureManager::Instance();
-    const std::string stem = BackgroundStem(*level);
+    const std::optional<std::string> stem = BackgroundStem(*level);
     background_image =
-        stem.empty() ? core::ptr<render::ITexture>() : textures->Get(kMiniatureFolder + stem + ".png");
+        stem ? textures->Get(kMiniatureFolder + *stem + ".png") : core::ptr<render::ITexture>();
     if (!background_image) {
         background_image = textures->Get(kFallbackMiniature);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/ptr.h"
 #include "core/value.h"
 #include "gui/drawable_window.h"
@@ -27,7 +25,7 @@ public:
     // Only the view's tile layers: no handler, child or state switch.
     void Update() override;
 
-    // The index last accepted, as text; "" before any.
+    // Always "opa": the level shown is not read back.
     core::Value GetLevelId();
     // An index outside the level set changes nothing.
     void SetLevelId(const core::Value& value);
@@ -35,9 +33,6 @@ public:
     Board board;
     LevelView level_view;
     core::ptr<render::ITexture> background_image;
-
-private:
-    std::string level_id_;
 };
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/device.h"
 #include "game/user.h"
 #include "game/users.h"
 #include "gui/checkable_window.h"
@@ -93,6 +94,43 @@ TEST_F(MainMenuPlayTest, TheFullScreenBoxShowsTheSettingOfThePlayerJustChosen) {
         Click("options/ok");
         Quit();
     });
+}
+
+// A volume slider dragged past its end writes what lies under the pointer,
+// but the sound plays at full or no volume and the player's settings keep
+// that, not a volume out of range.
+TEST_F(MainMenuPlayTest, VolumesDraggedPastTheSlidersEndsPlayAndAreKeptWithinRange) {
+    KnownPlayer("Ann", {});
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Click("menu/options");
+        ASSERT_TRUE(Soon([&] { return Shows("options"); }));
+        const math::Rect sound = At("options/sound")->GetScreenRect();
+        const float sound_y = (sound.top + sound.bottom) / 2;
+        DragFromTo((sound.left + sound.right) / 2, sound_y, sound.right + 60, sound_y);
+        EXPECT_GT(std::stof(Shared("sfx_volume")), 1.0f);
+        EXPECT_EQ(1.0f, audio::Device::Instance()->GetSampleVolume());
+
+        const math::Rect music = At("options/music")->GetScreenRect();
+        const float music_y = (music.top + music.bottom) / 2;
+        DragFromTo((music.left + music.right) / 2, music_y, music.left - 60, music_y);
+        EXPECT_LT(std::stof(Shared("music_volume")), 0.0f);
+        EXPECT_EQ(0.0f, audio::Device::Instance()->GetMusicVolume());
+
+        Click("options/ok");
+        ASSERT_TRUE(Soon([&] { return !Shows("options"); }));
+        Quit();
+    });
+    const core::ptr<game::User> ann = SavedPlayer("Ann");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ("1.0", ann->GetOptions().Get("sfx_volume").ToString());
+    EXPECT_EQ("0.0", ann->GetOptions().Get("music_volume").ToString());
+    const std::string saved = home_.Read("Quillmere/config.cfg");
+    EXPECT_NE(std::string::npos, saved.find("sfx_volume = 1.0\r\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("music_volume = 0.0\r\n")) << saved;
 }
 
 }  // namespace

@@ -241,6 +241,17 @@ void PlayTest::ClickAt(float x, float y, uint32_t ms) {
     Frames(kClickFrames, ms);
 }
 
+void PlayTest::DragFromTo(float from_x, float from_y, float to_x, float to_y) {
+    hand_->MoveTo(static_cast<int>(from_x), static_cast<int>(from_y));
+    Frames(kClickFrames);
+    hand_->Press(true);
+    Frames(kClickFrames);
+    hand_->MoveTo(static_cast<int>(to_x), static_cast<int>(to_y));
+    Frames(kClickFrames);
+    hand_->Press(false);
+    Frames(kClickFrames);
+}
+
 void PlayTest::Type(const std::string& text) {
     hand_->Type(text);
     // Each letter is a key press, a typed character and a key release, and

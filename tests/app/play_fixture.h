@@ -104,6 +104,9 @@ protected:
     // Moves the mouse to the middle of the window and waits a few frames.
     void PointAt(const std::string& path);
     void ClickAt(float x, float y, uint32_t ms = 20);
+    // Presses the button at the first point, moves to the second and
+    // releases it there, a few frames after each step.
+    void DragFromTo(float from_x, float from_y, float to_x, float to_y);
     void Type(const std::string& text);
     void Key(const std::string& key_name);
     // From the splash screen past the logo screen, with a click once the main

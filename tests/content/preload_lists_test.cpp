@@ -96,7 +96,7 @@ protected:
         std::set<std::string> backgrounds;
         const lumo::LevelSet* set = lumo::LevelSet::Instance();
         for (uint32_t index = 0; index < set->GetLevelCount(); ++index) {
-            if (backgrounds.insert(lumo::BackgroundStem(*set->GetLevel(index))).second) {
+            if (backgrounds.insert(lumo::BackgroundStem(*set->GetLevel(index)).value_or("")).second) {
                 levels.push_back(std::to_string(index));
             }
         }

@@ -159,21 +159,77 @@ TEST_F(RandomSpawnerTest, WithoutTemplatesOrPointsNothingSpawnsAndTheSpawnerEnds
     }
 }
 
-TEST_F(RandomSpawnerTest, UnknownTagsAreNeverDrawnAmongTheTemplates) {
-    core::ptr<Effect> spawner = StartAt1000(
-        "<random_effect count='40' no_move='true'><running_effects>"
-        "<nonsense/><image x='1'/><nonsense/><effect x='2'><image/></effect><Image/>"
-        "</running_effects></random_effect>");
-    ASSERT_EQ(40u, spawner->GetChildren().size());
-    int images = 0;
-    int plain = 0;
-    for (const math::Vector2& p : Positions(*spawner)) {
-        images += p.x == 1.0f;
-        plain += p.x == 2.0f;
+// Each copy draws among all entries, unknown tags' empty ones included; a
+// copy that lands on an empty entry, or draws from no entry at all, is left
+// out and the cycle goes on. The draws are those of the same seed replayed.
+TEST_F(RandomSpawnerTest, EveryEntryCountsInTheDrawAndAnEmptyOneSpawnsNothing) {
+    constexpr float kEmpty = -1.0f;
+    struct Case {
+        const char* entries;
+        // The "x" each entry's copies land at with no_move, kEmpty for none.
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"<nonsense/><image x='1'/><nonsense/><effect x='2'><image/></effect><Image/>",
+         {kEmpty, 1.0f, kEmpty, 2.0f, kEmpty}},
+        {"<image x='1'/><nonsense/>", {1.0f, kEmpty}},
+        // A single entry is taken without a draw.
+        {"<nonsense/>", {kEmpty}},
+        // No entry: each copy draws from the bounds 0 and -1.
+        {"", {}},
+    };
+    const int kCopies = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        math::Random* random = math::Random::Instance();
+        random->Seed(11);
+        std::vector<float> expected;
+        for (int i = 0; i < kCopies; ++i) {
+            const int pick = random->Int(0, static_cast<int>(c.xs.size()) - 1);
+            if (pick >= 0 && pick < static_cast<int>(c.xs.size()) &&
+                c.xs[static_cast<size_t>(pick)] != kEmpty) {
+                expected.push_back(c.xs[static_cast<size_t>(pick)]);
+            }
+        }
+        const int next_draw = random->Int(0, 30000);
+
+        random->Seed(11);
+        core::ptr<Effect> spawner = StartAt1000(
+            "<random_effect count='" + std::to_string(kCopies) + "' no_move='true'>" +
+            "<running_effects>" + c.entries + "</running_effects></random_effect>");
+        std::vector<float> spawned;
+        for (const math::Vector2& p : Positions(*spawner)) {
+            spawned.push_back(p.x);
+        }
+        EXPECT_EQ(expected, spawned);
+        EXPECT_EQ(next_draw, random->Int(0, 30000)) << "one draw per copy, no more";
+        EXPECT_FALSE(spawner->IsActive()) << "the cycle counted";
     }
-    EXPECT_EQ(40, images + plain);
-    EXPECT_GT(images, 0);
-    EXPECT_GT(plain, 0);
+}
+
+// A runner without points still draws its start point, from the bounds 0 and
+// -1; its cycles make nothing, whichever way that draw went, and draw nothing.
+TEST_F(RandomSpawnerTest, ARunnerWithoutPointsDrawsItsStartAndSpawnsNothing) {
+    math::Random* random = math::Random::Instance();
+    for (const int start : {-1, 0}) {
+        SCOPED_TRACE(start);
+        // The first seed whose start draw gives this start.
+        uint32_t seed = 0;
+        do {
+            random->Seed(++seed);
+        } while (random->Int(0, -1) != start);
+        const int next_draw = random->Int(0, 30000);
+
+        random->Seed(seed);
+        core::ptr<Effect> runner = StartAt1000(
+            "<random_runner count='3' period='0' cycles_count='2'>"
+            "<running_effect><image/></running_effect></random_runner>");
+        runner->UpdateAt(1000);
+        runner->UpdateAt(1000);
+        EXPECT_TRUE(runner->GetChildren().empty());
+        EXPECT_FALSE(runner->IsActive());
+        EXPECT_EQ(next_draw, random->Int(0, 30000)) << "the start's draw only";
+    }
 }
 
 TEST_F(RandomSpawnerTest, CopiesMadeAtTheStartPlayTheirSoundsOnce) {

@@ -39,7 +39,7 @@ protected:
     Slider& TheSlider() { return Find<Slider>("s"); }
 };
 
-TEST_F(SliderTest, ADragWritesTheValueUnderThePointerKeptWithinZeroAndOne) {
+TEST_F(SliderTest, ADragWritesTheValueUnderThePointerPastBothEnds) {
     ShowSlider("");
     // The press starts the drag; the next frame's move writes the value.
     MoveTo(150, 115);
@@ -51,16 +51,22 @@ TEST_F(SliderTest, ADragWritesTheValueUnderThePointerKeptWithinZeroAndOne) {
     struct Step {
         int32_t x, y;
         float value;
+        float fill_right;
     };
-    // The capture follows the pointer off the slider and past both ends.
-    const Step steps[] = {{200, 115, 0.5f}, {350, 400, 1.0f}, {40, 0, 0.0f}, {300, 115, 1.0f}};
+    // The capture follows the pointer off the slider and past both ends,
+    // where the value runs on and the fill stops at the end.
+    const Step steps[] = {{200, 115, 0.5f, 200.0f},
+                          {350, 400, 1.25f, 300.0f},
+                          {40, 0, -0.3f, 100.0f},
+                          {300, 115, 1.0f, 300.0f}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.x);
         MoveTo(step.x, step.y);
         EXPECT_EQ(Volume(), step.value);
         EXPECT_EQ(core::Context::Instance()->Get("volume").type, core::Value::FLOAT);
+        EXPECT_EQ(TheSlider().fill_rect.right, step.fill_right);
     }
-    EXPECT_EQ(Global("$changes"), "[0.25, 0.5, 1.0, 0.0, 1.0]");
+    EXPECT_EQ(Global("$changes"), "[0.25, 0.5, 1.25, -0.3, 1.0]");
     // The release ends the drag and the capture; later moves write nothing.
     Release();
     EXPECT_FALSE(TheSlider().dragging);
@@ -77,7 +83,11 @@ TEST_F(SliderTest, TheThumbIsCentredOnTheEndOfTheFill) {
         float value;
         float fill_right;
     };
-    const Step steps[] = {{110, 0.0f, 110.0f}, {290, 1.0f, 290.0f}, {200, 0.5f, 200.0f}};
+    const Step steps[] = {{110, 0.0f, 110.0f},
+                          {290, 1.0f, 290.0f},
+                          {200, 0.5f, 200.0f},
+                          {335, 1.25f, 290.0f},
+                          {65, -0.25f, 110.0f}};
     MoveTo(200, 115);
     Press();
     for (const Step& step : steps) {

@@ -85,7 +85,7 @@ TEST_F(PreviewTest, ThreePreviewsOfTheShippedLevelsSideBySide) {
         const core::ptr<lumo::Level> level =
             lumo::LevelSet::Instance()->GetLevel(static_cast<uint32_t>(std::stoi(kLevels[i])));
         EXPECT_EQ(level.get(), preview.board.level.get());
-        EXPECT_EQ(kLevels[i], LevelId(kNames[i]));
+        EXPECT_EQ("opa", LevelId(kNames[i]));
         EXPECT_TRUE(preview.board.paused);
         EXPECT_EQ(10.0f, preview.level_view.cell_width);
         EXPECT_EQ(10.0f, preview.level_view.cell_height);
@@ -123,63 +123,86 @@ TEST_F(PreviewTest, ThreePreviewsOfTheShippedLevelsSideBySide) {
     EXPECT_EQ("remove_row:1", powerups->ToString());
 }
 
-TEST_F(PreviewTest, LevelIdReadsBackTheIndexAcceptedLast) {
+// "level_id" is for scripts to write: reading it gives the same text before
+// any level and after any write, accepted or not.
+TEST_F(PreviewTest, LevelIdShowsTheWrittenLevelAndReadsBackAsOpa) {
     Root().LoadScreen("previews.xml", true);
     lumo::LevelPreview& preview = Preview("p0");
-    EXPECT_EQ("", LevelId("p0")) << "nothing set yet";
+    EXPECT_EQ("opa", LevelId("p0")) << "nothing set yet";
     EXPECT_FALSE(preview.board.level);
     EXPECT_TRUE(preview.board.quiet) << "quiet before any level";
     struct Case {
         const char* written;
-        const char* read;
         uint32_t shown;
     };
     const Case cases[] = {
-        {"1", "1", 1},
-        {"2", "1", 1},  // the fixture set holds two levels
-        {"4294967295", "1", 1},
-        {"0", "0", 0},
+        {"1", 1},
+        {"2", 1},  // the fixture set holds two levels
+        {"4294967295", 1},
+        {"0", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         SetLevelId("p0", c.written);
-        EXPECT_EQ(c.read, LevelId("p0"));
+        EXPECT_EQ("opa", LevelId("p0"));
         EXPECT_EQ(lumo::LevelSet::Instance()->GetLevel(c.shown).get(), preview.board.level.get());
     }
 }
 
-TEST_F(PreviewTest, OnlyAPlainMiniatureNameIsLookedUp) {
+// The miniature named by the level's background, the empty name of a level
+// without one included, else the fallback; a name that is not plain is not
+// looked up.
+TEST_F(PreviewTest, TheMiniatureOfTheLevelsBackgroundElseTheFallback) {
     dir_.Write(std::string(kMinibacks) + "hills.png", "picture");
+    const std::string asked = std::string("Loading texture ") + kMinibacks;
     struct Case {
-        const char* background;
-        std::string picture;
+        const char* background;  // null: the level has no background
+        const char* shown;       // a file of the miniatures' folder
         Lines log;
     };
-    const std::string fallback = std::string(kMinibacks) + "01_01.png";
     const Case cases[] = {
-        {"hills", std::string(kMinibacks) + "hills.png", {}},
-        {"nosuch", fallback, {}},
-        {"", fallback, {"Level 0: background \"\" is not a plain name, none shown"}},
+        {"hills", "hills.png", {asked + "hills.png"}},
+        {"nosuch", "01_01.png", {asked + "nosuch.png", asked + "01_01.png"}},
+        {nullptr, "01_01.png", {asked + ".png", asked + "01_01.png"}},
+        {"", "01_01.png", {asked + ".png", asked + "01_01.png"}},
         {"../minibacks/hills",
-         fallback,
-         {"Level 0: background \"../minibacks/hills\" is not a plain name, none shown"}},
+         "01_01.png",
+         {"Level 0: background \"../minibacks/hills\" is not a plain name, none shown",
+          asked + "01_01.png"}},
+        {"hills.png",
+         "01_01.png",
+         {"Level 0: background \"hills.png\" is not a plain name, none shown",
+          asked + "01_01.png"}},
+        // Last, as the file stays: a picture named ".png" is the unnamed one.
+        {nullptr, ".png", {asked + ".png"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.background);
+        SCOPED_TRACE(c.background ? c.background : "(none)");
+        if (std::string(c.shown) == ".png") {
+            dir_.Write(std::string(kMinibacks) + ".png", "picture");
+        }
         LevelOptions level = BlockLevel();
-        level["background"] = c.background;
+        if (c.background) {
+            level["background"] = c.background;
+        } else {
+            level.erase("background");
+        }
         UseLevels({level});
         Root().LoadScreen("previews.xml", true);
+        render::TextureManager::Instance()->Clear();
         const size_t from = log_.Lines().size();
         SetLevelId("p1", "0");
         Lines logged;
         for (size_t i = from; i < log_.Lines().size(); ++i) {
-            if (log_.Lines()[i].rfind("Level ", 0) == 0) {
-                logged.push_back(log_.Lines()[i]);
+            const std::string& line = log_.Lines()[i];
+            if (line.rfind("Level ", 0) == 0 || line.rfind(asked, 0) == 0) {
+                logged.push_back(line);
             }
         }
         EXPECT_EQ(c.log, logged);
-        EXPECT_EQ(Picture(c.picture).get(), Preview("p1").background_image.get());
+        const core::ptr<render::ITexture> shown = Picture(kMinibacks + std::string(c.shown));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown.get(), Preview("p1").background_image.get());
     }
 }
 
