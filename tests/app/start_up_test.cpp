@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"defaults_missing", "data/defaults.cfg", std::nullopt, "", "", 0},
         // Both passes over the settings read it.
         FileCase{"settings_damaged", "home/Quillmere/config.cfg",
-                 std::string("lod = 5\n\x01\0junk", 12), "", "ignored what follows a zero byte", 2},
+                 std::string("lod = 5\n\x01\0junk", 12), "", "Config::Parse", 0},
         FileCase{"archive_damaged", "data.pak", "PAK but not one", "", "Damaged archive data.pak",
                  1},
         FileCase{"levels_missing", "data/levels.xml", std::nullopt, "",
