@@ -148,13 +148,21 @@ TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLeftOutUnreport
 
 // Decoding such a picture took gigabytes, and the window manager's property
 // could not carry one of 2048 a side: it is left out before it is decoded,
-// with nothing logged, as an icon that does not load is.
+// with nothing logged, as an icon that does not load is. The largest icon
+// shows, also padded with zeros to two billion bytes (sparse on disk), which
+// is read only as far as an icon can need.
 TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
     testsupport::TempDir dir;
     dir.Write("bomb.png", rendertest::PngDeclaring(16000, 16000));
     dir.Write("large.png", rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048)));
     dir.Write("tall.png", rendertest::PngBytes(1, 257, std::vector<uint32_t>(257)));
-    dir.Write("largest.png", rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256)));
+    const std::string largest = rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256));
+    dir.Write("largest.png", largest);
+    dir.Write("padded.png", largest);
+    std::vector<std::string> shown{"largest.png"};
+    if (testsupport::MakeSparse(dir.File("padded.png"), 2000000000)) {
+        shown.push_back("padded.png");  // where the file system keeps sparse files
+    }
     OpenWindow();
     const size_t lines = log_.Lines().size();
 
@@ -162,31 +170,14 @@ TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
         platform_->SetIcon(dir.File(name));
         EXPECT_TRUE(platformtest::GetXWindowIcon(platform_->GetWindow()).empty()) << name;
     }
-    EXPECT_EQ(log_.Lines().size(), lines);
-
-    platform_->SetIcon(dir.File("largest.png"));
-    const std::vector<unsigned long> largest =
-        platformtest::GetXWindowIcon(platform_->GetWindow());
-    ASSERT_GE(largest.size(), 2u);
-    EXPECT_EQ(largest[0], 256u);
-    EXPECT_EQ(largest[1], 256u);
-}
-
-// The largest icon padded with zeros to two billion bytes, sparse on disk:
-// it is read only as far as an icon can need, and shows.
-TEST_F(PlatformSdlTest, AnIconFilePaddedFarBeyondItsPictureStillShows) {
-    testsupport::TempDir dir;
-    dir.Write("padded.png", rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256)));
-    if (!testsupport::MakeSparse(dir.File("padded.png"), 2000000000)) {
-        GTEST_SKIP() << "the file system here keeps no sparse files";
+    for (const std::string& name : shown) {
+        platform_->SetIcon(dir.File(name));
+        const std::vector<unsigned long> icon =
+            platformtest::GetXWindowIcon(platform_->GetWindow());
+        ASSERT_GE(icon.size(), 2u) << name;
+        EXPECT_EQ(icon[0], 256u);
+        EXPECT_EQ(icon[1], 256u);
     }
-    OpenWindow();
-    const size_t lines = log_.Lines().size();
-    platform_->SetIcon(dir.File("padded.png"));
-    const std::vector<unsigned long> icon = platformtest::GetXWindowIcon(platform_->GetWindow());
-    ASSERT_GE(icon.size(), 2u);
-    EXPECT_EQ(icon[0], 256u);
-    EXPECT_EQ(icon[1], 256u);
     EXPECT_EQ(log_.Lines().size(), lines);
 }
 
