@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    core::ConfigText parsed = core::ParseConfigText(text);
-    for (const auto& [key, value] : parsed.settings) {
+    for (const auto& [key, value] : core::ParseConfigText(text)) {
         if (key.empty() || key[0] == '#' || key.find('\n') != std::string::npos ||
             key.find('=') != std::string::npos || value.find('\n') != std::string::npos) {
             __builtin_trap();

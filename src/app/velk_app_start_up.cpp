@@ -137,7 +137,7 @@ void VelkApp::DressWindow() {
     cursor_ = std::make_unique<platform::SoftwareCursor>();
     cursor_->SetImage(kCursorImage);
     if (!render::TextureManager::Instance()->Get(kCursorImage)) {
-        core::Log::Instance()->Printf("Can't load the cursor %s: the game shows none",
+        core::Log::Instance()->Printf("Can't load the cursor %s: the game shows a plain square",
                                       kCursorImage);
     }
     platform->ShowCursor(false);

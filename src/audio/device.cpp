@@ -4,7 +4,6 @@
 
 #include "audio/set_volume_functor.h"
 #include "core/functor_factory.h"
-#include "core/log.h"
 #include "io/loader.h"
 
 namespace audio {
@@ -34,11 +33,7 @@ void Device::PlayTrack(const std::string& file_name, bool loop) {
         return;
     }
     current_track_ = file_name;
-    const core::ptr<io::IStream> bytes = io::Loader::Instance()->Load(file_name);
-    if (!bytes) {
-        core::Log::Instance()->Printf("Error: Can't open music %s", file_name.c_str());
-    }
-    PlayStream(LoadStream(bytes), loop);
+    PlayStream(LoadStream(io::Loader::Instance()->Load(file_name)), loop);
 }
 
 void Device::SetVolume(float volume) {

@@ -25,7 +25,7 @@ public:
     // Plays the named file (opened by that exact name) as the music track.
     // Asking for the current track again changes nothing, so a track is not
     // restarted; another name stops the current music first, even when the new
-    // file is missing.
+    // file is missing, which then plays nothing, unreported.
     void PlayTrack(const std::string& file_name, bool loop);
 
     void SetVolume(float volume) override;

@@ -12,11 +12,7 @@ core::ptr<ISample> SampleCache::Load(const std::string& name) {
 
 core::ptr<ISample> LoadSample(const std::string& folder, const std::string& name) {
     core::Log::Instance()->Write("Loading sample " + name);
-    const core::ptr<io::IStream> bytes = io::Loader::Instance()->Load(folder + name);
-    if (!bytes) {
-        core::Log::Instance()->Printf("Error: Can't open sample %s", (folder + name).c_str());
-    }
-    return Device::Instance()->LoadSample(bytes);
+    return Device::Instance()->LoadSample(io::Loader::Instance()->Load(folder + name));
 }
 
 }  // namespace audio

@@ -27,7 +27,8 @@ private:
 };
 
 // Logs "Loading sample " and the name, then makes a sample of the file
-// folder + name through the audio front end.
+// folder + name through the audio front end; a file that is missing or no
+// sound gives a sample that plays nothing, and nothing more is logged.
 core::ptr<ISample> LoadSample(const std::string& folder, const std::string& name);
 
 }  // namespace audio

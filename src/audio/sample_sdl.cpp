@@ -1,7 +1,6 @@
 #include "audio/sample_sdl.h"
 
 #include "audio/sound_bytes.h"
-#include "core/log.h"
 
 namespace audio {
 
@@ -13,8 +12,6 @@ SampleSDL::SampleSDL(const core::ptr<io::IStream>& bytes,
     }
     decoded_ = output_->Sounds().Decode(ReadSoundBytes(bytes));
     if (!decoded_) {
-        core::Log::Instance()->Printf("Error: Can't load sound %s: %s", bytes->GetName().c_str(),
-                                      Mix_GetError());
         return;
     }
     // Over the decoded data, which it does not free.

@@ -13,7 +13,8 @@ namespace audio {
 class SampleSDL : public ISample {
 public:
     // Without an output, an empty handle or undecodable bytes leave the
-    // sample without a chunk. The sample keeps its share of the output.
+    // sample without a chunk, silently: it plays nothing. The sample keeps
+    // its share of the output.
     SampleSDL(const core::ptr<io::IStream>& bytes, const std::shared_ptr<MixerOutput>& output);
     ~SampleSDL() override;
     SampleSDL(const SampleSDL&) = delete;

@@ -1,7 +1,6 @@
 #include "audio/stream_sdl.h"
 
 #include "audio/sound_bytes.h"
-#include "core/log.h"
 
 namespace audio {
 
@@ -15,8 +14,6 @@ StreamSDL::StreamSDL(const core::ptr<io::IStream>& bytes,
     decoder_ =
         Mix_LoadMUS_RW(SDL_RWFromConstMem(buffer_.data(), static_cast<int>(buffer_.size())), 1);
     if (decoder_ == nullptr) {
-        core::Log::Instance()->Printf("Error: Can't load sound %s: %s", bytes->GetName().c_str(),
-                                      Mix_GetError());
         buffer_.clear();
     }
 }

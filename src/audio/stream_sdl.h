@@ -15,7 +15,8 @@ namespace audio {
 class StreamSDL : public IStream {
 public:
     // Without an output, an empty handle or undecodable bytes leave the
-    // stream without a decoder. The stream keeps its share of the output.
+    // stream without a decoder, silently: it plays nothing. The stream keeps
+    // its share of the output.
     StreamSDL(const core::ptr<io::IStream>& bytes, const std::shared_ptr<MixerOutput>& output);
     // The decoder reads from the bytes, so it is stopped and freed first.
     ~StreamSDL() override;

@@ -73,18 +73,8 @@ void Config::Parse(const ptr<io::IStream>& stream, bool defaults) {
     stream->Seek(0);
     std::string text(static_cast<size_t>(std::max(stream->GetSize(), 0)), '\0');
     text.resize(static_cast<size_t>(stream->Read(text.data(), static_cast<uint32_t>(text.size()))));
-    size_t length = std::strlen(text.c_str());
-    if (length < text.size()) {
-        Log::Instance()->Printf("Config::Parse %s: ignored what follows a zero byte at %i",
-                                stream->GetName().c_str(), static_cast<int>(length));
-        text.resize(length);
-    }
-    ConfigText parsed = ParseConfigText(text);
-    if (parsed.malformed_lines > 0) {
-        Log::Instance()->Printf("Config::Parse %s: skipped %i malformed lines",
-                                stream->GetName().c_str(), parsed.malformed_lines);
-    }
-    for (const auto& [key, value] : parsed.settings) {
+    text.resize(std::strlen(text.c_str()));
+    for (const auto& [key, value] : ParseConfigText(text)) {
         if (defaults) {
             defaults_[key] = Value(value);
         }

@@ -29,23 +29,22 @@ std::string Unquote(std::string value) {
 
 }  // namespace
 
-ConfigText ParseConfigText(const std::string& text) {
-    ConfigText parsed;
+ConfigSettings ParseConfigText(const std::string& text) {
+    ConfigSettings settings;
     for (const std::string& raw_line : SplitString(text, "\n")) {
         std::string line = TrimLeft(raw_line, " \t");
-        if (TrimLeft(line, "\r").empty() || line[0] == '#') {
+        size_t equals = line.find('=');
+        if (equals == std::string::npos || line[0] == '#') {
             continue;
         }
-        size_t equals = line.find('=');
         std::string key = TrimRight(line.substr(0, equals), " \t\r");
-        if (equals == std::string::npos || key.empty()) {
-            ++parsed.malformed_lines;
+        if (key.empty()) {
             continue;
         }
         std::string value = TrimRight(TrimLeft(line.substr(equals + 1), " \t\r\n"), " \t\r\n");
-        parsed.settings.emplace_back(key, Unquote(value));
+        settings.emplace_back(key, Unquote(value));
     }
-    return parsed;
+    return settings;
 }
 
 }  // namespace core

@@ -15,7 +15,8 @@ public:
     SoftwareCursor() = default;
 
     // The whole texture of that name, loaded through the texture registry on
-    // first use. An image that fails to load shows no cursor.
+    // first use. An image that fails to load leaves the tile untextured, which
+    // draws as a plain white square where the pointer is.
     void SetImage(const std::string& texture_name);
     // Follows the mouse; near the screen's edge the image is cut, not moved in.
     void Update();

@@ -1,5 +1,6 @@
 #include "math/color.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace math {
@@ -18,16 +19,22 @@ Color ParseHex(const char* text, size_t length) {
     return Color(HexPair(text), HexPair(text + 2), HexPair(text + 4), alpha);
 }
 
-// Scales a channel to a byte. Out-of-range channels saturate instead of
-// wrapping, so an over-bright 1.2 stays full rather than turning dark.
-int ChannelByte(float channel) {
-    if (!(channel > 0.0f)) {
-        return 0;
+// A digit of ToHex, worked out in double: a blank where the value falls
+// outside 0..15.
+char DigitOf(double value) {
+    return value >= 0.0 && value <= 15.0 ? HexDigit(static_cast<int>(value)) : ' ';
+}
+
+// The channel times 255, truncated toward zero, as quotient and remainder by
+// 16 with the C rules. Worked in double, where any float times 255 is exact,
+// so a channel too large for an int needs no undefined conversion; NaN and
+// infinities have no value and count as 0, as in the device's colour packing.
+std::string ChannelDigits(float channel) {
+    double scaled = std::trunc(static_cast<double>(channel) * 255.0);
+    if (!std::isfinite(scaled)) {
+        scaled = 0.0;
     }
-    if (channel >= 1.0f) {
-        return 255;
-    }
-    return static_cast<int>(channel * 255.0f);
+    return {DigitOf(std::trunc(scaled / 16.0)), DigitOf(std::fmod(scaled, 16.0))};
 }
 
 }  // namespace
@@ -50,13 +57,7 @@ Color Color::Lerp(const Color& from, const Color& to, float t) {
 }
 
 std::string Color::ToHex() const {
-    std::string text;
-    for (float channel : {r, g, b, a}) {
-        const int byte = ChannelByte(channel);
-        text += HexDigit(byte / 16);
-        text += HexDigit(byte % 16);
-    }
-    return text;
+    return ChannelDigits(r) + ChannelDigits(g) + ChannelDigits(b) + ChannelDigits(a);
 }
 
 int HexDigitValue(char c) {

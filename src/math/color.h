@@ -28,8 +28,10 @@ struct Color {
     // a + t * (b - a) per channel; t is not clamped.
     static Color Lerp(const Color& from, const Color& to, float t);
 
-    // Eight lower-case hex digits "rrggbbaa"; channels outside 0..1 are
-    // clamped to 00 or ff.
+    // Eight lower-case hex characters "rrggbbaa", two a channel: the channel
+    // times 255, truncated toward zero, divided by 16 and its remainder.
+    // Outside 0..1 a digit that falls outside 0..15 is a blank (1.2 gives
+    // " 2", -0.5 gives "  "); NaN and infinities give "00".
     std::string ToHex() const;
 };
 

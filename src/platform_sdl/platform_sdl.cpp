@@ -7,11 +7,11 @@
 
 #include "core/log.h"
 #include "io/file.h"
-#include "io/whole_stream.h"
 #include "platform/application.h"
 #include "os/single_instance.h"
 #include "os/system_info.h"
 #include "os/time.h"
+#include "platform_sdl/icon_file.h"
 #include "platform_sdl/lost_display.h"
 #include "platform_sdl/sdl_events.h"
 #include "platform_sdl/software_rasterizer.h"
@@ -31,9 +31,6 @@ constexpr FrameSize kAssumedFrame{3, 26, 3};
 // How long a window manager may take to resize the window after a change of
 // display mode.
 constexpr uint32_t kWindowManagerPatienceMs = 500;
-
-// The largest icon side window managers show.
-constexpr int32_t kMaxIconSide = 256;
 
 FrameSize MeasureFrame(SDL_Window* window) {
     int top = 0;
@@ -138,8 +135,8 @@ void PlatformSDL::Init(int32_t width, int32_t height, int32_t bits_per_pixel, bo
         const bool starts_full_screen = fullscreen || desktop.w < width || desktop.h < height;
         const int32_t shown_width = starts_full_screen ? desktop.w : width;
         const int32_t shown_height = starts_full_screen ? desktop.h : height;
-        if (const auto threads = RasterizerThreadsFor(width, height, shown_width, shown_height,
-                                                      SDL_GetCPUCount())) {
+        if (const auto threads =
+                RasterizerThreadsFor(width, height, shown_width, shown_height, SDL_GetCPUCount())) {
             ChooseRasterizerThreads(*threads);
         }
     }
@@ -317,23 +314,13 @@ void PlatformSDL::SetIcon(const std::string& icon_path) {
     if (window_ == nullptr) {
         return;
     }
-    const std::string read =
-        io::ReadWholeStream(core::ptr<io::IStream>(new io::File(icon_path, io::File::kRead)));
-    const std::vector<uint8_t> bytes(read.begin(), read.end());
-    // A bigger picture is no icon: decoding it could take gigabytes, and the
-    // window manager's property could not carry it. Like an icon that does
-    // not load at all, it leaves the window without one, unreported.
-    int32_t width = 0;
-    int32_t height = 0;
-    if (render::ReadImageSize(bytes, &width, &height) &&
-        (width > kMaxIconSide || height > kMaxIconSide)) {
-        return;
-    }
+    io::File file(icon_path, io::File::kRead);
+    const std::vector<uint8_t> bytes = ReadIconFile(file);
+    // Like the size check, a file that is missing or no picture leaves the
+    // window without an icon, unreported.
     render::DecodedImage image;
-    std::string error = "no such file";
+    std::string error;
     if (bytes.empty() || !render::DecodeImage(bytes, &image, &error)) {
-        core::Log::Instance()->Printf("Can't load the icon %s: %s", icon_path.c_str(),
-                                      error.c_str());
         return;
     }
     SDL_Surface* icon =

@@ -42,9 +42,8 @@ public:
     void Close() override;
     void Run(Application* application) override;
     std::string GetUserFolder(int32_t kind, const std::string& name) override;
-    // Reads a PNG or JPEG file; anything else is logged and leaves the
-    // window without an icon. A picture more than 256 texels a side is no
-    // icon either, and is left out without a word.
+    // Reads a PNG or JPEG file of at most 256 texels a side; anything else,
+    // a missing file included, leaves the window without an icon, unreported.
     void SetIcon(const std::string& icon_path) override;
     void SetTitle(const std::string& title) override;
     void ShowCursor(bool show) override;

@@ -61,13 +61,12 @@ TEST_F(SoundGlobalsTest, SamplesPlayOnceEachAtTheirOwnOrTheGivenVolume) {
         << "the sample is read once";
 }
 
-TEST_F(SoundGlobalsTest, AMissingSampleIsLoggedAndPlaysNothingAudible) {
+TEST_F(SoundGlobalsTest, AMissingSampleIsUnreportedAndPlaysNothingAudible) {
     audio::Device::Instance()->SetImplementation(new apptest::RecordingSound(calls_));
     EXPECT_EQ(Inspect("sound_play('gone.wav')"), "nil");
     EXPECT_EQ(calls_, (std::vector<std::string>{"sample <none> -1.000000"}));
     EXPECT_EQ(log_.Lines(),
-              (std::vector<std::string>{"Loading sample gone.wav", "LOAD: sfx/gone.wav",
-                                        "Error: Can't open sample sfx/gone.wav"}));
+              (std::vector<std::string>{"Loading sample gone.wav", "LOAD: sfx/gone.wav"}));
 }
 
 TEST_F(SoundGlobalsTest, TheCurrentTrackIsNotRestarted) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,11 +15,15 @@
 #include <SDL.h>
 
 #include "audio/mixer_output.h"
+#include "audio/sample_cache.h"
 #include "disk_output.h"
+#include "io/loader.h"
 #include "io/memory_stream.h"
+#include "support/loader_folder.h"
 #include "support/log_capture.h"
 #include "support/scoped_env.h"
 #include "support/sound_fixtures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -238,18 +243,80 @@ TEST_F(DeviceSDLOutput, ASoundLoadedAgainSharesItsDecodedDataButNotItsPlaybacks)
     EXPECT_GT(output_.PeakDuring(100), kAmplitude / 2);
 }
 
-TEST_F(DeviceSDLOutput, BadSoundsLogAndPlayNothing) {
+TEST_F(DeviceSDLOutput, BadSoundsPlayNothingUnreported) {
     testsupport::LogCapture log;
     const core::ptr<audio::ISample> corrupt = device_->LoadSample(Bytes("RIFF not really a wave"));
     const core::ptr<audio::IStream> corrupt_stream = device_->LoadStream(Bytes("OggS broken"));
     const core::ptr<audio::ISample> missing = device_->LoadSample(nullptr);
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0].rfind("Error: Can't load sound fixture: ", 0), 0u) << log.Lines()[0];
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
 
     EXPECT_FALSE(device_->IsChannelPlaying(device_->PlaySample(corrupt, 1.0f, true)));
     EXPECT_FALSE(device_->IsChannelPlaying(device_->PlaySample(missing, 1.0f, true)));
     EXPECT_FALSE(device_->PlayStream(corrupt_stream, true));
     EXPECT_FALSE(device_->PlayStream(nullptr, true));
+    EXPECT_EQ(output_.PeakDuring(200), 0);
+}
+
+// The game's sounds through the front end, the sample cache and the loader,
+// over a folder of sound files, played on the disk output.
+class SoundFilesTest : public DeviceSDLOutput {
+protected:
+    void SetUp() override {
+        DeviceSDLOutput::SetUp();
+        data_.Write("music/broken.ogg", "OggS broken");
+        data_.Write("sfx/broken.wav", "RIFF not really a wave");
+        testsupport::LoadOnlyFrom(data_.Path());
+        audio::Device::Instance()->SetImplementation(new audio::DeviceSDL);
+        audio::SampleCache::Instance()->SetFolder("sfx/");
+    }
+    void TearDown() override {
+        audio::SampleCache::Destroy();
+        audio::Device::Destroy();
+        io::Loader::Destroy();
+    }
+
+    testsupport::TempDir data_;
+};
+
+// A sound, sample or music file that is missing or no sound plays nothing
+// and says nothing of its own: the log holds the loader's line and, for a
+// sample, the cache's "Loading sample" line, as for any sound.
+TEST_F(SoundFilesTest, MissingOrDamagedFilesAreSilentAndUnreported) {
+    audio::Device* sound = audio::Device::Instance();
+    const auto play_sample = [sound](const char* name) {
+        sound->PlaySample(audio::SampleCache::Instance()->Get(name), 1.0f, true);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"missing track",
+         [&] { sound->PlayTrack("music/missing.ogg", true); },
+         {"LOAD: music/missing.ogg"}},
+        {"damaged track",
+         [&] { sound->PlayTrack("music/broken.ogg", true); },
+         {"LOAD: music/broken.ogg"}},
+        {"damaged module",
+         [&] {
+             sound->PlayMusic(sound->LoadMusic(io::Loader::Instance()->Load("music/broken.ogg")),
+                              true);
+         },
+         {"LOAD: music/broken.ogg"}},
+        {"missing sample",
+         [&] { play_sample("missing.wav"); },
+         {"Loading sample missing.wav", "LOAD: sfx/missing.wav"}},
+        {"damaged sample",
+         [&] { play_sample("broken.wav"); },
+         {"Loading sample broken.wav", "LOAD: sfx/broken.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture log;
+        c.play();
+        EXPECT_EQ(log.Lines(), c.logged);
+    }
     EXPECT_EQ(output_.PeakDuring(200), 0);
 }
 

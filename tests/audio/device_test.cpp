@@ -137,7 +137,6 @@ TEST_F(AudioFrontEnd, OneStreamPlaysAtATime) {
 }
 
 TEST_F(AudioFrontEnd, TracksRestartOnlyWhenTheNameChanges) {
-    testsupport::LogCapture log;
     audio::Device* device = Installed();
     device->PlayTrack("a.ogg", true);
     device->PlayTrack("a.ogg", true);
@@ -149,9 +148,6 @@ TEST_F(AudioFrontEnd, TracksRestartOnlyWhenTheNameChanges) {
     EXPECT_EQ(calls_, (std::vector<std::string>{"play " + a + " looped", "stop " + a, "play " + b,
                                                 "stop " + b, "play " + a + " looped", "stop " + a,
                                                 "play (none) looped"}));
-    EXPECT_EQ(
-        std::count(log.Lines().begin(), log.Lines().end(), "Error: Can't open music missing.ogg"),
-        1);
 }
 
 TEST_F(AudioFrontEnd, AReplacedImplementationStaysAliveUntilTheFrontEndGoes) {
@@ -186,7 +182,7 @@ TEST_F(AudioFrontEnd, SampleCacheLoadsEachNameOnceBelowItsFolder) {
     const core::ptr<audio::ISample> pop = cache->Get("pop.wav");
     EXPECT_EQ(cache->Get("pop.wav").get(), pop.get());
     EXPECT_EQ(static_cast<NamedSound*>(pop.get())->name, File("sfx/pop.wav"));
-    // A missing file is logged once and kept as a sample that plays nothing.
+    // A missing file is kept as a sample that plays nothing.
     const core::ptr<audio::ISample> gone = cache->Get("gone.wav");
     EXPECT_EQ(cache->Get("gone.wav").get(), gone.get());
     EXPECT_EQ(static_cast<NamedSound*>(gone.get())->name, "(none)");
@@ -197,8 +193,8 @@ TEST_F(AudioFrontEnd, SampleCacheLoadsEachNameOnceBelowItsFolder) {
             ours.push_back(line);
         }
     }
-    EXPECT_EQ(ours, (std::vector<std::string>{"Loading sample pop.wav", "Loading sample gone.wav",
-                                              "Error: Can't open sample sfx/gone.wav"}));
+    EXPECT_EQ(ours,
+              (std::vector<std::string>{"Loading sample pop.wav", "Loading sample gone.wav"}));
 }
 
 }  // namespace

@@ -172,20 +172,19 @@ TEST_F(ConfigTest, ASaveThatCannotBeWrittenIsReported) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST_F(ConfigTest, DamagedFilesAreLoggedAndTheRestStillCounts) {
+// A damaged file is read quietly for what it holds: lines without a key are
+// skipped and nothing after a zero byte counts.
+TEST_F(ConfigTest, DamagedFilesAreReadSilentlyForTheRestTheyHold) {
     struct Case {
         const char* what;
         std::string bytes;
-        std::string logged;
         std::string volume;
     };
     const Case cases[] = {
-        {"stops at a zero byte", std::string("volume = 4\nzoom = 1\0volume = 9\n", 31),
-         "ignored what follows a zero byte", "4"},
-        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x01", 11),
-         "skipped 3 malformed lines", "1"},
-        {"lines without keys", "=\n = 3\n==\n", "skipped 3 malformed lines", "1"},
-        {"truncated mid-line", "volume = 5\nzoo", "skipped 1 malformed lines", "5"},
+        {"stops at a zero byte", std::string("volume = 4\nzoom = 1\0volume = 9\n", 31), "4"},
+        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\xff\xfe\x01", 11), "1"},
+        {"lines without keys", "=\n = 3\n==\n", "1"},
+        {"truncated mid-line", "volume = 5\nzoo", "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,8 +195,7 @@ TEST_F(ConfigTest, DamagedFilesAreLoggedAndTheRestStillCounts) {
         testsupport::LogCapture log;
         Config().Load();
         EXPECT_EQ(Config().Get("volume").ToString(), c.volume);
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{});
     }
 }
 

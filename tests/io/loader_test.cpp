@@ -1,6 +1,7 @@
 #include "io/loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -70,11 +71,34 @@ TEST_F(LoaderTest, MissingPathGivesAnEmptyHandleAfterOneLine) {
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"LOAD: data/none.txt"});
 }
 
-// A folder opens as a file on Linux; a resource must be a file's bytes.
-TEST_F(LoaderTest, FoldersAreNotResources) {
-    UseFolders(dir_.File("game/de/"));
-    for (const char* name : {"", "data", "data/"}) {
-        EXPECT_FALSE(io::Loader::Instance()->Load(name)) << '"' << name << '"';
+// A resource is a file's bytes: a folder (which opens as a file on Linux)
+// and a pipe (whose open would wait for a writer) are quietly not one. Only an
+// empty resulting path reaches the file itself, which says so.
+TEST_F(LoaderTest, OnlyRegularFilesAreResourcesAndOnlyAnEmptyPathIsLogged) {
+    ASSERT_EQ(mkfifo(dir_.File("game/data/pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string prefix;
+        std::string name;
+        std::vector<std::string> logged_after_load;
+    };
+    const Case cases[] = {
+        {"", "", {"Empty filename was given!"}},
+        {Game(), "", {}},
+        {Game(), "data", {}},
+        {Game(), "data/", {}},
+        {Game(), "data/pipe", {}},
+        {dir_.File("game/data/pipe"), "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.prefix + "\" + \"" + c.name + "\"");
+        io::Loader::Instance()->ClearSources();
+        io::Loader::Instance()->AddSource(
+            core::ptr<io::Loader::Source>(new io::FileSystemSource(c.prefix)));
+        testsupport::LogCapture log;
+        EXPECT_FALSE(io::Loader::Instance()->Load(c.name));
+        std::vector<std::string> expected{"LOAD: " + c.name};
+        expected.insert(expected.end(), c.logged_after_load.begin(), c.logged_after_load.end());
+        EXPECT_EQ(log.Lines(), expected);
     }
 }
 

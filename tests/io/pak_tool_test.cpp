@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "pak/pak_commands.h"
 #include "support/disk_budget.h"
 #include "support/log_capture.h"
+#include "support/sparse_file.h"
 #include "support/stream_bytes.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
@@ -138,19 +137,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-// A file of that size taking almost no room; false where the file system
-// cannot leave its content out.
-bool MakeSparse(const std::string& path, off_t size) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    struct stat status {};
-    const bool sparse = descriptor >= 0 && ftruncate(descriptor, size) == 0 &&
-                        fstat(descriptor, &status) == 0 && status.st_blocks * 512 < size / 2;
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    return sparse;
-}
-
 // Sizes and offsets are signed 32-bit in the format: what does not fit is
 // refused before anything is read, and the archive already there stays.
 TEST_F(PakToolTest, FilesAndArchivesPastTwoGibibytesAreRefusedAndTheOldArchiveStays) {
@@ -171,7 +157,7 @@ TEST_F(PakToolTest, FilesAndArchivesPastTwoGibibytesAreRefusedAndTheOldArchiveSt
     const std::string packed = dir_.Read("data.pak");
     for (const Case& c : cases) {
         for (const auto& [name, size] : c.files) {
-            if (!MakeSparse(name, size)) {
+            if (!testsupport::MakeSparse(name, size)) {
                 GTEST_SKIP() << "the file system here keeps no sparse files";
             }
         }

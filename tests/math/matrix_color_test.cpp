@@ -155,9 +155,29 @@ TEST(Color, ToHexWritesLowerCaseAndTruncates) {
     EXPECT_EQ(math::Color("12abCDef").ToHex(), "12abcdef");
 }
 
-TEST(Color, ToHexClampsChannelsOutsideZeroToOne) {
-    EXPECT_EQ(math::Color(1.2f, -0.5f, 0, 2).ToHex(), "ff0000ff");
-    EXPECT_EQ(math::Color(NAN, 1, 1, 1).ToHex(), "00ffffff");
+// Each channel's byte is 255 times it, truncated, written as its quotient
+// and remainder by 16 under the C rules: outside 0..1 a digit outside 0..15
+// is a blank. Values no int holds, and NaN, convert without undefined
+// behaviour.
+TEST(Color, ToHexBlanksDigitsOutsideZeroToFifteen) {
+    struct Case {
+        float channel;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {1.2f, " 2"},     // 306: 19 and 2
+        {2.0f, " e"},     // 510: 31 and 14
+        {-0.5f, "  "},    // -127: -7 and -15
+        {-0.01f, "0 "},   // -2: 0 and -2
+        {-0.001f, "00"},  // truncates to 0
+        {1e30f, " 0"},    // far beyond an int; a multiple of 16
+        {-1e30f, " 0"},  {NAN, "00"}, {INFINITY, "00"}, {-INFINITY, "00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        EXPECT_EQ(math::Color(c.channel, 0, 0.5f, 1).ToHex(), std::string(c.digits) + "007fff");
+        EXPECT_EQ(math::Color(0, 0, 0, c.channel).ToHex(), "000000" + std::string(c.digits));
+    }
 }
 
 TEST(Color, ModulateAndLerp) {

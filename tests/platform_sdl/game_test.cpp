@@ -433,12 +433,9 @@ TEST_F(GameTest, LosingTheDisplayEndsTheGameAndFreesTheLock) {
 // An icon that declares more texels than an icon needs is left out without
 // a word: the game starts, plays and ends as with none.
 TEST_F(GameTest, StartsWithoutAnOversizedIcon) {
-    std::string bomb = rendertest::PngBytes(1, 1, {0xFF000000u});
-    for (size_t field : {16u, 20u}) {  // IHDR's width and height: 16000, big-endian
-        bomb.replace(field, 4, std::string("\x00\x00\x3E\x80", 4));
-    }
     const std::string icons[] = {
-        bomb, rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048, 0xFF3060C0u))};
+        rendertest::PngDeclaring(16000, 16000),
+        rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048, 0xFF3060C0u))};
     for (const std::string& icon : icons) {
         fs::remove(work_.File("qm.png"));
         fs::remove(work_.File("log.txt"));

@@ -18,6 +18,7 @@
 #include "support/log_capture.h"
 #include "support/recording_render.h"
 #include "support/scoped_env.h"
+#include "support/sparse_file.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 #include "x_window_icon.h"
@@ -123,11 +124,12 @@ TEST_F(PlatformSdlTest, FullScreenAndBackRestoresTheWindowWhereItWas) {
     EXPECT_EQ(std::count(device_.calls.begin(), device_.calls.end(), "SetFullscreen 0"), 1);
 }
 
-TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
+TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLeftOutUnreported) {
     testsupport::TempDir dir;
     dir.Write("qm.png", rendertest::PngBytes(2, 1, {0xFF102030u, 0x80FFFFFFu}));
     dir.Write("broken.png", "not an image");
     OpenWindow();
+    const size_t lines = log_.Lines().size();
 
     platform_->SetIcon(dir.File("qm.png"));
     const std::vector<unsigned long> icon = platformtest::GetXWindowIcon(platform_->GetWindow());
@@ -138,37 +140,29 @@ TEST_F(PlatformSdlTest, TheIconIsReadFromAPngAndAFileThatIsNoneIsLogged) {
     EXPECT_EQ(icon[3], 0x80FFFFFFu);
 
     for (const char* name : {"broken.png", "missing.png"}) {
-        const size_t before = log_.Lines().size();
         platform_->SetIcon(dir.File(name));
-        ASSERT_EQ(log_.Lines().size(), before + 1) << name;
-        EXPECT_EQ(log_.Lines().back().rfind("Can't load the icon " + dir.File(name) + ": ", 0), 0u);
     }
-    EXPECT_EQ(log_.Lines().back(),
-              "Can't load the icon " + dir.File("missing.png") + ": no such file");
     EXPECT_EQ(platformtest::GetXWindowIcon(platform_->GetWindow()), icon);
-}
-
-// A PNG whose header declares a side of `side` texels over the pixels of a
-// one-texel picture: small on disk, gigabytes once decoded.
-std::string PngDeclaring(uint32_t side) {
-    std::string bytes = rendertest::PngBytes(1, 1, {0xFF000000u});
-    for (size_t field : {16u, 20u}) {  // IHDR's width, then its height, big-endian
-        for (int i = 0; i < 4; ++i) {
-            bytes[field + i] = static_cast<char>(side >> (24 - 8 * i));
-        }
-    }
-    return bytes;
+    EXPECT_EQ(log_.Lines().size(), lines);
 }
 
 // Decoding such a picture took gigabytes, and the window manager's property
 // could not carry one of 2048 a side: it is left out before it is decoded,
-// with nothing logged, as an icon that does not load is.
+// with nothing logged, as an icon that does not load is. The largest icon
+// shows, also padded with zeros to two billion bytes (sparse on disk), which
+// is read only as far as an icon can need.
 TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
     testsupport::TempDir dir;
-    dir.Write("bomb.png", PngDeclaring(16000));
+    dir.Write("bomb.png", rendertest::PngDeclaring(16000, 16000));
     dir.Write("large.png", rendertest::PngBytes(2048, 2048, std::vector<uint32_t>(2048 * 2048)));
     dir.Write("tall.png", rendertest::PngBytes(1, 257, std::vector<uint32_t>(257)));
-    dir.Write("largest.png", rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256)));
+    const std::string largest = rendertest::PngBytes(256, 256, std::vector<uint32_t>(256 * 256));
+    dir.Write("largest.png", largest);
+    dir.Write("padded.png", largest);
+    std::vector<std::string> shown{"largest.png"};
+    if (testsupport::MakeSparse(dir.File("padded.png"), 2000000000)) {
+        shown.push_back("padded.png");  // where the file system keeps sparse files
+    }
     OpenWindow();
     const size_t lines = log_.Lines().size();
 
@@ -176,14 +170,15 @@ TEST_F(PlatformSdlTest, AnIconOfMoreThan256TexelsASideIsLeftOutUnreported) {
         platform_->SetIcon(dir.File(name));
         EXPECT_TRUE(platformtest::GetXWindowIcon(platform_->GetWindow()).empty()) << name;
     }
+    for (const std::string& name : shown) {
+        platform_->SetIcon(dir.File(name));
+        const std::vector<unsigned long> icon =
+            platformtest::GetXWindowIcon(platform_->GetWindow());
+        ASSERT_GE(icon.size(), 2u) << name;
+        EXPECT_EQ(icon[0], 256u);
+        EXPECT_EQ(icon[1], 256u);
+    }
     EXPECT_EQ(log_.Lines().size(), lines);
-
-    platform_->SetIcon(dir.File("largest.png"));
-    const std::vector<unsigned long> largest =
-        platformtest::GetXWindowIcon(platform_->GetWindow());
-    ASSERT_GE(largest.size(), 2u);
-    EXPECT_EQ(largest[0], 256u);
-    EXPECT_EQ(largest[1], 256u);
 }
 
 // The same platform drawing through the GL device, on an X server without a

@@ -38,4 +38,15 @@ std::string JpegBytes(int width, int height, const std::vector<uint32_t>& texels
     return bytes;
 }
 
+std::string PngDeclaring(uint32_t width, uint32_t height) {
+    std::string bytes = PngBytes(1, 1, {0xFF000000u});
+    const uint32_t sides[] = {width, height};
+    for (size_t side = 0; side < 2; ++side) {  // IHDR's width, then its height, big-endian
+        for (size_t i = 0; i < 4; ++i) {
+            bytes[16 + 4 * side + i] = static_cast<char>(sides[side] >> (24 - 8 * i));
+        }
+    }
+    return bytes;
+}
+
 }  // namespace rendertest
