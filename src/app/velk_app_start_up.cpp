@@ -27,6 +27,7 @@
 #include "io/file_system_source.h"
 #include "io/loader.h"
 #include "io/pak_file_source.h"
+#include "io/xml_document_cache.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
@@ -45,9 +46,18 @@ namespace {
 constexpr const char* kTitle = "Quillmere";
 constexpr const char* kVersion = "1.0.13";
 constexpr const char* kCursorImage = "data/gfx/mouse/cursor1.png";
+constexpr const char* kLevelSet = "data/levels.xml";
 
 bool IsSet(const core::Value& value) {
     return value.type != core::Value::UNSET;
+}
+
+// The set says nothing of a missing file, which leaves the map without levels.
+void LoadLevelSet() {
+    lumo::LevelSet::Instance()->Load(kLevelSet);
+    if (!io::XmlDocumentCache::Instance()->Get(kLevelSet)) {
+        core::Log::Instance()->Printf("LevelSet: %s not found, no levels", kLevelSet);
+    }
 }
 
 // A file in the player's own folder, whether or not the folder's name ends
@@ -73,7 +83,7 @@ void VelkApp::StartUp() {
     PublishSettings(fullscreen);
     InstallDevices(fullscreen);
     RegisterTypesAndScripts();
-    lumo::LevelSet::Instance()->Load("data/levels.xml");
+    LoadLevelSet();
     ReadFrameLimits();
     DressWindow();
     ReadDetailExceptionsAndLanguage();

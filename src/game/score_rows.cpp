@@ -25,9 +25,6 @@ bool IsPlainName(const std::string& name) {
 }
 
 std::string LocalTimeText(int32_t seconds) {
-    if (seconds == 0) {
-        return "";
-    }
     const std::time_t when = seconds;
     std::tm local{};
     char text[49] = "";

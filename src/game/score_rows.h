@@ -8,7 +8,7 @@ namespace game {
 
 // What a high-score screen shows of one place: the player's name, the score
 // and the local time it was made ("%m/%d/%Y %H:%M"); all "" for an empty
-// place, and the time "" when it is not known.
+// place.
 using ScoreRow = std::array<std::string, 3>;
 
 constexpr size_t kShownScores = 10;

@@ -1,7 +1,6 @@
 #include "game/score_table.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/log.h"
 #include "io/binary.h"
@@ -85,8 +84,7 @@ bool ScoreTable::Insert(const core::ptr<ScoreEntry>& entry) {
 
 core::ptr<ScoreEntry> ScoreTable::GetEntry(uint32_t index) const {
     if (index >= entries_.size()) {
-        return core::ptr<ScoreEntry>(
-            new ScoreEntry("", 0, static_cast<int32_t>(std::time(nullptr))));
+        return core::ptr<ScoreEntry>(new ScoreEntry("", 0, 0));
     }
     return entries_[index];
 }

@@ -153,20 +153,25 @@ void Users::Load() {
     }
     UsersFile content = ReadUsersFile(file);
     core::Log::Instance()->Printf("Users::Load %i users to load, generation %i",
-                                  static_cast<int>(content.users.size()),
+                                  static_cast<int32_t>(content.count),
                                   static_cast<int32_t>(content.generation));
     if (content.damaged) {
         KeepDamagedCopy();
     }
     users_ = std::move(content.users);
     generation_ = content.generation;
-    // Of two users with the stored name, the later one stays selected.
+    // A stored name that matches no user leaves the selection as it was, so
+    // the first reading of a file whose selected player is gone selects no
+    // one. Of two users with the stored name, the later one stays selected.
+    const bool had_selection = static_cast<bool>(selected_);
     for (const core::ptr<User>& user : users_) {
         if (user->GetName() == content.selected_name) {
             selected_ = user;
         }
     }
-    SelectFirstWhenSelectedIsGone();
+    if (had_selection) {
+        SelectFirstWhenSelectedIsGone();
+    }
 }
 
 bool Users::Save() {

@@ -30,7 +30,8 @@ public:
     Users(const Users&) = delete;
     Users& operator=(const Users&) = delete;
 
-    // Gives the process-wide list its file and reads it; listeners are not told.
+    // Gives the process-wide list its file and reads it; listeners are not
+    // told. A stored selection that names no player selects no one.
     static void SetPath(const std::string& path);
 
     // 0 when there is no path or no readable file.

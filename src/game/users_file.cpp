@@ -22,8 +22,8 @@ UsersFile ReadUsersFile(const core::ptr<io::IStream>& stream) {
         return content;
     }
     content.generation = static_cast<uint32_t>(io::ReadInt(stream));
-    uint32_t count = static_cast<uint32_t>(io::ReadInt(stream));
-    for (uint32_t index = 0; index < count; ++index) {
+    content.count = static_cast<uint32_t>(io::ReadInt(stream));
+    for (uint32_t index = 0; index < content.count; ++index) {
         core::ptr<User> user(new User(""));
         if (!user->Read(stream)) {
             content.damaged = true;

@@ -15,6 +15,8 @@ namespace game {
 // Integers are 32-bit little-endian.
 struct UsersFile {
     uint32_t generation = 0;
+    // The user count as the file gives it, which a damaged file may not hold.
+    uint32_t count = 0;
     std::vector<core::ptr<User>> users;
     std::string selected_name;
     // A header, count or length ran past the end of the data, or the

@@ -12,22 +12,14 @@
 namespace lumo {
 
 void LevelSet::Load(const std::string& name) {
-    core::Log* log = core::Log::Instance();
-    log->Printf("LevelSet::Load %s", name.c_str());
+    core::Log::Instance()->Printf("LevelSet::Load %s", name.c_str());
+    // A set that cannot be read leaves the one in force playable.
     core::ptr<TiXmlDocument> document = io::XmlDocumentCache::Instance()->Get(name);
-    if (!document) {
-        log->Printf("LevelSet: %s not found, no levels", name.c_str());
-        LoadFailed();
-        return;
-    }
-    if (io::LogXmlParseError("Error loading levelset: ", *document)) {
-        LoadFailed();
+    if (!document || io::LogXmlParseError("Error loading levelset: ", *document)) {
         return;
     }
     const TiXmlElement* root = document->FirstChildElement("levelset");
     if (root == nullptr) {
-        log->Printf("LevelSet: %s holds no levelset, no levels", name.c_str());
-        LoadFailed();
         return;
     }
     if (const char* text = root->Attribute("name")) {
@@ -47,12 +39,6 @@ core::ptr<Level> LevelSet::GetNextLevel(uint32_t index) const {
     // Compared without adding, so the last possible index does not wrap to 0.
     return index < levels_.size() && levels_.size() - index > 1 ? levels_[index + 1]
                                                                 : core::ptr<Level>();
-}
-
-void LevelSet::LoadFailed() {
-    episodes_.clear();
-    levels_.clear();
-    name_.clear();
 }
 
 void LevelSet::ReadChildren(const TiXmlElement& parent) {

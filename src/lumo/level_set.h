@@ -21,9 +21,9 @@ class LevelSet : public core::Singleton<LevelSet> {
 public:
     LevelSet() = default;
 
-    // Replaces the content with the file's. A missing or damaged file is
-    // logged and leaves an empty set; the uid counter is kept either way, so
-    // no uid is ever handed out twice.
+    // Replaces the content with the file's. A missing file, one that does
+    // not parse (logged) and one without a levelset element leave the
+    // content, name and uid counter as they were.
     void Load(const std::string& name);
 
     // Empty past the end.
@@ -39,8 +39,6 @@ public:
 private:
     friend class Level;
 
-    // Empties the set, keeping the uid counter.
-    void LoadFailed();
     void ReadChildren(const TiXmlElement& parent);
     // The next unused uid; 0 (logged) once the counter can go no further.
     uint32_t HandOutUid();

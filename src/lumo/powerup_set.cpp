@@ -36,6 +36,7 @@ void PowerupSet::Reload() {
         return;
     }
     Parse(user->GetOptions().Get("powerups").ToString());
+    owner_ = user;
 }
 
 void PowerupSet::Parse(const std::string& text) {
@@ -126,7 +127,7 @@ void PowerupSet::ResumeAll(uint32_t now) {
 }
 
 bool PowerupSet::Buy(const std::string& name) {
-    core::ptr<game::User> user = game::Users::Instance()->GetSelected();
+    core::ptr<game::User> user = Trader("buying " + name);
     const std::optional<uint32_t> price = NextLevelPrice(name);
     if (!user || !price) {
         return false;
@@ -148,7 +149,7 @@ bool PowerupSet::Buy(const std::string& name) {
 }
 
 bool PowerupSet::Sell(const std::string& name) {
-    core::ptr<game::User> user = game::Users::Instance()->GetSelected();
+    core::ptr<game::User> user = Trader("selling " + name);
     core::ptr<Powerup> held = Find(name);
     if (!user || !held) {
         return false;
@@ -176,7 +177,7 @@ bool PowerupSet::Sell(const std::string& name) {
 
 std::vector<std::string> PowerupSet::GetBuyable() const {
     std::vector<std::string> buyable;
-    core::ptr<game::User> user = game::Users::Instance()->GetSelected();
+    core::ptr<game::User> user = Trader("listing what can be bought");
     if (!user) {
         return buyable;
     }
@@ -204,6 +205,25 @@ std::optional<uint32_t> PowerupSet::NextLevelPrice(const std::string& name) cons
         return std::nullopt;
     }
     return Buyable(kind->GetLevelPrice(next));
+}
+
+core::ptr<game::User> PowerupSet::Trader(const std::string& refused) const {
+    core::ptr<game::User> user = game::Users::Instance()->GetSelected();
+    if (!user || user.get() == owner_.get()) {
+        return user;
+    }
+    // A profile of the same name is a later one: read again from a newer
+    // file, or deleted and made anew.
+    std::string holder = "no player";
+    if (owner_) {
+        holder = owner_->GetName() == user->GetName()
+                     ? "an earlier profile named " + user->GetName()
+                     : owner_->GetName();
+    }
+    core::Log::Instance()->Write("PowerupSet: " + refused +
+                                 " refused: the set holds the power-ups of " + holder +
+                                 ", not of the selected " + user->GetName() + "; reload it first");
+    return core::ptr<game::User>();
 }
 
 void PowerupSet::Store(game::User& user, uint32_t balance) const {

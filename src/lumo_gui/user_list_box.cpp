@@ -1,5 +1,8 @@
 #include "lumo_gui/user_list_box.h"
 
+#include <list>
+#include <string>
+
 #include "core/log.h"
 #include "game/users.h"
 #include "gui/window_factory.h"
@@ -40,9 +43,10 @@ void UserListBox::Register() {
 void UserListBox::Fill() {
     Clear();
     game::Users* users = game::Users::Instance();
+    const std::list<std::string> names = users->GetNames();
     core::Log* log = core::Log::Instance();
     log->Printf("userlist:");
-    for (const std::string& name : users->GetNames()) {
+    for (const std::string& name : names) {
         AddItem(name);
         log->Write(" " + name);
     }

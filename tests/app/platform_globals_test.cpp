@@ -116,10 +116,10 @@ TEST_F(ScoresGlobalsTest, TenRowsOfNameScoreAndTimeFromTheNamedTable) {
                                          .Int(3)
                                          .Entry("ann", 1200, 31536000)
                                          .Entry("bob", -7, 60)
-                                         .Entry("cy", 90, 0)
+                                         .Entry("cy", 90, 120)
                                          .Bytes());
     const std::string expected =
-        "[[\"ann\", \"1200\", \"01/01/1971 00:00\"], [\"cy\", \"90\", \"\"], "
+        "[[\"ann\", \"1200\", \"01/01/1971 00:00\"], [\"cy\", \"90\", \"01/01/1970 00:02\"], "
         "[\"bob\", \"-7\", \"01/01/1970 00:01\"]" +
         BlankRows(7) + "]";
     EXPECT_EQ(Inspect("scores_get('anything', 'classic')"), expected);

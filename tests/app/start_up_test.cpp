@@ -11,8 +11,10 @@
 #include "app_fixture.h"
 #include "core/context.h"
 #include "core/functor_factory.h"
+#include "game/users_file.h"
 #include "gui/root_window.h"
 #include "io/archive_bytes.h"
+#include "io/file.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_table.h"
 #include "lumo_gui/game.h"
@@ -109,6 +111,60 @@ INSTANTIATE_TEST_SUITE_P(Settings, FullscreenTest,
                          testing::Values(std::pair{"", "0"}, std::pair{"fullscreen = no\n", "0"},
                                          std::pair{"fullscreen = yes\n", "1"},
                                          std::pair{"fullscreen = true\n", "1"}));
+
+// The window opens in the mode of config.cfg; showing the splash screen
+// switches to the mode of the player selected in users.dat, whose own
+// setting comes first.
+struct PlayerModeCase {
+    const char* what;
+    const char* settings;
+    const char* player_fullscreen;  // nullptr: the player has no such option
+    const char* stored_selection;
+    const char* opened;  // the window's mode, then the splash screen's
+    const char* shown;
+};
+
+class PlayerModeTest : public StartUpTest, public testing::WithParamInterface<PlayerModeCase> {
+protected:
+    void WritePlayers(const PlayerModeCase& c) const {
+        game::UsersFile players;
+        players.generation = 3;
+        players.users = {core::ptr<game::User>(new game::User("Mara")),
+                         core::ptr<game::User>(new game::User("Bert"))};
+        if (c.player_fullscreen != nullptr) {
+            players.users[0]->GetOptions().Set("fullscreen", core::Value(c.player_fullscreen));
+        }
+        players.selected_name = c.stored_selection;
+        std::filesystem::create_directories(game_.File("home/Quillmere"));
+        game::WriteUsersFile(core::ptr<io::IStream>(new io::File(
+                                 game_.File("home/Quillmere/users.dat"), io::File::kWrite)),
+                             players);
+    }
+};
+
+TEST_P(PlayerModeTest, TheSplashScreenShowsTheSelectedPlayersMode) {
+    const PlayerModeCase& c = GetParam();
+    Write("home/Quillmere/config.cfg", c.settings);
+    WritePlayers(c);
+    app_->StartUp();
+    EXPECT_EQ(platform_->calls[1], std::string("Init 800 600 32 ") + c.opened + " Quillmere");
+    EXPECT_EQ(Shared("fs"), c.opened) << "read before the players";
+    EXPECT_EQ(platform_->calls.back(), std::string("SetFullscreen ") + c.shown);
+    EXPECT_EQ(Count("splash on_load"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, PlayerModeTest,
+    testing::Values(
+        PlayerModeCase{"player_wants_full_screen", "fullscreen = no\n", "yes", "Mara", "0", "1"},
+        PlayerModeCase{"player_wants_a_window", "fullscreen = yes\n", "no", "Mara", "1", "0"},
+        PlayerModeCase{"player_without_a_mode", "fullscreen = yes\n", nullptr, "Mara", "1", "1"},
+        PlayerModeCase{"other_player_selected", "fullscreen = no\n", "yes", "Bert", "0", "0"},
+        // No one is selected then, so the settings' mode stays.
+        PlayerModeCase{"selection_names_no_player", "fullscreen = no\n", "yes", "Zed", "0", "0"}),
+    [](const testing::TestParamInfo<PlayerModeCase>& info) {
+        return std::string(info.param.what);
+    });
 
 // Where the splash screen is read from, with the archive, the plain folder
 // and a localized folder each holding one that says where it lies.

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "content/screen_fixture.h"
+#include "game/users.h"
+#include "game/users_file.h"
 #include "gui/root_window.h"
 #include "gui/window.h"
 #include "gui/window_factory.h"
+#include "io/file.h"
 #include "io/name_list.h"
 #include "lumo/level.h"
 #include "lumo/level_set.h"
@@ -116,11 +119,29 @@ bool IsWindowTag(const std::string& tag) {
 const std::set<std::string> kWindowParts = {"handlers", "states", "on_create_animation", "tooltip",
                                             "disabled_tooltip"};
 
-class ScreensTest : public ScreenTest {};
+class ScreensTest : public ScreenTest {
+protected:
+    // Loaded as a screen switch loads it and shown for a few frames, each
+    // file builds its windows and runs its scripts without a complaint in the
+    // log, other than the lines `said` expects of it, and without asking for
+    // a file that is not there.
+    void ExpectEveryScreenRunsWithoutAComplaint(
+        const std::vector<std::string>& files,
+        const std::map<std::string, std::vector<std::string>>& said = {}) {
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file);
+            const size_t first_line = log_.Lines().size();
+            Show(file);
+            EXPECT_FALSE(gui::RootWindow::Instance()->children.IsEmpty()) << "no window";
+            const auto expected = said.find(file);
+            EXPECT_EQ(Complaints(first_line),
+                      expected == said.end() ? std::vector<std::string>() : expected->second);
+            EXPECT_THAT(MissingLoads(), IsEmpty());
+        }
+    }
+};
 
-// Loaded as a screen switch loads it and shown for a few frames, every
-// screen file builds its windows and runs its scripts without a complaint
-// in the log and without asking for a file that is not there.
+// Every screen file, for the selected player.
 TEST_F(ScreensTest, EveryScreenLoadsAndRunsWithoutAComplaint) {
     const std::vector<std::string> files = ScreenFiles();
     for (const char* screen :
@@ -131,14 +152,29 @@ TEST_F(ScreensTest, EveryScreenLoadsAndRunsWithoutAComplaint) {
     }
     // As in the game, where the menu lets nobody past without a profile.
     AddPlayer("Mara", {});
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file);
-        const size_t first_line = log_.Lines().size();
-        Show(file);
-        EXPECT_FALSE(gui::RootWindow::Instance()->children.IsEmpty()) << "no window";
-        EXPECT_THAT(Complaints(first_line), IsEmpty());
-        EXPECT_THAT(MissingLoads(), IsEmpty());
-    }
+    ExpectEveryScreenRunsWithoutAComplaint(files);
+}
+
+// A users.dat whose stored selection names none of its players starts the
+// game with players listed and none selected; every screen, however it is
+// reached, runs as it does for a player who has no progress yet; the play
+// screen says that nothing won there is kept.
+TEST_F(ScreensTest, EveryScreenRunsWithPlayersListedAndNoneSelected) {
+    game::UsersFile players;
+    players.generation = 2;
+    players.users = {core::ptr<game::User>(new game::User("Mara")),
+                     core::ptr<game::User>(new game::User("Bert"))};
+    players.selected_name = "Zed";
+    game::WriteUsersFile(
+        core::ptr<io::IStream>(new io::File(home_.File("users.dat"), io::File::kWrite)), players);
+    game::Users::Destroy();
+    game::Users::SetPath(home_.File("users.dat"));
+    ASSERT_FALSE(game::Users::Instance()->GetSelected());
+    ExpectEveryScreenRunsWithoutAComplaint(
+        ScreenFiles(),
+        {{"data/gui/game.xml",
+          {"Game: no user is selected, the level's tokens and progress are not kept"}}});
+    EXPECT_FALSE(game::Users::Instance()->GetSelected());
 }
 
 // Each picture, font, style, message, included file and window type that a

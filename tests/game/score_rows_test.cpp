@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -32,6 +33,7 @@ protected:
     char previous_[4096] = "";
 };
 
+// A score stored without its time (0) shows the time the table was read.
 TEST_F(ScoreRows, TableFillsItsRowsAndEmptyPlacesStayBlank) {
     dir_.Write("scores/classic.sc", ScoreFile()
                                         .Int(3)
@@ -39,10 +41,15 @@ TEST_F(ScoreRows, TableFillsItsRowsAndEmptyPlacesStayBlank) {
                                         .Entry("bob", -7, 60)
                                         .Entry("cy", 90, 0)
                                         .Bytes());
+    const std::time_t before = std::time(nullptr);
     const std::vector<game::ScoreRow> rows = game::ReadScoreRows("scores", "classic");
+    const std::time_t after = std::time(nullptr);
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[0], (game::ScoreRow{"ann", "1200", "01/01/1971 00:00"}));
-    EXPECT_EQ(rows[1], (game::ScoreRow{"cy", "90", ""}));
+    EXPECT_EQ(rows[1][0], "cy");
+    EXPECT_EQ(rows[1][1], "90");
+    const std::vector<std::string> times = testsupport::UtcRowTimes(before, after);
+    EXPECT_NE(std::find(times.begin(), times.end(), rows[1][2]), times.end()) << rows[1][2];
     EXPECT_EQ(rows[2], (game::ScoreRow{"bob", "-7", "01/01/1970 00:01"}));
     for (size_t i = 3; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i], (game::ScoreRow{"", "", ""})) << i;

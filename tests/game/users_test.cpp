@@ -116,6 +116,41 @@ TEST_F(UsersTest, DeletingLeavesAValidSelection) {
     EXPECT_FALSE(reread.GetSelected());
 }
 
+// The stored selected name picks the player; one that names no player leaves
+// the selection as it was: nobody at start-up, while a reload that takes
+// away the selected profile falls back to the first player, so changes
+// never go to a profile the list no longer holds.
+TEST_F(UsersTest, TheStoredSelectionIsKeptOnlyWhenItNamesAPlayer) {
+    struct Case {
+        const char* what;
+        std::string stored_selection;
+        std::string at_start;
+        std::string after_reload;
+    };
+    const Case cases[] = {
+        {"names a player", Str("cid"), "cid", "cid"},
+        {"names no player", Str("zed"), "(none)", "bob"},
+        {"letter case differs", Str("CID"), "(none)", "bob"},
+        {"empty name", Str(""), "(none)", "bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = Int(4) + Int(2) + Bare("bob") + Bare("cid") + c.stored_selection;
+        dir_.Write("users.dat", file);
+        game::Users::SetPath(Path());
+        EXPECT_EQ(SelectedName(*game::Users::Instance()), c.at_start);
+        EXPECT_EQ(game::Users::Instance()->GetNames(), (std::list<std::string>{"bob", "cid"}));
+        game::Users::Destroy();
+
+        dir_.Write("users.dat", Int(2) + Int(1) + Bare("ann") + Str("ann"));
+        game::Users running(Path());
+        ASSERT_EQ(SelectedName(running), "ann");
+        dir_.Write("users.dat", file);
+        running.Sync();
+        EXPECT_EQ(SelectedName(running), c.after_reload);
+    }
+}
+
 TEST_F(UsersTest, OptionsAreSavedAsTextInNameOrder) {
     {
         game::Users users(Path());
@@ -256,34 +291,59 @@ TEST_F(UsersTest, AKillDuringASaveLeavesTheOldOrTheNewList) {
     }
 }
 
+// What could be read is used, but no one is selected unless the file still
+// names its selected player; the load line gives the count the file claims.
 TEST_F(UsersTest, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsUsed) {
     struct Case {
         const char* what;
         std::string bytes;
         std::list<std::string> names;
         std::string selected;
+        const char* load_line;
     };
     const Case cases[] = {
         {"user count beyond the records",
          Int(5) + Int(1000000) + Bare("ann") + Bare("bob"),
          {"ann", "bob"},
-         "ann"},
+         "(none)",
+         "Users::Load 1000000 users to load, generation 5"},
         {"name length past the end",
          Int(5) + Int(2) + Bare("ann") + Int(1 << 30) + "bob",
          {"ann"},
-         "ann"},
-        {"option count past the end", Int(5) + Int(1) + Str("ann") + Int(1 << 28), {}, "(none)"},
-        {"garbage after the header", Int(5) + Int(3) + "\xff\xff\xff\xff\x01\x02", {}, "(none)"},
+         "(none)",
+         "Users::Load 2 users to load, generation 5"},
+        {"option count past the end",
+         Int(5) + Int(1) + Str("ann") + Int(1 << 28),
+         {},
+         "(none)",
+         "Users::Load 1 users to load, generation 5"},
+        {"garbage after the header",
+         Int(5) + Int(3) + "\xff\xff\xff\xff\x01\x02",
+         {},
+         "(none)",
+         "Users::Load 3 users to load, generation 5"},
+        {"count read as negative",
+         Int(5) + Int(-1) + Bare("ann") + Str("ann"),
+         {"ann"},
+         "(none)",
+         "Users::Load -1 users to load, generation 5"},
         {"cut before the selected name",
          Int(5) + Int(2) + Bare("ann") + Bare("bob"),
          {"ann", "bob"},
-         "ann"},
+         "(none)",
+         "Users::Load 2 users to load, generation 5"},
+        {"cut inside the selected name",
+         Int(5) + Int(2) + Bare("ann") + Bare("bob") + Int(3) + "bo",
+         {"ann", "bob"},
+         "(none)",
+         "Users::Load 2 users to load, generation 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dir_.Write("users.dat", c.bytes);
         testsupport::LogCapture log;
         game::Users users(Path());
+        EXPECT_TRUE(log.Has(c.load_line));
         EXPECT_EQ(users.GetNames(), c.names);
         EXPECT_EQ(SelectedName(users), c.selected);
         EXPECT_EQ(CountLines(log, "Users::Load " + Path() + " is damaged"), 1u);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "support/loader_log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
@@ -157,33 +159,40 @@ TEST_F(LevelSetTest, UidsStartAfterOneAndContinueAcrossSets) {
     EXPECT_EQ(kept->id, 0);
 }
 
-TEST_F(LevelSetTest, AMissingOrDamagedSetIsLoggedAndLeavesNoLevels) {
+// A set that cannot be read changes nothing: the one in force stays with
+// its name and uid counter. Only the damaged file says more than the load line.
+TEST_F(LevelSetTest, AMissingOrDamagedSetLeavesTheSetInForce) {
     struct Case {
         const char* what;
-        const char* text;  // nullptr: no file at all
-        const char* logged;
+        const char* text;         // nullptr: no file at all
+        const char* also_logged;  // beside "LevelSet::Load <name>"
     };
     const Case cases[] = {
-        {"missing", nullptr, "not found"},
+        {"missing", nullptr, nullptr},
         {"damaged", "<levelset><level></levelset>", "Error loading levelset: "},
-        {"no set", "<levels><level/></levels>", "holds no levelset"},
+        {"no set", "<levels><level/></levels>", nullptr},
     };
+    set_.Load(Write(kSpring));
+    ASSERT_EQ(set_.GetLevelCount(), 4u);
+    const core::ptr<lumo::Level> first = set_.GetLevel(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        set_.Load(Write(kSpring));
-        ASSERT_EQ(set_.GetLevelCount(), 4u);
         const std::string name = c.text != nullptr ? Write(c.text) : std::string("absent.xml");
 
         testsupport::LogCapture log;
         set_.Load(name);
-        EXPECT_TRUE(log.HasLineWith("LevelSet::Load " + name));
-        EXPECT_TRUE(log.HasLineWith(c.logged));
-        EXPECT_EQ(set_.GetLevelCount(), 0u);
-        EXPECT_TRUE(set_.GetEpisodes().empty());
-        EXPECT_FALSE(set_.GetLevel(0));
-        EXPECT_EQ(set_.GetName(), "");
+        const std::vector<std::string> lines = testsupport::WithoutLoaderProgress(log.Lines());
+        ASSERT_EQ(lines.size(), c.also_logged != nullptr ? 2u : 1u);
+        EXPECT_EQ(lines[0], "LevelSet::Load " + name);
+        if (c.also_logged != nullptr) {
+            EXPECT_EQ(lines[1].rfind(c.also_logged + name + " : ", 0), 0u) << lines[1];
+        }
+        EXPECT_EQ(set_.GetLevelCount(), 4u);
+        EXPECT_EQ(set_.GetLevel(0).get(), first.get());
+        EXPECT_EQ(set_.GetEpisodes().size(), 2u);
+        EXPECT_EQ(set_.GetName(), "spring");
+        EXPECT_EQ(set_.GetLastUid(), 10);
     }
-    // The uid counter survives, so the next set goes on after the last uid.
     set_.Load(Write("<levelset><level/></levelset>"));
     EXPECT_EQ(set_.GetLevel(0)->uid, 11u);
 }

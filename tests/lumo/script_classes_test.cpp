@@ -117,4 +117,64 @@ TEST_F(ScriptClassesTest, PowerupSetIsTheShopOverTheSelectedPlayer) {
               "remove_col:0;remove_row:1");
 }
 
+// The set follows the selected player only when reloaded. A script that
+// trades after switching players without reloading must not pass the
+// previous player's power-ups into the new player's profile.
+TEST_F(ScriptClassesTest, PowerupSetTradesOnlyForThePlayerWhosePowerupsItHolds) {
+    testsupport::TempDir dir;
+    const std::string path = dir.File("users.dat");
+    {
+        game::Users users(path);
+        core::ptr<game::User> ann(new game::User("ann"));
+        ann->GetOptions().Set("tokens", core::Value("100"));
+        ann->GetOptions().Set("powerups", core::Value("remove_col:1;recolor:0"));
+        users.Add(ann);
+        core::ptr<game::User> bob(new game::User("bob"));
+        bob->GetOptions().Set("tokens", core::Value("100"));
+        users.Add(bob);
+        users.Select("ann");
+    }
+    game::Users::SetPath(path);
+    ASSERT_EQ(Inspect("PowerupSet.reload!"), "true");
+    game::Users::Instance()->Select("bob");
+    const std::string file_before = dir.Read("users.dat");
+
+    const Case refused[] = {
+        {"PowerupSet.buy('remove_row')", "false"},
+        {"PowerupSet.sell('remove_col')", "false"},
+        {"PowerupSet.can_buy", "[]"},
+        {"PowerupSet.dump", "\"recolor:0;remove_col:1\""},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : refused) {
+        Check(c);
+    }
+    for (const char* refusal : {"buying remove_row", "selling remove_col"}) {
+        EXPECT_TRUE(log.Has(std::string("PowerupSet: ") + refusal +
+                            " refused: the set holds the power-ups of ann, not of the selected "
+                            "bob; reload it first"));
+    }
+    EXPECT_EQ(dir.Read("users.dat"), file_before);
+    const core::Options& bob = game::Users::Instance()->GetSelected()->GetOptions();
+    EXPECT_EQ(bob.Get("tokens").ToString(), "100");
+    EXPECT_EQ(bob.Get("powerups").type, core::Value::UNSET);
+
+    // Reloaded, the set is bob's own and trades for him.
+    const Case reloaded[] = {
+        {"PowerupSet.reload!", "true"},
+        {"PowerupSet.dump", "\"\""},
+        {"PowerupSet.buy('remove_row')", "true"},
+        {"PowerupSet.dump", "\"remove_row:0\""},
+    };
+    for (const Case& c : reloaded) {
+        Check(c);
+    }
+    game::Users reread(path);
+    EXPECT_EQ(reread.Find("bob")->GetOptions().Get("powerups").ToString(), "remove_row:0");
+    EXPECT_EQ(reread.Find("bob")->GetOptions().Get("tokens").ToString(), "88");
+    EXPECT_EQ(reread.Find("ann")->GetOptions().Get("powerups").ToString(),
+              "remove_col:1;recolor:0");
+    EXPECT_EQ(reread.Find("ann")->GetOptions().Get("tokens").ToString(), "100");
+}
+
 }  // namespace

@@ -85,6 +85,35 @@ TEST_F(UserListBoxTest, EveryListFollowsEveryChangeOfTheProfiles) {
     EXPECT_EQ(Global("$changes"), "[]");
 }
 
+// The list asks for the names first and then writes them under its heading.
+TEST_F(UserListBoxTest, FillingLogsTheNamesCountedThenListed) {
+    struct Case {
+        Strings players;
+        Strings logged;
+    };
+    const Case cases[] = {
+        {{}, {"Users::GetNames 0 names", "userlist:"}},
+        {{"ann", "bob"}, {"Users::GetNames 2 names", "userlist:", " ann", " bob"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged.front());
+        for (const std::string& name : c.players) {
+            AddUser(name);
+        }
+        const size_t before = log_.Lines().size();
+        Show("<gui><userlistbox id='left' x='100' y='100' w='200' h='100' size='20'/></gui>");
+        Strings logged;
+        for (size_t i = before; i < log_.Lines().size(); ++i) {
+            const std::string& line = log_.Lines()[i];
+            if (line.rfind("Users::GetNames", 0) == 0 || line.rfind("userlist:", 0) == 0 ||
+                line.rfind(' ', 0) == 0) {
+                logged.push_back(line);
+            }
+        }
+        EXPECT_EQ(logged, c.logged);
+    }
+}
+
 TEST_F(UserListBoxTest, AClickSelectsThatPlayerInEveryList) {
     AddUser("ann");
     AddUser("bob");

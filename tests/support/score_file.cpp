@@ -24,4 +24,16 @@ ScoreFile& ScoreFile::Cut(size_t bytes) {
     return *this;
 }
 
+std::vector<std::string> UtcRowTimes(std::time_t before, std::time_t after) {
+    std::vector<std::string> texts;
+    for (std::time_t minute = before - before % 60; minute <= after; minute += 60) {
+        std::tm utc{};
+        char text[32] = "";
+        gmtime_r(&minute, &utc);
+        std::strftime(text, sizeof(text), "%m/%d/%Y %H:%M", &utc);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 }  // namespace testsupport

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,5 +21,9 @@ public:
 private:
     std::string bytes_;
 };
+
+// The texts a score row may show, in UTC, for a time taken while the clock
+// read from before to after: each minute in that span.
+std::vector<std::string> UtcRowTimes(std::time_t before, std::time_t after);
 
 }  // namespace testsupport
