@@ -21,18 +21,6 @@ namespace contenttest {
 
 namespace {
 
-// Notes the screen functors the scripts call, by name, instead of switching.
-class NotingFunctor : public core::Functor {
-public:
-    NotingFunctor(std::string name, std::vector<std::string>* calls)
-        : name_(std::move(name)), calls_(calls) {}
-    void operator()() override { calls_->push_back(name_); }
-
-private:
-    std::string name_;
-    std::vector<std::string>* calls_;
-};
-
 class ExtrasScreensTest : public ScreenTest {
 protected:
     ExtrasScreensTest() {
