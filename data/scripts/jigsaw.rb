@@ -10,14 +10,36 @@ def jigsaw_on_load
   end
   picture = context_get('jigsaw_image')
   window_at('guide').set('texture', picture) unless picture.empty?
+  window_at('current').set_state("picture_#{jigsaw_loaded_button}", 0)
 end
 
-# A new puzzle of the picture (-1: the jigsaw's own).
+# The button of the picture the puzzle was built from: 0 for the jigsaw's
+# own, 1 on for the episodes' pictures.
+def jigsaw_loaded_button
+  picture = context_get('jigsaw_image')
+  index = reward_episodes.each_index.find { |episode| reward_picture(episode) == picture }
+  index ? index + 1 : 0
+end
+
+# Another picture (-1: the jigsaw's own) puts the tiles placed so far back,
+# so the player is asked first; the loaded picture's button does nothing.
 def jigsaw_choose(index)
+  return if index + 1 == jigsaw_loaded_button
+  name = localize(index < 0 ? 'jigsaw_picture_default' : "jigsaw_picture_#{index + 1}")
+  set_text('change/question', message('jigsaw_change_question', name))
+  window_set_handler_code('change/yes', 'on_click', "jigsaw_start_picture(#{index})")
+  window_show('change')
+end
+
+def jigsaw_start_picture(index)
   context_set('jigsaw_image', index < 0 ? jigsaw_default_picture : reward_picture(index))
   call_functor('preload_jigsaw')
 end
 
 def jigsaw_won
   window_show('won')
+end
+
+def jigsaw_escape
+  window_at('change').visible? ? window_hide('change') : screen_back
 end

@@ -46,12 +46,20 @@ def map_on_load
       window_show(open)
       window_hide(won)
     end
-    index > newest ? window_disable(open) : window_enable(open)
+    if index > newest
+      window_disable(open)
+      set_text("#{open}/disabled_tooltip/text", message('map_locked', index.to_s))
+    else
+      window_enable(open)
+    end
   end
   map_show_newest
 end
 
+# The preview follows the pointer over the open levels; a locked level keeps
+# its board to itself and says in its tooltip what opens it.
 def map_show(index)
+  return if index > map_newest
   preview = window_at('preview/board')
   preview.set('level_id', index.to_s) if preview
   set_text('preview_title', localize("level_title_#{index + 1}"))
@@ -61,7 +69,9 @@ def map_show_newest
   map_show(map_newest)
 end
 
+# A locked stone is disabled, but its tooltip lets it take the click too.
 def map_play(index)
+  return if index > map_newest
   if index == map_newest && !map_all_won?
     context_set('custom_play', '0')
   else

@@ -15,18 +15,23 @@ def menu_back_to_extras
   extras_open
 end
 
+# A name of more than ten letters is greeted in the smaller line: sixteen of
+# the widest letters would run past the panel in the title's font.
 def menu_greet
   name = userlist_selected
-  set_text('menu/welcome', name ? message('menu_welcome_player', name) : localize('menu_welcome'))
+  long = name && name.length > 10
+  greeting = name ? message('menu_welcome_player', name) : localize('menu_welcome')
+  set_text('menu/welcome', long ? '' : greeting)
+  set_text('menu/welcome_long', long ? greeting : '')
 end
 
-# A player needs a profile first, which the players' dialog makes.
+# A player needs a profile first, which the players' dialog makes or picks.
 def menu_play
   if userlist_selected
     call_functor('preload_map')
   else
     players_open
-    players_say('players_make_first')
+    players_ask_for_one
   end
 end
 
@@ -81,10 +86,25 @@ def players_say(key)
   set_text('players/message', key.empty? ? '' : localize(key))
 end
 
-# The name box takes no more than its max_size of 16 bytes; once typing
-# starts, an earlier message has had its say.
+# The lines the players' list shows: Add makes no more players than that, so
+# none is ever out of sight.
+def players_list_lines
+  10
+end
+
+def players_ask_for_one
+  if userlist_empty
+    players_say('players_make_first')
+  else
+    players_say('players_pick_one')
+  end
+end
+
+# The name box takes no more than its max_size of 16 letters (a byte each
+# in the game's text, two or more in a script's for letters beyond ASCII);
+# once typing starts, an earlier message has had its say.
 def players_typed(name)
-  if name.bytesize >= 16
+  if name.length >= 16
     players_say('players_name_full')
   else
     players_say('')
@@ -96,7 +116,9 @@ def players_add
   if name.empty?
     players_say('players_name_missing')
   elsif user_exists?(name)
-    players_say('players_name_taken')
+    players_choose_by_name(name)
+  elsif userlist_size >= players_list_lines
+    players_say('players_list_full')
   else
     user_add(name)
     set_text('players/name', '')
@@ -111,11 +133,20 @@ def players_chosen
   apply_player_settings
 end
 
+# A name already in the list picks that player: the way to a player that a
+# profile file of more players than the list shows keeps out of sight.
+def players_choose_by_name(name)
+  user_select(name)
+  set_text('players/name', '')
+  set_text('players/message', message('players_chosen_by_name', name))
+  apply_player_settings
+end
+
 def players_play
   if userlist_selected
     call_functor('preload_map')
   else
-    players_say('players_make_first')
+    players_ask_for_one
   end
 end
 

@@ -11,6 +11,8 @@
 #include "core/functor_factory.h"
 #include "game/users.h"
 #include "gui/image.h"
+#include "gui/input_event.h"
+#include "gui/root_window.h"
 #include "gui/window.h"
 #include "lumo/powerup_table.h"
 #include "render/texture_manager.h"
@@ -20,18 +22,6 @@
 namespace contenttest {
 
 namespace {
-
-// Notes the screen functors the scripts call, by name, instead of switching.
-class NotingFunctor : public core::Functor {
-public:
-    NotingFunctor(std::string name, std::vector<std::string>* calls)
-        : name_(std::move(name)), calls_(calls) {}
-    void operator()() override { calls_->push_back(name_); }
-
-private:
-    std::string name_;
-    std::vector<std::string>* calls_;
-};
 
 class ExtrasScreensTest : public ScreenTest {
 protected:
@@ -244,6 +234,67 @@ TEST_F(ExtrasScreensTest, BackFromAScreenOfTheExtrasOpensTheDialogAgain) {
     Show("data/gui/game.xml", 1);
     Show("data/gui/main.xml", 1);
     EXPECT_FALSE(At("extras").visible) << "after a level played from the level chooser";
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The jigsaw marks the button of the picture it is made of; another picture
+// drops the tiles placed so far only once the player says so, and the
+// loaded picture's own button does nothing.
+TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
+    NewPlayer({{"max_level", "13"}});
+    core::Context::Instance()->Set("jigsaw_image",
+                                   core::Value(std::string("data/gfx/gallery/garden_paths.jpg")));
+    Show("data/gui/jigsaw.xml", 1);
+    const math::Rect& mark = At("current").GetRect();
+    for (int button = 0; button <= 2; ++button) {
+        const math::Rect& at = At("picture_" + std::to_string(button)).GetRect();
+        const bool under = mark.left >= at.left && mark.right <= at.right &&
+                           mark.top >= at.bottom && mark.top <= at.bottom + 4.0f;
+        EXPECT_EQ(button == 2, under) << "the mark under picture " << button;
+    }
+
+    Eval("jigsaw_choose(1)");
+    EXPECT_FALSE(At("change").visible) << "the loaded picture asked to be loaded again";
+    Eval("jigsaw_choose(0)");
+    EXPECT_TRUE(At("change").visible);
+    EXPECT_EQ("Start a puzzle of Pond?", TextAt("change/question"));
+    EXPECT_EQ("", Called()) << "the puzzle went before the player said so";
+    At("change/no").CallHandler("on_click");
+    EXPECT_FALSE(At("change").visible);
+    Eval("jigsaw_choose(-1)");
+    EXPECT_EQ("Start a puzzle of Dusk?", TextAt("change/question"));
+    Eval("jigsaw_escape");
+    EXPECT_FALSE(At("change").visible);
+    EXPECT_EQ("", Called()) << "Escape left the screen instead of the question";
+
+    Eval("jigsaw_choose(0)");
+    At("change/yes").CallHandler("on_click");
+    EXPECT_EQ("preload_jigsaw", Called());
+    EXPECT_EQ("data/gfx/gallery/morning_pond.jpg", Shared("jigsaw_image"));
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The gallery's large picture stands on a ground that hides the gallery
+// behind it, its close button included, and a click anywhere puts it away.
+TEST_F(ExtrasScreensTest, TheGallerysLargePictureHidesTheGalleryAndGoesOnAnyClick) {
+    NewPlayer({{"max_level", "6"}});
+    Show("data/gui/gallery.xml", 1);
+    for (const std::pair<float, float>& point :
+         std::vector<std::pair<float, float>>{{20.0f, 300.0f}, {768.0f, 30.0f}, {400.0f, 300.0f}}) {
+        SCOPED_TRACE(std::to_string(point.first) + ", " + std::to_string(point.second));
+        Eval("gallery_view(0)");
+        ASSERT_TRUE(At("view").visible);
+        const auto& ground = dynamic_cast<const gui::Image&>(At("view/ground"));
+        EXPECT_EQ(1.0f, ground.color.a);
+        EXPECT_TRUE(ground.GetRect().Contains(math::Vector2(point.first, point.second)));
+        const math::Vector2 at(point.first, point.second);
+        gui::RootWindow* root = gui::RootWindow::Instance();
+        root->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, 0, at));
+        root->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, at));
+        root->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, at));
+        EXPECT_FALSE(At("view").visible);
+        EXPECT_EQ("", Called()) << "the click reached the gallery's close button";
+    }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 

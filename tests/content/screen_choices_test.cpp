@@ -9,6 +9,8 @@
 #include "core/functor.h"
 #include "core/functor_factory.h"
 #include "game/users.h"
+#include "gui/input_event.h"
+#include "gui/root_window.h"
 #include "gui/window.h"
 
 // What the map and the play screen's dialogs decide: which levels are open,
@@ -130,6 +132,37 @@ TEST_F(ScreenChoicesTest, ThePlayScreensDialogsChooseTheNextLevel) {
         EXPECT_EQ(started + 1, games_started_);
         EXPECT_EQ(c.custom_play, Shared("custom_play"));
         EXPECT_EQ(c.last_level, Option("last_level"));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The pointer on a locked stone shows what opens it, on the map and in the
+// level chooser; the stone takes the click (its tooltip makes it a target),
+// but starts nothing and keeps the preview on the newest level.
+TEST_F(ScreenChoicesTest, ALockedLevelSaysWhatOpensItAndStartsNothing) {
+    AddPlayer("Mara", {{"max_level", "7"}});
+    for (const char* screen : {"data/gui/map2.xml", "data/gui/map.xml"}) {
+        SCOPED_TRACE(screen);
+        Show(screen, 1);
+        for (int level : {9, 10, 24}) {
+            SCOPED_TRACE(level);
+            ASSERT_EQ("locked", StoneLook(level));
+            const std::string stone = "episode_" + std::to_string((level - 1) / 6 + 1) +
+                                      "/level_" + std::to_string(level);
+            gui::RootWindow* root = gui::RootWindow::Instance();
+            const math::Rect& at = At(stone).GetScreenRect();
+            const math::Vector2 middle((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+            root->OnEvent(gui::InputEvent(gui::InputEvent::MouseMove, 0, middle));
+            ASSERT_TRUE(root->shown_tooltip) << "no tooltip over the locked stone";
+            EXPECT_EQ(&At(stone + "/disabled_tooltip"), root->shown_tooltip.get());
+            EXPECT_EQ("Win level " + std::to_string(level - 1) + " to open this one.",
+                      TextAt(stone + "/disabled_tooltip/text"));
+            const int started = games_started_;
+            root->OnEvent(gui::InputEvent(gui::InputEvent::ButtonDown, 0, middle));
+            root->OnEvent(gui::InputEvent(gui::InputEvent::ButtonUp, 0, middle));
+            EXPECT_EQ(started, games_started_) << "a locked level started";
+            EXPECT_EQ("8  Rose Window", TextAt("preview_title"));
+        }
     }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }

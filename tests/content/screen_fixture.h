@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/content_fixture.h"
+#include "core/functor.h"
 #include "core/ptr.h"
 #include "support/temp_dir.h"
 
@@ -47,6 +48,18 @@ protected:
 private:
     // What the set-up itself logged.
     size_t set_up_lines_ = 0;
+};
+
+// Notes the screen functors the scripts call, by name, instead of switching.
+class NotingFunctor : public core::Functor {
+public:
+    NotingFunctor(std::string name, std::vector<std::string>* calls)
+        : name_(std::move(name)), calls_(calls) {}
+    void operator()() override { calls_->push_back(name_); }
+
+private:
+    std::string name_;
+    std::vector<std::string>* calls_;
 };
 
 // Every screen file below data/gui, the styles excepted, sorted.

@@ -45,13 +45,13 @@ bool AtRest(const lumo::Ball& ball) {
 
 }  // namespace
 
-math::Vector2 CellCentre(int32_t x, int32_t y) {
-    return math::Vector2((static_cast<float>(x) + 0.5f) * kPlayerCell,
-                         (static_cast<float>(y) + 0.5f) * kPlayerCell);
+math::Vector2 CellCentre(const lumo::Board& board, int32_t x, int32_t y) {
+    return math::Vector2((static_cast<float>(x) + 0.5f) * board.cell_width,
+                         (static_cast<float>(y) + 0.5f) * board.cell_height);
 }
 
 void ClickCell(lumo::Board& board, int32_t x, int32_t y) {
-    const math::Vector2 point = CellCentre(x, y);
+    const math::Vector2 point = CellCentre(board, x, y);
     board.SetMousePosition(point);
     board.OnClick(point);
 }
@@ -78,7 +78,7 @@ bool IsStill(const lumo::Board& board) {
 
 PlayResult GreedyPlayer::Play(lumo::Board& board) {
     PlayResult result;
-    // A screen's board has the cells of its window, which must be these.
+    // A screen's board keeps the cells of its window.
     if (!click_) {
         board.cell_width = kPlayerCell;
         board.cell_height = kPlayerCell;
@@ -158,7 +158,7 @@ int32_t GreedyPlayer::Value(lumo::Board& board, int32_t x, int32_t y) {
     if (ball->kind == lumo::kTokenKind) {
         return kTokenValue;
     }
-    const math::Vector2 point = CellCentre(x, y);
+    const math::Vector2 point = CellCentre(board, x, y);
     board.mouse_x = point.x;
     board.mouse_y = point.y;
     board.simulating = true;

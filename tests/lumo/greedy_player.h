@@ -89,7 +89,9 @@ bool IsStill(const lumo::Board& board);
 // The simulated players click a board of their own on cells of this size, in
 // the middle of a cell.
 constexpr float kPlayerCell = 30.0f;
-math::Vector2 CellCentre(int32_t x, int32_t y);
+// The middle of a cell at the board's own cell size: a screen's board has
+// the cells of its window.
+math::Vector2 CellCentre(const lumo::Board& board, int32_t x, int32_t y);
 // Points at the middle of the cell and clicks there.
 void ClickCell(lumo::Board& board, int32_t x, int32_t y);
 // The result with how the board's level ended, or stands.

@@ -85,7 +85,7 @@ PersonPlayer::Choice PersonPlayer::Weigh(lumo::Board& board, int32_t x, int32_t 
     if (ball->kind == lumo::kTokenKind) {
         return Choice{x, y, board.cells.At(x, y).plates > 0, 0, 0};
     }
-    const math::Vector2 point = CellCentre(x, y);
+    const math::Vector2 point = CellCentre(board, x, y);
     board.mouse_x = point.x;
     board.mouse_y = point.y;
     board.simulating = true;

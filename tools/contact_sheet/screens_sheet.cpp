@@ -18,6 +18,8 @@
 #include "gui/root_window.h"
 #include "gui/window.h"
 #include "i18n/localization.h"
+#include "input/imouse.h"
+#include "input/mouse.h"
 #include "lumo/level_set.h"
 #include "lumo/powerup_set.h"
 #include "lumo/powerup_table.h"
@@ -78,10 +80,34 @@ bool StartScreens() {
     return true;
 }
 
+// A pointer that rests where the sheet puts it, no button pressed.
+class RestingPointer : public input::IMouse {
+public:
+    void Update() override {}
+    int32_t GetX() override { return x_; }
+    int32_t GetY() override { return y_; }
+    math::Vector2 GetPosition() override {
+        return math::Vector2(static_cast<float>(x_), static_cast<float>(y_));
+    }
+    bool IsButtonDown(int32_t /*button*/) override { return false; }
+    void SetPosition(int32_t x, int32_t y) override {
+        x_ = x;
+        y_ = y;
+    }
+
+private:
+    int32_t x_ = -10;
+    int32_t y_ = -10;
+};
+
 class Stage {
 public:
     Stage(render::IRender& device, const std::function<void(uint32_t)>& advance)
-        : device_(device), advance_(advance) {}
+        : device_(device), advance_(advance) {
+        input::Mouse* mouse = input::Mouse::Instance();
+        delete mouse->GetImplementation();
+        mouse->SetImplementation(pointer_);
+    }
 
     // One frame of the game: the clock moves on, the windows and effects
     // update and draw.
@@ -113,6 +139,16 @@ public:
         Frames(3);
     }
 
+    // Rests the pointer on the middle of the window at the path, as a
+    // player's would, until the next call; "" takes it off the screens.
+    void PointAt(const std::string& path) {
+        const core::ptr<gui::Window> window = gui::RootWindow::Instance()->FindChild(path);
+        const math::Rect at = window ? window->GetScreenRect() : math::Rect(-10, -10, -10, -10);
+        pointer_->SetPosition(static_cast<int32_t>((at.left + at.right) / 2),
+                              static_cast<int32_t>((at.top + at.bottom) / 2));
+        Frames(3);
+    }
+
     void Run(const std::string& code) {
         script::Engine::Instance()->Eval(code);
         Frames(20);
@@ -139,6 +175,8 @@ public:
 private:
     render::IRender& device_;
     std::function<void(uint32_t)> advance_;
+    // Owned by the mouse from here on.
+    RestingPointer* pointer_ = new RestingPointer;
 };
 
 void AddPlayer(const std::string& name,
@@ -179,23 +217,33 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     page("main.xml: the first start, no player yet");
     stage.Run("menu_play");
     page("main.xml: Play without a player opens the players' dialog");
-    for (const char* name : {"Anna", "Benedict", "Cleo", "Dmitri"}) {
+    // As many players as the list holds, one of them a name of the longest,
+    // of the font's widest letter.
+    const std::string widest(16, '\x8C');
+    for (const std::string& name : {std::string("Anna"), std::string("Benedict"),
+                                    std::string("Cleo"), std::string("Dmitri"), std::string("Elif"),
+                                    widest, std::string("Farid"), std::string("Greta"),
+                                    std::string("Hiroshi"), std::string("Ines")}) {
         AddPlayer(name, {});
     }
     stage.Run(
         "user_select('Benedict'); players_open; "
-        "set_text('players/name', 'Emil')");
-    page("main.xml: the players' dialog");
-    stage.Run("players_delete");
-    page("main.xml: deleting a player");
+        "set_text('players/name', 'Jonas'); players_add");
+    page("main.xml: the players' dialog, ten players, the list full");
+    stage.Run("user_select(\"\\u0152\" * 16); players_delete");
+    page("main.xml: deleting the player of the widest name");
     stage.Show("data/gui/main.xml");
+    page("main.xml: the main menu, the widest name");
+    stage.Run("user_select('Benedict'); menu_greet");
     page("main.xml: the main menu");
     stage.Run("options_open");
     page("main.xml: the options");
 
     AddPlayer("Mara", {{"max_level", "7"}});
     stage.Show("data/gui/map2.xml");
-    page("map2.xml: seven levels won, the eighth open");
+    stage.PointAt("episode_2/level_10");
+    page("map2.xml: seven levels won, the eighth open, the pointer on a locked one");
+    stage.PointAt("");
     stage.Run("seluser_set_option('max_level', '23'); seluser_set_option('finished', '1')");
     stage.Show("data/gui/map2.xml");
     stage.Run("map_show(17)");
@@ -203,14 +251,14 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
 
     // Every hint seen already, so that none stands over the pages of play;
     // two are shown on pages of their own.
-    stage.Run("seluser_set_option('max_level', '7'); context_set('custom_play', '0'); "
+    stage.Run("seluser_set_option('max_level', '6'); context_set('custom_play', '0'); "
               "hints = %w[goal first_remove timer powerups chain badball remove_row "
               "remove_col remove_cross remove_block remove_color remove_diag remove_diag_cross "
               "addtime replater makebadballs token]; "
               "hints.each { |name| seluser_set_option(\"hint_seen_#{name}\", '1') }");
     stage.Show("data/gui/game.xml");
     stage.ClickBoard(6);
-    page("game.xml: level 8 under way, the time and plates left under the power-ups");
+    page("game.xml: level 7 under way, a board as wide and as tall as any");
     stage.Run("call_functor('game_pause'); game_hint_show('goal')");
     page("game.xml: the first level's hint");
     stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('token')");
@@ -254,6 +302,9 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Run("context_set('jigsaw_image', 'data/gfx/gallery/garden_paths.jpg')");
     stage.Show("data/gui/jigsaw.xml");
     page("jigsaw.xml: the second episode's picture");
+    stage.Run("jigsaw_choose(0)");
+    page("jigsaw.xml: another picture asked for");
+    stage.Run("window_hide('change')");
     stage.Run("jigsaw_won");
     page("jigsaw.xml: solved");
     stage.Show("data/gui/gallery.xml");
