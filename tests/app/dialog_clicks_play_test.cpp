@@ -14,6 +14,7 @@ namespace {
 constexpr uint32_t kFrame = 10;
 // A quick player clicks four times a second.
 constexpr int kFramesBetweenClicks = 25;
+// The frames a click of PlayTest::ClickAt takes.
 constexpr int kClickFrames = 5;
 // A player sees a dialog that opened under the pointer a third of a second
 // later, and stops clicking.
