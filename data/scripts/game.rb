@@ -1,6 +1,7 @@
 # The play screen. The board window picked its level as the screen loaded
 # and published its number as "level_id" (counted from 1).
 require('data/scripts/common.rb')
+require('data/scripts/rewards.rb')
 
 def game_on_load
   music_play('data/music/lively_loop.ogg')
@@ -8,6 +9,12 @@ def game_on_load
   $game_over = false
   $game_hints_waiting = []
   $game_timeout_frames = 0
+  $game_dialog_waits = {}
+  $game_episodes_won = episodes_won
+  # The figures show shared values that are written every frame, so that no
+  # window is looked up by its path (which is logged) every frame.
+  game_set_figure('time_left_figure', '')
+  game_set_figure('plates_left_figure', '')
   set_text('level_title', localize("level_title_#{$game_level + 1}"))
   # A level started from the extras' level chooser leaves the extras: the
   # main menu reached from here opens plainly.
@@ -60,7 +67,7 @@ def game_hint_show(name)
   seluser_set_option("hint_seen_#{name}", '1')
   window_show("hint/#{name}")
   $game_hint_shown = name
-  window_show('hint')
+  game_dialog_open('hint')
 end
 
 def game_hint_close
@@ -98,41 +105,100 @@ end
 # The figures on the plaque beside the power-ups, from the values the board
 # publishes every frame: the time left, worked out from the time played and
 # the share of the time left (the board publishes no limit), and the share
-# of plates left, rounded up so that a last plate never reads as none.
+# of plates left, rounded up so that a last plate never reads as none. Once
+# the level is over they stay as it ended.
 def game_show_figures
+  game_write_figures unless $game_over
+end
+
+def game_write_figures
   played = context_get('game_time').to_f
   left_share = context_get('game_time_progress').to_f
   if left_share < 1.0 && played > 0.0
     seconds = (played * left_share / (1.0 - left_share) / 1000.0).ceil
-    set_text('time_left', format('%d:%02d', seconds / 60, seconds % 60))
+    game_set_figure('time_left_figure', format('%d:%02d', seconds / 60, seconds % 60))
   end
-  set_text('plates_left', game_plates_left_text)
+  game_set_figure('plates_left_figure', game_plates_left_text)
+end
+
+# Written only when it changes: every write lays the text out anew.
+def game_set_figure(key, text)
+  context_set(key, text) if context_get(key) != text
 end
 
 def game_plates_left_text
   "#{(context_get('board_fill_rate').to_f * 100).ceil}%"
 end
 
-# The level is won or lost: no more pausing.
+# The level is won or lost: no more pausing, and the figures as it ended.
 def game_over
+  game_write_figures unless $game_over
   $game_over = true
   window_hide('pause_button')
 end
 
 def game_won
-  window_show('won')
+  game_end_dialog('won')
 end
 
 def game_lost
   game_over
+  game_set_figure('time_left_figure', '0:00')
   set_text('lost/reason', message('lost_reason', game_plates_left_text))
-  window_show('lost')
+  game_dialog_open('lost')
 end
 
 # The last level of the set is won: from now on the map shows every level won.
 def game_finished
   seluser_set_option('finished', '1')
-  window_show('finished')
+  game_end_dialog('finished')
+end
+
+# The level's end dialog; first, when the win finished an episode, word of
+# what that opened.
+def game_end_dialog(name)
+  $game_end_dialog = name
+  episode = game_episode_finished
+  if episode
+    window_show("episode/#{reward_episodes[episode]}")
+    game_dialog_open('episode')
+  else
+    game_dialog_open(name)
+  end
+end
+
+def game_episode_seen
+  window_hide('episode')
+  game_dialog_open($game_end_dialog)
+end
+
+# The episode (counted from 0) that this win finished, or nil when the win
+# opened nothing new, as on a replay.
+def game_episode_finished
+  won = episodes_won
+  won > $game_episodes_won ? won - 1 : nil
+end
+
+# A dialog that opens during play takes no click for its first 40 frames,
+# 0.4 s at the game's 100 frames a second: a player still clicking at the
+# board would press what opened under the pointer. Its guard, a window over
+# the whole dialog, takes those clicks; the dialog's "on_update" counts the
+# frames while it shows.
+def game_dialog_open(name)
+  $game_dialog_waits[name] = 40
+  window_show("#{name}/guard")
+  window_show(name)
+end
+
+def game_dialog_frame(name)
+  left = $game_dialog_waits[name]
+  return unless left
+  if left > 1
+    $game_dialog_waits[name] = left - 1
+  else
+    $game_dialog_waits.delete(name)
+    window_hide("#{name}/guard")
+  end
 end
 
 # The newest level open to the player.

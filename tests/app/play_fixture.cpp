@@ -218,9 +218,19 @@ lumo::Game* PlayTest::Game() const {
     return dynamic_cast<lumo::Game*>(At("board").get());
 }
 
+bool PlayTest::TakesClicks(const std::string& path) const {
+    for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+        if (Shows(path.substr(0, end) + "/guard")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PlayTest::Click(const std::string& path) {
     const core::ptr<gui::Window> window = At(path);
     ASSERT_TRUE(window) << path;
+    ASSERT_TRUE(WaitFor([&] { return TakesClicks(path); }, 100)) << path << " takes no click";
     const math::Rect& on_screen = window->GetScreenRect();
     ClickAt((on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2);
 }
@@ -345,6 +355,7 @@ bool PlayTest::PlayOn(const std::function<bool()>& stop) {
 
 bool PlayTest::CloseTheHint() {
     if (Shows("hint")) {
+        WaitFor([&] { return TakesClicks("hint/close"); }, 100);
         ClickAt(400, 300);
     }
     return Soon([&] { return !Shows("hint"); });

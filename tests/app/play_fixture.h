@@ -98,8 +98,11 @@ protected:
     std::string TextAt(const std::string& path) const;
     // The play screen's board window, or null.
     lumo::Game* Game() const;
-    // Moves the mouse to the middle of the window, clicks, and waits a few
-    // frames for the game to take the click, the clock moving `ms` a frame.
+    // No dialog above the window holds its guard up: a dialog that opens
+    // during play takes no click for a moment.
+    bool TakesClicks(const std::string& path) const;
+    // Once the window takes clicks, moves the mouse to its middle, clicks,
+    // and waits a few frames for the game to take the click.
     void Click(const std::string& path);
     // Moves the mouse to the middle of the window and waits a few frames.
     void PointAt(const std::string& path);

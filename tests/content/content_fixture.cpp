@@ -65,11 +65,27 @@ void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     }
 }
 
-ContentTest::ContentTest() : folder_(testsupport::SourceDir()) {
+namespace {
+
+ContentDevice& SharedDevice() {
+    static ContentDevice* device = new ContentDevice;
+    device->calls.clear();
+    device->TakeStrayColours();
+    device->textured_buffer_draws = 0;
+    device->textured_tile_draws = 0;
+    return *device;
+}
+
+}  // namespace
+
+ContentTest::ContentTest() : folder_(testsupport::SourceDir()), device_(SharedDevice()) {
     render::Render::Instance()->SetImplementation(&device_);
     audio::SampleCache::Instance()->SetFolder("data/sfx/");
     render::FontManager::Instance()->SetFolder("data/fonts/");
     effects::RegisterEffects();
+    // The clock never runs back: one left ahead by an earlier test would
+    // stand still until the scripted ticks caught up with it.
+    core::Clock::Destroy();
     core::Clock::Instance()->Update();
 }
 

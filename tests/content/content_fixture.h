@@ -51,7 +51,10 @@ protected:
     testsupport::WorkingFolder folder_;
     testsupport::LogCapture log_;
     testsupport::ScriptedTicks ticks_{1000};
-    ContentDevice device_;
+    // One device for the whole run, its records cleared for each test: the
+    // effects that the game loads once for the process (the win effect)
+    // keep the device they were loaded with.
+    ContentDevice& device_;
 };
 
 }  // namespace contenttest

@@ -177,6 +177,22 @@ TEST_F(ScreensTest, EveryScreenRunsWithPlayersListedAndNoneSelected) {
     EXPECT_FALSE(game::Users::Instance()->GetSelected());
 }
 
+// A screen left open logs only what its events make: a script that looks a
+// window up by its path every frame, which the engine logs, would fill the
+// log within the hour.
+TEST_F(ScreensTest, EveryScreenLeftOpenKeepsTheLogQuiet) {
+    AddPlayer("Mara", {});
+    for (const std::string& file : ScreenFiles()) {
+        SCOPED_TRACE(file);
+        Show(file);
+        const size_t first_line = log_.Lines().size();
+        for (int frame = 0; frame < 300; ++frame) {
+            Frame();
+        }
+        EXPECT_LE(log_.Lines().size() - first_line, 10u);
+    }
+}
+
 // Each picture, font, style, message, included file and window type that a
 // screen file names is there.
 TEST_F(ScreensTest, EverythingAScreenNamesExists) {

@@ -261,6 +261,8 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     page("game.xml: level 7 under way, a board as wide and as tall as any");
     stage.Run("call_functor('game_pause'); game_hint_show('goal')");
     page("game.xml: the first level's hint");
+    stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('first_remove')");
+    page("game.xml: the hint after the first removals");
     stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('token')");
     page("game.xml: the first token's hint");
     stage.Run("game_hint_close");
@@ -271,19 +273,24 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     core::ptr<effects::Effect> copy(win->Clone());
     copy->SetPosition(math::Vector2(400, 300));
     effects::EffectLayer::Instance()->Add(copy);
-    stage.Frames(12);
+    // Its cheer waits for any praise of the winning click to go.
+    stage.Frames(40);
     page("game.xml: the win effect");
     stage.Frames(80);
     stage.Run("context_set('play_time', '00:01:47'); game_over; game_won");
     page("game.xml: level won");
+    stage.Run("window_hide('won'); window_show('episode/morning_pond'); game_dialog_open('episode')");
+    page("game.xml: the first episode finished, before its level's summary");
 
     stage.Run("context_set('custom_play', '1'); seluser_set_option('last_level', '14')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_lost");
     page("game.xml: level 15, time is up");
-    stage.Run("seluser_set_option('last_level', '23')");
+    stage.Run("seluser_set_option('last_level', '23'); seluser_set_option('finished', '0')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_over; game_finished");
+    page("game.xml: the last level won, and with it the last episode");
+    stage.Run("game_episode_seen");
     page("game.xml: the last level won");
 
     stage.Show("data/gui/main.xml");

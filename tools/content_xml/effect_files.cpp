@@ -67,6 +67,11 @@ Element Score() {
                One(ShadowedText("sans_bold_20.xml", "ffe45c", "", 20, 900))));
 }
 
+// How long the praise for a big click shows. What a won level writes on
+// the screen waits this long, as the winning click may bring praise of its
+// own: the texts show one at a time.
+constexpr int kPraiseLife = 1200;
+
 // Praise for a big click; the third one sets off a small firework.
 Element Wow(int level) {
     static const char* const kWords[] = {"Nice!", "Great!", "Amazing!"};
@@ -78,8 +83,9 @@ Element Wow(int level) {
         Affine({{0, 0.2, 0.2, 0, -40},
                 {160, 1.25, 1.25, 0, -44},
                 {260, 1, 1, 0, -46},
-                {1200, 1, 1, 0, -70}},
-               One(ShadowedText(font, kColours[level - 1], kWords[level - 1], height, 1200))),
+                {kPraiseLife, 1, 1, 0, -70}},
+               One(ShadowedText(font, kColours[level - 1], kWords[level - 1], height,
+                                kPraiseLife))),
         Particles(Glints(kColours[level - 1], 8 + 8 * level, 220)));
     if (level == 3) {
         Burst shell = Sparks("ffe08a", 24, 260);
@@ -91,8 +97,9 @@ Element Wow(int level) {
     return effect;
 }
 
-// A won level: a golden flare behind the cheer, then fireworks across the
-// board while the time bonus is counted; the win dialog waits for its end.
+// A won level: a golden flare and fireworks across the board while the time
+// bonus is counted, and the cheer once any praise for the winning click has
+// gone; the win dialog waits for its end.
 Element BoardWin() {
     Burst shell = Sparks("ffe08a", 28, 280);
     shell.energy_min = 0.6;
@@ -107,11 +114,13 @@ Element BoardWin() {
                                 {-140, -60},
                                 {150, 40}});
     return Effect(Sound("wow3.ogg", 0.9), Flash(kGold, 420, 260, 900),
-                  Affine({{0, 0.2, 0.2, 0, -20},
-                          {220, 1.2, 1.2, 0, -24},
-                          {360, 1, 1, 0, -26},
-                          {2600, 1, 1, 0, -60, 0, 0}},
-                         One(ShadowedText("sans_bold_40.xml", "ffd36e", "win_banner", 40, 2600))),
+                  Affine({{0, 0.2, 0.2, 0, -20, 0, 0},
+                          {kPraiseLife, 0.2, 0.2, 0, -20, 0, 0},
+                          {kPraiseLife + 220, 1.2, 1.2, 0, -24},
+                          {kPraiseLife + 360, 1, 1, 0, -26},
+                          {kPraiseLife + 2600, 1, 1, 0, -60, 0, 0}},
+                         One(ShadowedText("sans_bold_40.xml", "ffd36e", "win_banner", 40,
+                                          kPraiseLife + 2600))),
                   Particles(Glints(kGold, 30, 260)), runner);
 }
 
@@ -140,10 +149,15 @@ Element MakeBadBall() {
                   Particles(Glints("c080ff", 4, 80)));
 }
 
+// The time bonus of a won level, by the time bar; it waits for any praise
+// for the winning click too.
 Element BonusScore() {
     return Effect(Sound("tick.ogg", 0.5),
-                  Affine({{0, 1.3, 1.3}, {150, 1, 1}, {600, 1, 1, 0, -30}},
-                         One(ShadowedText("sans_bold_20.xml", "9cf07a", "", 20, 600))));
+                  Affine({{0, 1.3, 1.3, 0, 0, 0, 0},
+                          {kPraiseLife, 1.3, 1.3, 0, 0, 0, 0},
+                          {kPraiseLife + 150, 1, 1},
+                          {kPraiseLife + 600, 1, 1, 0, -30}},
+                         One(ShadowedText("sans_bold_20.xml", "9cf07a", "", 20, kPraiseLife + 600))));
 }
 
 // Sparks racing along lines out of the effect's cell, with a beam of light

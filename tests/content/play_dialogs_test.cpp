@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/screen_fixture.h"
+#include "core/context.h"
+#include "game/users.h"
+#include "gui/text_box.h"
+#include "gui/window.h"
+#include "lumo/board.h"
+#include "lumo_gui/game.h"
+#include "platform/platform.h"
+#include "support/folder_platform.h"
+#include "support/play_hints.h"
+
+// The play screen around the board: its figures, the dialogs that open
+// during play and what its log says while a level stays up.
+namespace contenttest {
+
+namespace {
+
+// Frames a dialog that opens during play takes no click for.
+constexpr int kDialogWait = 40;
+
+class PlayScreenTest : public ScreenTest {
+protected:
+    // The playing statistics of a level's end go to the temporary folder.
+    PlayScreenTest() {
+        platform::Platform::Destroy();
+        platform::Platform::Instance()->SetImplementation(
+            new testsupport::FolderPlatform(home_.Path() + "/"));
+    }
+    ~PlayScreenTest() override { platform::Platform::Destroy(); }
+
+    // The level (counted from 1) as the newest open to a player who has seen
+    // every hint, or, with `hints_seen` false, none; with `newest` the level
+    // is replayed by a player whose newest open level that is.
+    void Play(int level, bool hints_seen = true, int newest = 0) {
+        std::map<std::string, std::string> options =
+            hints_seen ? testsupport::HintsSeenBut() : std::map<std::string, std::string>();
+        if (newest == 0) {
+            options["max_level"] = std::to_string(level - 1);
+        } else {
+            options["max_level"] = std::to_string(newest - 1);
+            options["last_level"] = std::to_string(level - 1);
+        }
+        game::Users::Instance()->Delete("Mara");
+        AddPlayer("Mara", options);
+        core::Context::Instance()->Set("custom_play",
+                                       core::Value(std::string(newest == 0 ? "0" : "1")));
+        Show("data/gui/game.xml");
+    }
+
+    lumo::Board& Board() { return dynamic_cast<lumo::Game&>(At("board")).board; }
+
+    // The last plate goes, as after a click.
+    void Win() {
+        Board().ClearPlates();
+        Board().CheckComplete();
+    }
+
+    // The level's time runs out in one long frame.
+    void Lose() { Frame(30 * 60 * 1000); }
+
+    bool FramesUntil(const std::function<bool()>& condition, int limit = 300) {
+        for (int frame = 0; frame < limit && !condition(); ++frame) {
+            Frame();
+        }
+        return condition();
+    }
+
+    bool Shows(const std::string& dialog) { return At(dialog).visible; }
+    bool Guarded(const std::string& dialog) { return At(dialog + "/guard").visible; }
+
+    size_t LinesSince(size_t first) const { return log_.Lines().size() - first; }
+};
+
+// A level screen left open, playing, paused or lost, logs only what its
+// events make: the figures it writes every frame ask for no window by path.
+TEST_F(PlayScreenTest, ALevelLeftOpenLogsOnlyWhatItsEventsMake) {
+    Play(8);
+    struct Phase {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Phase phases[] = {
+        {"playing", [] {}},
+        {"paused", [&] { Eval("game_pause"); }},
+        {"lost", [&] { Eval("game_resume"); Lose(); }},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        phase.start();
+        Frame();
+        const size_t first = log_.Lines().size();
+        for (int frame = 0; frame < 400; ++frame) {
+            Frame();
+        }
+        EXPECT_LE(LinesSince(first), 4u);
+    }
+    EXPECT_TRUE(Shows("lost"));
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The time and plates left stay as the level ended, whatever the board
+// publishes afterwards: a lost level shows no time left.
+TEST_F(PlayScreenTest, TheFiguresStayAsTheLevelEnded) {
+    Play(8);
+    for (int frame = 0; frame < 50; ++frame) {
+        Frame(100);
+    }
+    const std::string time_playing = TextAt("time_left");
+    EXPECT_NE("", time_playing);
+    EXPECT_NE("0:00", time_playing);
+
+    Lose();
+    Frame();
+    ASSERT_TRUE(Shows("lost"));
+    const std::string plates = TextAt("plates_left");
+    EXPECT_EQ("0:00", TextAt("time_left"));
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame(100);
+    }
+    EXPECT_EQ("0:00", TextAt("time_left")) << "the time left climbs after the loss";
+    EXPECT_EQ(plates, TextAt("plates_left"));
+
+    Play(8);
+    for (int frame = 0; frame < 50; ++frame) {
+        Frame(100);
+    }
+    Win();
+    Frame();
+    const std::string time_at_win = TextAt("time_left");
+    EXPECT_EQ("0%", TextAt("plates_left"));
+    ASSERT_TRUE(FramesUntil([&] { return Shows("won"); }));
+    EXPECT_EQ(time_at_win, TextAt("time_left")) << "the bonus count ran down the time left";
+    EXPECT_EQ("0%", TextAt("plates_left"));
+}
+
+// Each dialog that opens during play shows its guard, which takes every
+// click, for its first frames, and then leaves the dialog's own buttons
+// free; a guard that never went would leave the dialog stuck.
+TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnlyAfterAMoment) {
+    struct Case {
+        const char* dialog;
+        int level;
+        bool hints_seen;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"hint", 2, false, [&] { At("board").CallHandler("token_appear"); }},
+        {"lost", 8, true, [&] { Lose(); }},
+        {"won", 8, true, [&] { Win(); }},
+        {"episode", 12, true, [&] { Win(); }},
+        // After the last episode's word.
+        {"finished", 24, true,
+         [&] {
+             Win();
+             ASSERT_TRUE(FramesUntil([&] { return Shows("episode") && !Guarded("episode"); }));
+             Eval("game_episode_seen");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Play(c.level, c.hints_seen);
+        c.open();
+        ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog); }));
+        ASSERT_TRUE(Guarded(c.dialog));
+        int frames = 0;
+        while (Guarded(c.dialog) && frames <= 2 * kDialogWait) {
+            Frame(10);
+            ++frames;
+        }
+        EXPECT_GE(frames, kDialogWait - 1);
+        EXPECT_LE(frames, kDialogWait);
+        EXPECT_TRUE(Shows(c.dialog));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// A win that finishes an episode says, before the level's own end dialog,
+// what it opened and where to find it; a win inside an episode, or a replay
+// of an episode's last level, opened nothing and says nothing.
+TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
+    const char* const episodes[] = {"morning_pond", "garden_paths", "lantern_hall",
+                                    "starfall_summit"};
+    struct Case {
+        const char* what;
+        int level;
+        int newest;           // 0: the level is the newest open
+        const char* episode;  // the word shown, or null
+        std::vector<const char*> says;
+        const char* end_dialog;
+    };
+    const Case cases[] = {
+        {"the first episode", 6, 0, "morning_pond", {"Morning Pond", "Pond garden", "Extras"}, "won"},
+        {"the third episode", 18, 0, "lantern_hall", {"Lantern Hall", "Night garden", "Extras"}, "won"},
+        {"the last episode", 24, 0, "starfall_summit", {"Starfall Summit", "Extras"}, "finished"},
+        {"inside an episode", 5, 0, nullptr, {}, "won"},
+        {"a replay", 6, 10, nullptr, {}, "won"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.level, true, c.newest);
+        Win();
+        ASSERT_TRUE(FramesUntil([&] { return Shows("episode") || Shows(c.end_dialog); }));
+        if (c.episode == nullptr) {
+            EXPECT_FALSE(Shows("episode"));
+            continue;
+        }
+        ASSERT_TRUE(Shows("episode"));
+        EXPECT_FALSE(Shows(c.end_dialog)) << "both dialogs at once";
+        for (const char* episode : episodes) {
+            EXPECT_EQ(episode == std::string(c.episode), Shows(std::string("episode/") + episode))
+                << episode;
+        }
+        const std::string text =
+            dynamic_cast<gui::TextBox&>(At(std::string("episode/") + c.episode)).text;
+        for (const char* part : c.says) {
+            EXPECT_NE(std::string::npos, text.find(part)) << text;
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !Guarded("episode"); }));
+        Eval("game_episode_seen");
+        Frame();
+        EXPECT_FALSE(Shows("episode"));
+        EXPECT_TRUE(Shows(c.end_dialog));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+}  // namespace
+
+}  // namespace contenttest
