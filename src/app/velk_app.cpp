@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr float kLogicalWidth = 800.0f;
-constexpr float kLogicalHeight = 600.0f;
+// The game's screens are laid out on this logical screen, whatever the
+// window's real size.
+constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 600.0f;
 
 // The minimum frame interval for a frame-rate limit; 0, and anything above
 // 1000 frames per second, means no limit.
@@ -91,8 +93,9 @@ void VelkApp::OnDisplayModeChanged() {
 }
 
 void VelkApp::TakeRenderDevice() {
-    render::Render* render = render::Render::Instance();
-    render_device_ = render->GetImplementation();
-    // The logical screen stays 800 x 600 whatever the window's real size.
-    render->SetLogicalSize(kLogicalWidth, kLogicalHeight);
+    render_device_ = render::Render::Instance()->GetImplementation();
+    // Straight on the device: the front end's logical size is left as it is.
+    if (render_device_ != nullptr) {
+        render_device_->SetOrtho(kScreenWidth, kScreenHeight);
+    }
 }

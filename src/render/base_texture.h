@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "math/rect.h"
-#include "render/picture_fingerprint.h"
 
 namespace render {
 
@@ -23,9 +22,6 @@ public:
         // The page it lies on; null once the page is gone while textures
         // still used the region (caches may outlive the device).
         BaseTexture* page = nullptr;
-        // The decoded picture it holds when it was loaded from a file, so a
-        // second load of the same picture can share it; zero otherwise.
-        PictureFingerprint picture{};
     };
 
     explicit BaseTexture(uint32_t size);

@@ -115,8 +115,9 @@ public:
     // texture: a page region, never null; uv in 0..1 of its image.
     virtual void DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                   ITexture* texture, const math::Rect& uv) = 0;
-    // A tile without texture gives an untextured rectangle in its colour; a
-    // tile whose texture failed to load draws nothing.
+    // A tile without texture, also one whose texture could not be loaded,
+    // gives an untextured rectangle in its colour; a texture the device could
+    // not create draws nothing.
     virtual void DrawTile(const math::Rect& rect, const Tile& tile) = 0;
     // Corners clockwise on the screen; ignores modulation and leaves blending off.
     virtual void DrawQuad(const math::Vector2 corners[4], const math::Color& colour) = 0;
@@ -124,8 +125,8 @@ public:
     // remembered blend mode.
     virtual void DrawTexturedQuad(const math::Vector2 corners[4], const math::Color& colour,
                                   ITexture* texture, const math::Rect& uv) = 0;
-    // A tile whose texture is standalone; ignores modulation. Untextured and
-    // failed tiles as for DrawTile.
+    // A tile whose texture is standalone; ignores modulation. Tiles without a
+    // texture, or with one the device could not create, as for DrawTile.
     virtual void DrawTileQuad(const math::Vector2 corners[4], const Tile& tile) = 0;
     // Two standalone textures (either may be null) on two stages with one uv.
     virtual void DrawDualTexturedQuad(const math::Rect& rect, const math::Color& colour1,

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "render/framed_pixels.h"
@@ -14,15 +16,89 @@ namespace render {
 
 namespace {
 
-// libpng's simplified reader; it reports failures in its message and never
-// jumps out of our code.
-struct PngReader {
-    PngReader() { image.version = PNG_IMAGE_VERSION; }
-    ~PngReader() { png_image_free(&image); }
-    bool Begin(const std::vector<uint8_t>& bytes) {
-        return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
+// The PNG bytes libpng reads from, front to back.
+struct PngInput {
+    const uint8_t* next;
+    size_t left;
+};
+
+void ReadPngInput(png_structp png, png_bytep out, size_t count) {
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input->left) {
+        png_error(png, "the file ends early");
     }
-    png_image image{};
+    std::memcpy(out, input->next, count);
+    input->next += count;
+    input->left -= count;
+}
+
+// libpng's errors end in a jump back to the setjmp of the step that was
+// running; the message is kept for the caller.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// libpng's full reader. It is used rather than the simplified one because
+// that one converts colours: it takes a gAMA chunk, or a 16-bit file without
+// one as linear light, and maps the texels to sRGB; a picture must come out
+// with the values it stores.
+//
+// The steps that may jump hold nothing with a destructor: the jump would skip
+// it. Everything that owns memory lives outside them.
+class PngReader {
+public:
+    explicit PngReader(std::string* error)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, error, &OnPngError, &OnPngWarning)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
+        if (info_ == nullptr) {
+            *error = "the PNG decoder did not start";
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    // Reads the header and asks for A8R8G8B8 texels of the stored values:
+    // palettes, low depths and transparent colours expanded, 16-bit samples
+    // cut to their high byte, grey copied to red, green and blue, opaque
+    // alpha added where there is none, and no gamma or colour-space change.
+    bool ReadHeader(PngInput* input) {
+        if (info_ == nullptr) {
+            return false;
+        }
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        png_set_read_fn(png_, input, &ReadPngInput);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        // Blue, green, red, alpha bytes are one little-endian A8R8G8B8 texel.
+        png_set_bgr(png_);
+        png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        return true;
+    }
+    uint32_t Width() const { return png_get_image_width(png_, info_); }
+    uint32_t Height() const { return png_get_image_height(png_, info_); }
+
+    // Decodes the picture straight into the rows given, top first.
+    bool ReadRows(png_bytep* rows) {
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        png_read_image(png_, rows);
+        return true;
+    }
+
+private:
+    png_structp png_;
+    png_infop info_;
 };
 
 }  // namespace
@@ -46,21 +122,17 @@ bool ReadPngSize(const std::vector<uint8_t>& bytes, int32_t* width, int32_t* hei
 
 bool DecodePng(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
                std::string* error) {
-    PngReader reader;
-    if (!reader.Begin(bytes)) {
-        *error = reader.image.message;
+    PngReader reader(error);
+    PngInput input{bytes.data(), bytes.size()};
+    if (!reader.ReadHeader(&input) || !IsDecodableSize(reader.Width(), reader.Height(), error)) {
         return false;
     }
-    if (!IsDecodableSize(reader.image.width, reader.image.height, error)) {
-        return false;
+    FramedPixels pixels(reader.Width(), reader.Height(), border);
+    std::vector<png_bytep> rows(reader.Height());
+    for (size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(pixels.Picture() + y * pixels.RowTexels());
     }
-    // Blue, green, red, alpha bytes are one little-endian A8R8G8B8 texel.
-    reader.image.format = PNG_FORMAT_BGRA;
-    FramedPixels pixels(reader.image.width, reader.image.height, border);
-    // The stride counts components: four bytes to a texel.
-    const auto row_stride = static_cast<png_int_32>(pixels.RowTexels() * 4);
-    if (png_image_finish_read(&reader.image, nullptr, pixels.Picture(), row_stride, nullptr) == 0) {
-        *error = reader.image.message;
+    if (!reader.ReadRows(rows.data())) {
         return false;
     }
     pixels.MoveTo(image);

@@ -14,7 +14,6 @@
 #include "render/draw_batch.h"
 #include "render/matrix_stack.h"
 #include "render/modulation.h"
-#include "render/picture_fingerprint.h"
 #include "render/render.h"
 #include "render/texture_copy_gl.h"
 
@@ -147,12 +146,6 @@ private:
     bool ApplyWindowMode(bool fullscreen);
     void LogAdapter() const;
     void FitViewport();
-    // Places the bitmap in the first page with room, adding a page when none
-    // has; the region remembers the picture when it came from a file.
-    ITexture* PlaceBitmap(const Bitmap& bitmap, const PictureFingerprint& picture);
-    // A new texture on a region that already holds this picture and is
-    // still in use; null when none does.
-    ITexture* ShareLoadedPicture(const Bitmap& bitmap, const PictureFingerprint& picture);
     // Sends the world, view and clip state to the context, when there is one.
     void UploadTransforms();
     // The states every draw sets; each flushes gathered draws before it

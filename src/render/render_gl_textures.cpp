@@ -12,7 +12,6 @@
 #include "io/stream.h"
 #include "render/bitmap.h"
 #include "render/image_decoder.h"
-#include "render/picture_fingerprint.h"
 #include "render/power_of_two.h"
 #include "render/proxy_texture.h"
 #include "render/render_gl.h"
@@ -63,23 +62,18 @@ Bitmap ImageTexels(const ITexture& texture) {
 }  // namespace
 
 ITexture* RenderGL::AllocateTexture(const Bitmap& bitmap) {
-    return PlaceBitmap(bitmap, PictureFingerprint{});
-}
-
-ITexture* RenderGL::PlaceBitmap(const Bitmap& bitmap, const PictureFingerprint& picture) {
     // An image no page can hold must not leave an empty page behind.
     if (!bitmap.IsLoaded() || static_cast<uint32_t>(bitmap.GetWidth()) > kPageSize ||
         static_cast<uint32_t>(bitmap.GetHeight()) > kPageSize) {
         return nullptr;
     }
-    const auto place = [&bitmap, &picture](BaseTextureGL* page) -> ITexture* {
+    const auto place = [&bitmap](BaseTextureGL* page) -> ITexture* {
         BaseTexture::Region* region = page->Allocate(static_cast<uint32_t>(bitmap.GetWidth()),
                                                      static_cast<uint32_t>(bitmap.GetHeight()));
         if (region == nullptr) {
             return nullptr;
         }
         page->Blit(*region, bitmap, 0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-        region->picture = picture;
         return new ProxyTexture(region, OpacityOf(bitmap));
     };
     for (const auto& page : pages_) {
@@ -89,17 +83,6 @@ ITexture* RenderGL::PlaceBitmap(const Bitmap& bitmap, const PictureFingerprint& 
     }
     pages_.push_back(std::make_unique<BaseTextureGL>(kPageSize));
     return place(pages_.back().get());
-}
-
-ITexture* RenderGL::ShareLoadedPicture(const Bitmap& bitmap, const PictureFingerprint& picture) {
-    for (const auto& page : pages_) {
-        for (const auto& region : page->GetRegions()) {
-            if (region->refs > 0 && region->picture == picture) {
-                return new ProxyTexture(region.get(), OpacityOf(bitmap));
-            }
-        }
-    }
-    return nullptr;
 }
 
 ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>& stream) {
@@ -113,15 +96,7 @@ ITexture* RenderGL::LoadTexture(const core::ptr<io::IStream>& stream) {
         return nullptr;
     }
     core::Log::Instance()->Printf("seems like texture file");
-    // Region texels never change once placed, so a picture loaded again
-    // while an earlier load of it is still drawn (a process-wide board
-    // picture after the registry was emptied) shares that region instead of
-    // taking a second one: the same texels, without another page.
-    const PictureFingerprint picture = FingerprintOf(bitmap);
-    if (ITexture* shared = ShareLoadedPicture(bitmap, picture)) {
-        return shared;
-    }
-    return PlaceBitmap(bitmap, picture);
+    return static_cast<IRender*>(this)->AllocateTexture(bitmap);
 }
 
 ITexture* RenderGL::CreateTexture(int32_t width, int32_t height) {

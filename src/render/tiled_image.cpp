@@ -93,7 +93,7 @@ TiledImage::PieceList TiledImage::GetPieces(math::Rect rect) const {
             piece.rect = math::Rect(
                 (covered.left - rect.left) / width, (covered.top - rect.top) / height,
                 (covered.right - rect.left) / width, (covered.bottom - rect.top) / height);
-            // A copy keeps the texture and whether it failed to load; only
+            // A copy keeps the texture, none when it could not be loaded; only
             // the colour and the shown part change.
             piece.tile = *source;
             piece.tile.SetColor(math::Color(1.0f, 1.0f, 1.0f, 1.0f));

@@ -126,22 +126,23 @@ TEST_F(ActivationTest, ActivationHidesTheSystemCursorAndResumesSoundAScriptMuted
 }
 
 // A new display mode may come with a new device, a projection of the
-// window's real size and the system cursor shown again.
+// window's real size and the system cursor shown again. The 800 x 600
+// projection goes straight to the device: the front end's logical size keeps
+// its 640 x 480.
 TEST_F(ActivationTest, ADisplayModeChangeKeepsTheLogicalScreenTheCursorAndTheNewDevice) {
     app_->StartUp();
     render::Render* render = render::Render::Instance();
     apptest::AppRender renewed;
     render->SetImplementation(&renewed);
-    render->SetLogicalSize(1024.0f, 768.0f);
     platform::Platform::Instance()->ShowCursor(true);
     platform_->calls.clear();
     renewed.calls.clear();
     app_->OnDisplayModeChanged();
     EXPECT_EQ(platform_->calls, std::vector<std::string>{"ShowCursor 0"});
     EXPECT_FALSE(platform::Platform::Instance()->IsCursorShown());
-    EXPECT_EQ(800.0f, render->GetLogicalWidth());
-    EXPECT_EQ(600.0f, render->GetLogicalHeight());
     EXPECT_EQ(renewed.calls, std::vector<std::string>{"SetOrtho 800 600"});
+    EXPECT_EQ(640.0f, render->GetLogicalWidth());
+    EXPECT_EQ(480.0f, render->GetLogicalHeight());
     const size_t old_calls = render_.calls.size();
     app_->Step();
     EXPECT_EQ(old_calls, render_.calls.size()) << "the old device draws nothing more";

@@ -20,6 +20,7 @@
 #include "lumo_gui/game.h"
 #include "lumo_gui/jigsaw.h"
 #include "lumo_gui/level_preview.h"
+#include "render/render.h"
 #include "script/global_functions.h"
 
 namespace {
@@ -61,6 +62,10 @@ TEST_F(StartUpTest, EveryServiceIsInPlaceWhenTheSplashScreenLoads) {
                                         "ShowCursor 0", "SetFullscreen 0"}));
     EXPECT_NE(std::find(render_.calls.begin(), render_.calls.end(), "SetOrtho 800 600"),
               render_.calls.end());
+    // The projection is set on the device itself; the front end's logical
+    // size is never set and keeps 640 x 480.
+    EXPECT_EQ(render::Render::Instance()->GetLogicalWidth(), 640.0f);
+    EXPECT_EQ(render::Render::Instance()->GetLogicalHeight(), 480.0f);
     EXPECT_EQ(Shared("fs"), "0");
     EXPECT_EQ(Shared("sfx_volume"), "0.8");
     EXPECT_EQ(Shared("music_volume"), "0.6");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,55 +82,6 @@ TEST_F(RenderGLPagesTest, CompactingRemovesPagesLeftEmpty) {
               device_.GetPages()[0].get());
 }
 
-// A process-wide picture (a board picture of the level view) stays drawn
-// while the registry is emptied and loads it again for the next screen: the
-// second load shares the first one's region instead of taking more room.
-TEST_F(RenderGLPagesTest, APictureLoadedAgainWhileInUseSharesItsRegion) {
-    const std::vector<uint32_t> texels = {0xFF102030u, 0x80405060u, 0xFF000000u, 0x01020304u};
-    const std::string picture = rendertest::PngBytes(2, 2, texels);
-    std::vector<uint32_t> other_texels = texels;
-    other_texels[3] = 0x01020305u;
-    const std::string other_picture = rendertest::PngBytes(2, 2, other_texels);
-    const auto load = [this](const std::string& bytes) {
-        testing::internal::CaptureStdout();
-        std::unique_ptr<ITexture> texture(device_.LoadTexture(core::ptr<io::IStream>(
-            new io::MemoryStream(bytes.data(), static_cast<uint32_t>(bytes.size())))));
-        testing::internal::GetCapturedStdout();
-        return texture;
-    };
-    const auto region = [](const std::unique_ptr<ITexture>& texture) {
-        return static_cast<render::ProxyTexture&>(*texture).GetRegion();
-    };
-    const auto regions = [this] { return device_.GetPages()[0]->GetRegions().size(); };
-
-    std::unique_ptr<ITexture> first = load(picture);
-    std::unique_ptr<ITexture> again = load(picture);
-    ASSERT_TRUE(first && again);
-    EXPECT_NE(first.get(), again.get());
-    EXPECT_EQ(region(again), region(first));
-    EXPECT_EQ(regions(), 1u);
-
-    // A picture that differs in one texel, and a bitmap handed over
-    // directly, each take a place of their own.
-    std::unique_ptr<ITexture> other = load(other_picture);
-    EXPECT_NE(region(other), region(first));
-    std::unique_ptr<ITexture> allocated = Allocate(4, 4);
-    std::unique_ptr<ITexture> allocated_again = Allocate(4, 4);
-    EXPECT_NE(region(allocated_again), region(allocated));
-    EXPECT_EQ(regions(), 4u);
-
-    // The region lives while either texture does; once both are gone, the
-    // picture loads into a place of its own again.
-    first.reset();
-    EXPECT_EQ(regions(), 4u);
-    again.reset();
-    EXPECT_EQ(regions(), 3u);
-    std::unique_ptr<ITexture> reloaded = load(picture);
-    ASSERT_TRUE(reloaded);
-    EXPECT_EQ(regions(), 4u);
-    EXPECT_EQ(static_cast<uint32_t>(region(reloaded)->refs), 1u);
-}
-
 TEST_F(RenderGLPagesTest, StreamsThatAreNoImageGiveNoTexture) {
     testsupport::LogCapture log;
     EXPECT_EQ(device_.LoadTexture(core::ptr<io::IStream>()), nullptr);
@@ -180,21 +132,70 @@ TEST_F(RenderGLPagesTest, BindingsMapRegionsAndScaleNothingElse) {
     EXPECT_FLOAT_EQ(own.Map(math::Vector2(0.5f, 0.25f)).y, 0.25f);
 }
 
-TEST(RenderGLRegistryTest, ADeviceGoingFirstTakesTheRegistrysTexturesWithIt) {
-    testsupport::TempDir dir;
-    dir.Write("data/a.png", rendertest::PngBytes(2, 2, std::vector<uint32_t>(4, 0xFF00FF00u)));
-    testsupport::LoadOnlyFrom(dir.Path());
-    auto device = std::make_unique<RenderGL>();
-    render::Render::Instance()->SetImplementation(device.get());
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(render::TextureManager::Instance()->Get("data/a.png"));
-    testing::internal::GetCapturedStdout();
+// The texture registry over the GL device, reading pictures from a folder.
+class RenderGLRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::LoadOnlyFrom(dir_.Path());
+        render::Render::Instance()->SetImplementation(device_.get());
+    }
+    void TearDown() override {
+        // Region textures go before the pages they live on.
+        render::TextureManager::Destroy();
+        device_.reset();
+        render::Render::Destroy();
+        core::Localization::Destroy();
+        io::Loader::Destroy();
+    }
+    // A texture by name, with standard output (the pages' complaints
+    // without GL) kept out of the test's output.
+    static core::ptr<ITexture> Get(const std::string& name) {
+        testing::internal::CaptureStdout();
+        core::ptr<ITexture> texture = render::TextureManager::Instance()->Get(name);
+        testing::internal::GetCapturedStdout();
+        return texture;
+    }
 
-    device.reset();  // the registry must not keep regions of pages that are gone
-    render::TextureManager::Destroy();
-    render::Render::Destroy();
-    core::Localization::Destroy();
-    io::Loader::Destroy();
+    testsupport::TempDir dir_;
+    std::unique_ptr<RenderGL> device_ = std::make_unique<RenderGL>();
+};
+
+TEST_F(RenderGLRegistryTest, ADeviceGoingFirstTakesTheRegistrysTexturesWithIt) {
+    dir_.Write("data/a.png", rendertest::PngBytes(2, 2, std::vector<uint32_t>(4, 0xFF00FF00u)));
+    EXPECT_TRUE(Get("data/a.png"));
+    device_.reset();  // the registry must not keep regions of pages that are gone
+}
+
+// A name on the exception list is decoded at every request into a region of
+// its own, even while an earlier load of it, or the same picture under a
+// kept name, is still in use; each region goes with its last handle.
+TEST_F(RenderGLRegistryTest, AnExceptionIsDecodedAnewIntoANewRegionAtEveryRequest) {
+    const std::string picture = rendertest::PngBytes(2, 2, {0xFF102030u, 0x80405060u, 0u, 1u});
+    dir_.Write("data/kept.png", picture);
+    dir_.Write("data/listed.png", picture);
+    dir_.Write("data/txexceptions", "data/listed.png\r\n");
+    render::TextureManager::Instance()->LoadExceptions();
+    const auto region = [](const core::ptr<ITexture>& texture) {
+        return static_cast<const render::ProxyTexture&>(*texture).GetRegion();
+    };
+    const auto regions = [this] { return device_->GetPages().at(0)->GetRegions().size(); };
+    testsupport::LogCapture log;
+
+    const core::ptr<ITexture> kept = Get("data/kept.png");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Get("data/kept.png").get(), kept.get());
+    {
+        const core::ptr<ITexture> first = Get("data/listed.png");
+        const core::ptr<ITexture> second = Get("data/listed.png");
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first.get(), second.get());
+        EXPECT_NE(region(first), region(second));
+        EXPECT_NE(region(first), region(kept));
+        EXPECT_NE(region(second), region(kept));
+        EXPECT_EQ(regions(), 3u);
+    }
+    EXPECT_EQ(regions(), 1u);
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "seems like texture file"), 3);
 }
 
 }  // namespace

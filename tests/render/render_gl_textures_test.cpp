@@ -117,20 +117,6 @@ TEST_F(RenderGLTexturesTest, APngLandsInItsRegionAndLaterImagesLeaveItIntact) {
     EXPECT_EQ(written, 5 * 3 + 4 * 4);
 }
 
-// A second load of a picture still in use draws from the first load's
-// texels, which outlive the first texture and are on the page only once.
-TEST_F(RenderGLTexturesTest, APictureLoadedTwiceIsOnThePageOnce) {
-    const std::vector<uint32_t> image = Pattern(6, 5, 0x203040);
-    std::unique_ptr<ITexture> first = LoadPng(6, 5, image);
-    std::unique_ptr<ITexture> second = LoadPng(6, 5, image);
-    ASSERT_TRUE(first && second);
-    first.reset();
-    ExpectImageInBorder(RegionTexels(*second), 6, 5, image);
-    ASSERT_EQ(device_->GetPages().size(), 1u);
-    const std::vector<uint32_t> page = device_->GetPages()[0]->ReadBack().GetPixels();
-    EXPECT_EQ(std::count(page.begin(), page.end(), 0u), 1024 * 1024 - 6 * 5);
-}
-
 // Pages and standalone textures come from the library without texels; made
 // again where full ones were just freed, they must still read transparent.
 TEST_F(RenderGLTexturesTest, NewPagesAndTexturesReadTransparentAfterFullOnesWent) {
