@@ -4,6 +4,7 @@
 #include "audio/mixer_output.h"
 #include "core/log.h"
 #include "platform/command_line.h"
+#include "os/abrupt_end.h"
 #include "os/quit_signals.h"
 #include "os/single_instance.h"
 #include "platform/platform.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
     }
 
     core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
+    os::SetAbruptEndLog("log.txt");
     os::InstallQuitSignals();
+    os::StartQuitDeadline();
 
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);

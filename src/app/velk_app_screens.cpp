@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "render/irender.h"
 #include "render/texture_manager.h"
+#include "script/ruby_watchdog.h"
 
 namespace {
 
@@ -108,6 +109,9 @@ void VelkApp::PreloadResources(const std::string& list_name, const std::string& 
         context->Set("reload_progress",
                      static_cast<float>(loaded + 1) / static_cast<float>(names.size()));
         render_device_->EndScene();
+        // The script that asked for the switch holds the frame, but the
+        // game is alive.
+        script::watchdog::FramePresented();
     }
 }
 

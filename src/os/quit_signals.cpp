@@ -3,10 +3,20 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "os/abrupt_end.h"
 
 namespace os {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLookInterval = std::chrono::milliseconds(20);
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
+static_assert(kQuitDeadlineMs == 2000, "the line that ends the game names the time");
 
 std::atomic<bool> quit_requested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
@@ -15,15 +25,62 @@ void OnQuitSignal(int /*signal*/) {
     quit_requested = true;
 }
 
-}  // namespace
-
-void InstallQuitSignals() {
+void Install(int signal_number) {
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(signal_number, &action, nullptr);
+}
+
+// A script may trap the quit signals (or ignore them); the game's handler
+// goes back in before the next one can come to nothing.
+void KeepQuitHandlers() {
+    for (int signal_number : kQuitSignals) {
+        struct sigaction current = {};
+        if (sigaction(signal_number, nullptr, &current) == 0 &&
+            ((current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != OnQuitSignal)) {
+            Install(signal_number);
+        }
+    }
+}
+
+// Only reads the flag, sleeps and calls sigaction until it ends the process:
+// it holds no lock that the main thread could be waiting for, or hold.
+void WatchForLingeringQuit() {
+    bool counting = false;
+    Clock::time_point asked;
+    for (;;) {
+        std::this_thread::sleep_for(kLookInterval);
+        KeepQuitHandlers();
+        if (!quit_requested) {
+            counting = false;
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (!counting) {
+            counting = true;
+            asked = now;
+        } else if (now - asked >= std::chrono::milliseconds(kQuitDeadlineMs)) {
+            EndAbruptly("The game did not end within 2 s of its quit signal: it ends now", 0);
+        }
+    }
+}
+
+}  // namespace
+
+void InstallQuitSignals() {
+    for (int signal_number : kQuitSignals) {
+        Install(signal_number);
+    }
+}
+
+void StartQuitDeadline() {
+    static bool started = false;
+    if (!started) {
+        started = true;
+        std::thread(WatchForLingeringQuit).detach();
+    }
 }
 
 bool IsQuitRequested() {

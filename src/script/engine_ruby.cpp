@@ -34,15 +34,30 @@ void LogPendingError() {
     core::Log::Instance()->Write("EngineRuby: " + RubyTextBytes(text));
 }
 
+// How a call into the interpreter is named when the watchdog ends the game
+// over it: its kind and the first line of its text, cut short.
+std::string CallName(const char* kind, const std::string& text) {
+    constexpr size_t kShown = 120;
+    const size_t line_end = text.find_first_of("\r\n");
+    const std::string line = text.substr(0, line_end);
+    const bool cut = line.size() > kShown || line_end != std::string::npos;
+    return std::string(kind) + " \"" + line.substr(0, kShown) + (cut ? "...\"" : "\"");
+}
+
 // Runs body() under the interpreter's protection; nil after an error, which is
 // logged. No C++ object with a destructor may live inside body, since an
 // exception leaves it without unwinding.
 template <typename Body>
-VALUE Protected(Body& body) {
-    const watchdog::RubyRun run;
+VALUE Protected(const std::string& name, Body& body) {
     int state = 0;
-    VALUE result = rb_protect([](VALUE data) { return (*reinterpret_cast<Body*>(data))(); },
-                              reinterpret_cast<VALUE>(&body), &state);
+    VALUE result = Qnil;
+    {
+        const watchdog::RubyRun run(name);
+        result = rb_protect([](VALUE data) { return (*reinterpret_cast<Body*>(data))(); },
+                            reinterpret_cast<VALUE>(&body), &state);
+    }
+    // Described once the run is over, so that a watchdog signal still on its
+    // way cannot cut the description short.
     if (state != 0) {
         LogPendingError();
         return Qnil;
@@ -123,13 +138,13 @@ void EngineRuby::SetGlobal(const std::string& name, const core::ptr<IValue>& val
     VALUE word = WordOf(value);
     // Some globals ($stdout, $0 ...) check what they are given and raise.
     auto set = [&] { return rb_gv_set(global.c_str(), word); };
-    Protected(set);
+    Protected(CallName("setting", global), set);
 }
 
 core::ptr<IValue> EngineRuby::GetGlobal(const std::string& name) {
     const std::string global = GlobalName(name);
     auto get = [&] { return rb_gv_get(global.c_str()); };
-    return Wrap(Protected(get));
+    return Wrap(Protected(CallName("reading", global), get));
 }
 
 core::ptr<IValue> EngineRuby::Eval(const std::string& code) {
@@ -137,7 +152,7 @@ core::ptr<IValue> EngineRuby::Eval(const std::string& code) {
     // is binary: literals in the code then compare equal to the engine's texts.
     VALUE source = NewRubyText(code);
     auto eval = [&] { return rb_funcall(top_self, rb_intern("eval"), 1, source); };
-    VALUE result = Protected(eval);
+    VALUE result = Protected(CallName("code", code), eval);
     RB_GC_GUARD(source);
     return Wrap(result);
 }
@@ -151,7 +166,7 @@ core::ptr<IValue> EngineRuby::Call(const std::string& function, const core::ptr<
         VALUE receiver = rb_gv_get("$Kernel");
         return rb_funcallv(receiver, rb_intern(name), 1, &word);
     };
-    return Wrap(Protected(call));
+    return Wrap(Protected(CallName("function", function), call));
 }
 
 void EngineRuby::RunGC() {

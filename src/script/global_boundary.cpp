@@ -50,6 +50,10 @@ VALUE RunGlobalBody(GlobalBody body, const VALUE* arguments) {
     if (!NIL_P(fault.exception_class)) {
         rb_raise(fault.exception_class, "%s", fault.message);
     }
+    // A loop of game calls spends next to no time in its own Ruby code, where
+    // the watchdog's signal lands, and a nested call that the watchdog cut
+    // off ended inside this one: its caller is stopped here.
+    watchdog::InterruptIfDue();
     return result;
 }
 

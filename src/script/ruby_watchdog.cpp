@@ -6,10 +6,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
+#include "os/abrupt_end.h"
 #include "os/quit_signals.h"
+#include "script/published_text.h"
 
 namespace script::watchdog {
 
@@ -21,78 +25,167 @@ constexpr int kSignal = SIGUSR2;
 // How often the watching thread looks, and how often it signals again while
 // a script rescues the interrupt and runs on.
 constexpr auto kLookInterval = std::chrono::milliseconds(20);
-constexpr auto kSignalAgainAfter = std::chrono::milliseconds(500);
+constexpr int64_t kSignalAgainAfterMs = 500;
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
         .count();
 }
 
-// One call into the interpreter: the Ruby time it used so far and, while it
-// runs Ruby rather than a game call or a nested call, since when.
+// One call into the interpreter and how many game calls it is inside.
 struct Run {
-    int64_t used_ms = 0;
-    int64_t since_ms = 0;
-    int paused = 0;
+    std::string name;
+    int game_calls = 0;
 };
 
-// Main thread only, but for the two atomics the watching thread reads.
+// The main thread's own: the calls, innermost last, and since when the
+// outermost one holds the game without a presented frame.
 std::vector<Run> runs;
+int64_t held_since_ms = 0;
+
+// What the watching thread reads.
 std::atomic<uint32_t> limit_ms{kDefaultTimeLimitMs};
-// When the running code reaches the limit; 0 while no Ruby code runs.
+// When the running call reaches the limit; 0 while no call runs.
 std::atomic<int64_t> deadline_ms{0};
+std::atomic<bool> in_game_call{false};
+// When the running call was first interrupted; 0 before.
+std::atomic<int64_t> interrupted_ms{0};
+// The innermost call's name.
+PublishedText running_name;
+// The trap's handler as the interpreter installed it.
+std::atomic<uintptr_t> trap_handler{0};
 
 void Publish() {
-    const Run* top = runs.empty() ? nullptr : &runs.back();
-    deadline_ms = top == nullptr || top->paused > 0
-                      ? 0
-                      : top->since_ms + static_cast<int64_t>(limit_ms) - top->used_ms;
+    if (runs.empty()) {
+        deadline_ms = 0;
+        in_game_call = false;
+        return;
+    }
+    deadline_ms = held_since_ms + static_cast<int64_t>(limit_ms);
+    in_game_call = runs.back().game_calls > 0;
 }
 
-void Pause(Run& run) {
-    if (run.paused++ == 0) {
-        run.used_ms += NowMs() - run.since_ms;
+void StartClock() {
+    held_since_ms = NowMs();
+    interrupted_ms = 0;
+    Publish();
+}
+
+uintptr_t CurrentTrapHandler() {
+    struct sigaction current = {};
+    sigaction(kSignal, nullptr, &current);
+    return reinterpret_cast<uintptr_t>(current.sa_sigaction);
+}
+
+void AppendNumber(uint32_t number, char*& end) {
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0) {
+        *end++ = digits[--count];
     }
 }
 
-void Resume(Run& run) {
-    if (run.paused > 0 && --run.paused == 0) {
-        run.since_ms = NowMs();
-    }
+void Append(const char* text, char*& end) {
+    const size_t length = std::strlen(text);
+    std::memcpy(end, text, length);
+    end += length;
 }
 
-// The trap of kSignal, on the interpreter's thread: raises into the running
-// code when it is still due. A signal that arrives late (the code returned,
-// or the game called in) finds nothing due and does nothing.
-VALUE OnSignal(VALUE /*signal*/, VALUE /*data*/, int /*argc*/, const VALUE* /*argv*/,
-               VALUE /*block*/) {
-    if (runs.empty() || runs.back().paused > 0) {
-        return Qnil;
+// From whichever thread finds it: takes no lock and allocates nothing, since
+// the main thread may be anywhere in the script.
+[[noreturn]] void EndTheGame() {
+    char name[PublishedText::kCapacity];
+    running_name.Load(name);
+    char line[PublishedText::kCapacity + 128];
+    char* end = line;
+    Append("EngineRuby: ", end);
+    Append(name, end);
+    Append(" went on ", end);
+    AppendNumber(limit_ms, end);
+    Append(" ms past its interrupt: the game ends", end);
+    *end = '\0';
+    os::EndAbruptly(line, EXIT_FAILURE);
+}
+
+// Raises into the innermost call's Ruby code when it is due; ends the game
+// when the call went on for a whole limit past its first interrupt.
+void RaiseIfDue() {
+    if (runs.empty() || runs.back().game_calls > 0) {
+        return;
     }
     if (os::IsQuitRequested()) {
         rb_raise(rb_eInterrupt, "script interrupted: the game is quitting");
     }
-    const Run& run = runs.back();
-    if (run.used_ms + NowMs() - run.since_ms >= static_cast<int64_t>(limit_ms)) {
-        rb_raise(rb_eInterrupt, "script ran for more than %u ms: interrupted",
-                 static_cast<unsigned>(limit_ms));
+    const int64_t now = NowMs();
+    const uint32_t limit = limit_ms;
+    // Whole milliseconds, cut: only a later one is surely past the limit.
+    if (now <= held_since_ms + static_cast<int64_t>(limit)) {
+        return;
     }
+    const int64_t interrupted = interrupted_ms;
+    if (interrupted == 0) {
+        interrupted_ms = now;
+    } else if (now >= interrupted + static_cast<int64_t>(limit)) {
+        EndTheGame();
+    }
+    rb_raise(rb_eInterrupt, "script ran for more than %u ms: interrupted",
+             static_cast<unsigned>(limit));
+}
+
+// The trap of kSignal, on the interpreter's thread. A signal that arrives
+// late (the call returned, or a game call runs) finds nothing due and does
+// nothing; a game call's return raises instead.
+VALUE OnSignal(VALUE /*signal*/, VALUE /*data*/, int /*argc*/, const VALUE* /*argv*/,
+               VALUE /*block*/) {
+    RaiseIfDue();
     return Qnil;
 }
 
-// Looks at the running code from a thread of its own until the process
+// Looks at the running call from a thread of its own until the process
 // ends. It holds nothing that the exit handlers or a forked child could wait
-// for: it only reads the two atomics and signals.
+// for: it reads atomics, signals, and at worst ends the process.
+//
+// A script that replaced the trap never sees the signal, and one that set it
+// to the system's default would be killed by it without a word; the signal
+// then stays unsent, and the call counts as interrupted from the first look
+// that finds it due in its own Ruby code. A call that is due inside a game
+// call (a frozen display, a long load) is left to that call's return.
 void Watch(pthread_t interpreter) {
+    int64_t watched_deadline = 0;
     int64_t last_signal_ms = 0;
+    int64_t nudged_ms = 0;
     for (;;) {
         std::this_thread::sleep_for(kLookInterval);
         const int64_t deadline = deadline_ms;
+        if (deadline != watched_deadline) {
+            watched_deadline = deadline;
+            last_signal_ms = 0;
+            nudged_ms = 0;
+        }
         const int64_t now = NowMs();
-        const bool due = deadline != 0 && (now >= deadline || os::IsQuitRequested());
-        if (due && now - last_signal_ms >= kSignalAgainAfter.count()) {
+        const bool quitting = os::IsQuitRequested();
+        if (deadline == 0 || (now <= deadline && !quitting)) {
+            continue;
+        }
+        if (CurrentTrapHandler() == trap_handler && now - last_signal_ms >= kSignalAgainAfterMs) {
             pthread_kill(interpreter, kSignal);
             last_signal_ms = now;
+        }
+        if (quitting || in_game_call) {
+            continue;  // the quit deadline ends a script deaf to the quit
+        }
+        if (nudged_ms == 0) {
+            nudged_ms = now;
+        }
+        const int64_t interrupted = interrupted_ms;
+        const int64_t since = interrupted != 0 && interrupted < nudged_ms ? interrupted : nudged_ms;
+        if (now >= since + static_cast<int64_t>(limit_ms) && deadline_ms == deadline &&
+            !in_game_call) {
+            EndTheGame();
         }
     }
 }
@@ -119,45 +212,54 @@ void Start() {
         rb_set_errinfo(Qnil);
         return;
     }
+    trap_handler = CurrentTrapHandler();
     std::thread(Watch, pthread_self()).detach();
 }
 
 void SetTimeLimit(uint32_t milliseconds) {
     limit_ms = milliseconds;
+    Publish();
+}
+
+void FramePresented() {
     if (!runs.empty()) {
-        Publish();
+        StartClock();
     }
 }
 
-RubyRun::RubyRun() : depth_(runs.size()) {
-    if (!runs.empty()) {
-        Pause(runs.back());
+void InterruptIfDue() {
+    RaiseIfDue();
+}
+
+RubyRun::RubyRun(const std::string& name) : depth_(runs.size()) {
+    running_name.Store(name);
+    runs.push_back(Run{name, 0});
+    if (depth_ == 0) {
+        StartClock();
+    } else {
+        Publish();
     }
-    Run run;
-    run.since_ms = NowMs();
-    runs.push_back(run);
-    Publish();
 }
 
 RubyRun::~RubyRun() {
     // Also drops what an interpreter error jumped over inside the run.
     runs.resize(depth_);
     if (!runs.empty()) {
-        Resume(runs.back());
+        running_name.Store(runs.back().name);
     }
     Publish();
 }
 
 GameCall::GameCall() {
     if (!runs.empty()) {
-        Pause(runs.back());
+        ++runs.back().game_calls;
         Publish();
     }
 }
 
 GameCall::~GameCall() {
-    if (!runs.empty()) {
-        Resume(runs.back());
+    if (!runs.empty() && runs.back().game_calls > 0) {
+        --runs.back().game_calls;
         Publish();
     }
 }

@@ -2,36 +2,55 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace script {
 
-// Keeps a script from hanging the game: Ruby code that runs longer than the
-// time limit, or that runs while the game is asked to quit (SIGTERM,
-// SIGINT), is interrupted inside the interpreter with an Interrupt, which
-// ends up in the engine's "EngineRuby: " log line like any other script
-// error. Only time spent running Ruby counts: a game call made from a script
-// (a screen switch that preloads for minutes, say) stops the clock of the
-// code that made it, and Ruby code run from inside that call has a clock of
-// its own.
+// Keeps a script from hanging the game. A call into the interpreter holds
+// the game's frame until it returns; when it holds it longer than the time
+// limit, or runs while the game is asked to quit (SIGTERM, SIGINT), it is
+// interrupted with an Interrupt, which ends up in the engine's "EngineRuby: "
+// log line like any other script error. The clock runs through everything the
+// call does: its Ruby code, its game calls and the Ruby code run from inside
+// them (a `require`, a screen's "on_load"), so a loop made of game calls
+// reaches the limit like any other. Only a presented frame (a preload's
+// loading screen) shows the game alive and starts the clock again.
+//
+// The interrupt is raised inside Ruby code by a signal, and at the return of
+// every game call while it is due, so it also ends the callers of a nested
+// call that it cut off. A script that survives it (it rescues the Interrupt
+// and goes on, or replaces the signal's trap) is ended with the game: one
+// more limit after the interrupt, a line naming the script's call and the
+// exit code 1, without exit handlers.
 namespace watchdog {
 
 // Far above what any handler of the game takes.
 constexpr uint32_t kDefaultTimeLimitMs = 5000;
 
 // Starts watching, once, on the interpreter's thread, after the interpreter
-// started. A thread of its own looks at the running code a few times a
+// started. A thread of its own looks at the running call a few times a
 // second and, when it is due, signals the interpreter's thread (SIGUSR2),
 // whose trap raises there.
 void Start();
 
-// The limit for tests, which cannot wait seconds for every case.
+// The limit, which is also the time a script gets past its interrupt; for
+// tests, which cannot wait seconds for every case.
 void SetTimeLimit(uint32_t milliseconds);
 
-// One call into the interpreter, for as long as it lives; its clock starts
-// at once. Calls nest: one made from inside a game call has its own clock.
+// A frame was presented while a call into the interpreter holds the game:
+// the game is alive, so the clock starts again.
+void FramePresented();
+
+// At the end of a game call, where raising skips no C++ destructor: raises
+// the interrupt into the calling script when it is due.
+void InterruptIfDue();
+
+// One call into the interpreter, for as long as it lives; `name` says which
+// call it is, in the line that ends a script that survives its interrupt.
+// Calls nest: one made from inside a game call shares its caller's clock.
 class RubyRun {
 public:
-    RubyRun();
+    explicit RubyRun(const std::string& name);
     ~RubyRun();
     RubyRun(const RubyRun&) = delete;
     RubyRun& operator=(const RubyRun&) = delete;
@@ -40,8 +59,9 @@ private:
     size_t depth_;
 };
 
-// A call from a script into the game: the clock of the Ruby code that made
-// it stands still until it returns.
+// A call from a script into the game. Its time counts; while it runs, the
+// signal's trap leaves the script alone, and InterruptIfDue raises instead
+// once the call has returned.
 class GameCall {
 public:
     GameCall();

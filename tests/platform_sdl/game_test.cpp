@@ -362,12 +362,25 @@ struct QuitCase {
     std::string splash_on_load;
     const char* there;
     int signal_number;
+    // The X server stops answering before the signal comes.
+    bool display_frozen = false;
+    // A line the log holds once the game ended, when the case has one.
+    const char* proof = nullptr;
 };
+
+constexpr const char* kDeadlineLine =
+    "The game did not end within 2 s of its quit signal: it ends now";
+
+// A script that loops until it is stopped, and says so when it is.
+std::string LoopUntilStopped(const std::string& body) {
+    return "begin; log('looping'); loop { " + body + " }; ensure; log('stopped'); end";
+}
 
 class QuitSignalTest : public GameTest, public testing::WithParamInterface<QuitCase> {};
 
-// SIGTERM and SIGINT end the game within moments, through its own quit,
-// wherever it is, with the player's files whole.
+// SIGTERM and SIGINT end the game within moments with code 0, through its
+// own quit when it can and by the quit deadline when it cannot, wherever it
+// is, with the player's files whole.
 TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
     const QuitCase& c = GetParam();
     std::string long_list;
@@ -381,29 +394,58 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
                                                      c.splash_on_load)));
     const std::unique_ptr<ChildProcess> game = Start();
     ASSERT_TRUE(WaitUntil([&] { return Logged(c.there); }, 30000)) << Log();
+    if (c.display_frozen) {
+        display_.Freeze();
+        // Long enough for the game to be waiting on the server.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 
-    // Before, a script or a long preload kept the game from ever ending.
+    // Before, scripts, long preloads and a frozen server kept the game from
+    // ending.
     game->Signal(c.signal_number);
-    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    EXPECT_EQ(game->WaitForExit(15000), 0) << work_.Read("output");
+    if (c.proof != nullptr) {
+        EXPECT_TRUE(Logged(c.proof)) << Log().substr(0, 4000);
+    }
     ExpectPlayerFilesWhole(work_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, QuitSignalTest,
     testing::Values(
-        QuitCase{"script_loop", "log('looping'); loop { }", "looping", SIGTERM},
+        QuitCase{"script_loop", LoopUntilStopped(""), "looping", SIGTERM, false, "stopped"},
         QuitCase{"script_sleep", "log('sleeping'); sleep 1000", "sleeping", SIGINT},
         QuitCase{"preload", "call_functor('preload_main')", "loading screen shown", SIGTERM},
-        QuitCase{"frame", "log('splash shown')", "splash shown", SIGINT}),
+        QuitCase{"frame", "log('splash shown')", "splash shown", SIGINT},
+        // The loop stops: it is not the quit deadline that ends the game.
+        QuitCase{"game_call_loop", LoopUntilStopped("gui_clear"), "looping", SIGTERM, false,
+                 "stopped"},
+        QuitCase{"log_loop", LoopUntilStopped("log('x')"), "looping", SIGTERM, false, "stopped"},
+        QuitCase{"require_loop", LoopUntilStopped("require 'x.rb'"), "looping", SIGINT, false,
+                 "stopped"},
+        QuitCase{"rescuing_loop", "log('looping'); begin; loop { }; rescue Exception; retry; end",
+                 "looping", SIGTERM, false, kDeadlineLine},
+        QuitCase{"trap_taken", "Signal.trap('USR2') { }; log('looping'); loop { }", "looping",
+                 SIGINT, false, kDeadlineLine},
+        QuitCase{"frozen_display", "log('splash shown')", "splash shown", SIGTERM, true,
+                 kDeadlineLine}),
     [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.what); });
 
-// A per-frame handler that never ends is cut off after five seconds of Ruby;
-// the game goes on with its next frame.
-TEST_F(GameTest, AnEndlessFrameHandlerIsInterruptedAndTheGameGoesOn) {
-    work_.Write("data/gui/splash/splash1.xml",
-                SplashRunning(Handler("on_update", "$frames = ($frames || 0) + 1; "
-                                                   "log('frame ' + $frames.to_s) if $frames < 3; "
-                                                   "loop { } if $frames == 1")));
+// The splash screen's per-frame handler, that logs the first frames and runs
+// the code in the first.
+std::string FirstFrameRunning(const std::string& code) {
+    return SplashRunning(Handler("on_update", "$frames = ($frames || 0) + 1; "
+                                              "log('frame ' + $frames.to_s) if $frames < 3; "
+                                              "(" + code + ") if $frames == 1"));
+}
+
+class EndlessFrameTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// A per-frame handler that never ends is cut off once it held the game for
+// five seconds, whatever it spends them in; the game goes on with its next
+// frame.
+TEST_P(EndlessFrameTest, IsInterruptedAndTheGameGoesOn) {
+    work_.Write("data/gui/splash/splash1.xml", FirstFrameRunning(GetParam()));
     const std::unique_ptr<ChildProcess> game = Start();
     ASSERT_TRUE(WaitUntil([this] { return Logged("frame 2"); }, 30000)) << Log();
     const std::string log = Log();
@@ -412,7 +454,48 @@ TEST_F(GameTest, AnEndlessFrameHandlerIsInterruptedAndTheGameGoesOn) {
     EXPECT_LT(log.find("frame 1"), interrupted);
     EXPECT_LT(interrupted, log.find("frame 2"));
     game->Signal(SIGTERM);
-    EXPECT_EQ(game->WaitForExit(20000), 0) << work_.Read("output");
+    EXPECT_EQ(game->WaitForExit(15000), 0) << work_.Read("output");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EndlessFrameTest,
+                         testing::Values("loop { }", "loop { gui_clear }",
+                                         "loop { require 'x.rb' }"));
+
+// A script that rescues its interrupt, or takes the signal's trap away, is
+// not let hang the game: five seconds past the interrupt the game ends with
+// a line naming the script and a failure code, the player's files whole.
+TEST_F(GameTest, AScriptSurvivingItsInterruptEndsTheGame) {
+    const char* const defended[] = {
+        "begin; loop { }; rescue Exception; retry; end",
+        "Signal.trap('USR2') { }; loop { }",
+    };
+    for (const char* code : defended) {
+        SCOPED_TRACE(code);
+        fs::remove(work_.File("log.txt"));
+        work_.Write("data/gui/splash/splash1.xml",
+                    "<gui><clickable id='start' x='300' y='250' w='200' h='100'><handlers>" +
+                        Handler("on_click", "call_functor('preload_main')") +
+                        "</handlers></clickable><handlers>" +
+                        Handler("on_load", "user_add('Ann'); user_select('Ann'); "
+                                           "config_set('sfx_volume', '0.5'); log('splash shown')") +
+                        "</handlers></gui>");
+        work_.Write("data/gui/main.xml",
+                    "<gui><handlers>" + Handler("on_load", code) + "</handlers></gui>");
+        const std::unique_ptr<ChildProcess> game = Start();
+        platformtest::XPlayer player;
+        ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
+        player.MoveTo(400, 300);
+        player.Press(true);
+        player.Press(false);
+
+        const int code_at_exit = game->WaitForExit(30000);
+        EXPECT_NE(code_at_exit, -1) << "still running";
+        EXPECT_NE(code_at_exit, 0);
+        EXPECT_TRUE(Logged(std::string("EngineRuby: code \"") + code +
+                           "\" went on 5000 ms past its interrupt: the game ends"))
+            << Log();
+        ExpectPlayerFilesWhole(work_);
+    }
 }
 
 // The X server going away under the game ends it at once, with a line in

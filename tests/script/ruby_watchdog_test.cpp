@@ -17,32 +17,51 @@
 namespace {
 
 using scripttest::RubyTest;
+using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kLimitMs = 200;
 const std::string kOverran = "EngineRuby: script ran for more than 200 ms: interrupted";
+const std::string kQuitting = "EngineRuby: script interrupted: the game is quitting";
 
 script::EngineRuby* Engine() {
     return script::EngineRuby::Start();
 }
 
-// A game call that takes longer than the limit, as a preload does.
+VALUE QuickGameCall(const VALUE*) {
+    return Qnil;
+}
+
+// A game call that takes longer than the limit and presents no frame, as a
+// screen load of many pictures does.
 VALUE SlowGameCall(const VALUE*) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2 * kLimitMs));
     return Qnil;
 }
 
-// A game call that runs the given code through the engine, as a screen
-// load runs the new screen's "on_load", then takes its time.
+// A game call that presents a frame every 20 ms for three limits, as a
+// preload shows its loading screen.
+VALUE PresentingGameCall(const VALUE*) {
+    for (uint32_t shown = 0; shown < 3 * kLimitMs; shown += 20) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        script::watchdog::FramePresented();
+    }
+    return Qnil;
+}
+
+// A game call that runs the given code through the engine, as `require`
+// does, or a screen load running the new screen's "on_load".
 VALUE GameCallRunning(const VALUE* arguments) {
     Engine()->Eval(script::TextArgument(arguments[0]));
-    return SlowGameCall(arguments);
+    return Qnil;
 }
 
 class RubyWatchdogTest : public RubyTest {
 protected:
     static void SetUpTestSuite() {
         Engine();
+        script::DefineGlobal<0, QuickGameCall>("test_quick_game_call");
         script::DefineGlobal<0, SlowGameCall>("test_slow_game_call");
+        script::DefineGlobal<0, PresentingGameCall>("test_presenting_game_call");
         script::DefineGlobal<1, GameCallRunning>("test_game_call_running");
     }
     void SetUp() override {
@@ -63,49 +82,98 @@ protected:
         }
         return errors;
     }
+    // Every error since the mark is this one, and there is one at least: a
+    // nested call cut off logs its own line before its caller's.
+    void ExpectOnlyErrors(const std::string& error, const std::string& code) const {
+        const std::vector<std::string> errors = Errors();
+        EXPECT_FALSE(errors.empty()) << code;
+        for (const std::string& line : errors) {
+            EXPECT_EQ(line, error) << code;
+        }
+    }
     size_t mark_ = 0;
 };
 
-// Code that never ends by itself is cut off inside the interpreter, whatever
-// it waits in; the interpreter then runs the next code as before.
-TEST_F(RubyWatchdogTest, CodeRunningPastTheLimitIsInterruptedAndTheNextRuns) {
-    const char* endless[] = {
-        "loop { }",
-        "while true; end",
-        "sleep 1000",
-        "def spin; loop { }; end; spin",
-        // An ordinary rescue does not swallow it.
-        "begin; loop { }; rescue => e; end; log('rescued')",
-    };
-    for (const char* code : endless) {
+// Scripts that never end by themselves, whatever they spend their time in:
+// their own Ruby, game calls, or Ruby run from inside a game call.
+const char* const kEndless[] = {
+    "loop { }",
+    "while true; end",
+    "sleep 1000",
+    "def spin; loop { }; end; spin",
+    // An ordinary rescue does not swallow it.
+    "begin; loop { }; rescue => e; end; log('rescued')",
+    "loop { test_quick_game_call }",
+    "loop { log('x') }",
+    "loop { require 'missing.rb' }",
+    "loop { test_game_call_running('1') }",
+    "loop { test_game_call_running('GC.start') }",
+    // The interrupt of the nested call ends its caller as well.
+    "test_game_call_running('loop { }'); log('rescued')",
+    "loop { test_game_call_running('loop { }') }",
+};
+
+// Each is cut off once it held the game for the limit; the interpreter then
+// runs the next code as before.
+TEST_F(RubyWatchdogTest, EndlessScriptsAreInterruptedAtTheLimitAndTheNextRuns) {
+    for (const char* code : kEndless) {
         mark_ = log_.Lines().size();
+        const Clock::time_point start = Clock::now();
         EXPECT_TRUE(IsNil(engine_->Eval(code))) << code;
-        EXPECT_EQ(Errors(), std::vector<std::string>{kOverran}) << code;
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(kLimitMs)) << code;
+        ExpectOnlyErrors(kOverran, code);
+        EXPECT_FALSE(log_.Has("rescued")) << code;
         EXPECT_EQ(engine_->Eval("2 + 3")->ToInt(), 5) << code;
+    }
+}
+
+// A quit signal cuts each of them short at once, long before the limit.
+TEST_F(RubyWatchdogTest, AQuitSignalInterruptsEndlessScripts) {
+    script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
+    os::InstallQuitSignals();
+    for (const char* code : kEndless) {
+        mark_ = log_.Lines().size();
+        std::thread signal([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            kill(getpid(), SIGTERM);
+        });
+        const Clock::time_point start = Clock::now();
+        EXPECT_TRUE(IsNil(engine_->Eval(code))) << code;
+        EXPECT_LT(Clock::now() - start,
+                  std::chrono::milliseconds(script::watchdog::kDefaultTimeLimitMs))
+            << code;
+        signal.join();
+        ExpectOnlyErrors(kQuitting, code);
+        EXPECT_TRUE(os::IsQuitRequested());
+        os::ForgetQuitRequest();
     }
 }
 
 TEST_F(RubyWatchdogTest, CodeWithinTheLimitRunsToItsEnd) {
     EXPECT_EQ(engine_->Eval("sleep 0.05; 7")->ToInt(), 7);
+    // Each call into the interpreter has a clock of its own.
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(engine_->Eval("sleep 0.15; 8")->ToInt(), 8);
+    }
     EXPECT_TRUE(Errors().empty());
 }
 
-// A game call stops the clock of the code that made it: a preload started
-// from a handler runs for minutes and is never cut off. Code run from inside
-// the call has a clock of its own.
-TEST_F(RubyWatchdogTest, TimeInsideGameCallsDoesNotCount) {
-    EXPECT_EQ(engine_->Eval("test_slow_game_call; test_slow_game_call; 1")->ToInt(), 1);
+// Time in a game call counts: a call that holds the game too long is
+// interrupted when it returns to the script. Presented frames show the game
+// alive and start the clock again, however long the call takes.
+TEST_F(RubyWatchdogTest, GameCallsCountUnlessTheyPresentFrames) {
+    EXPECT_TRUE(IsNil(engine_->Eval("test_slow_game_call; log('rescued')")));
+    EXPECT_EQ(Errors(), std::vector<std::string>{kOverran});
+    EXPECT_FALSE(log_.Has("rescued"));
+
+    mark_ = log_.Lines().size();
+    EXPECT_EQ(engine_->Eval("test_presenting_game_call; sleep 0.1; test_presenting_game_call; 1")
+                  ->ToInt(),
+              1);
     EXPECT_TRUE(Errors().empty());
 
-    EXPECT_EQ(engine_->Eval("test_game_call_running('loop { }'); log('caller went on'); 2")->ToInt(),
-              2);
-    EXPECT_EQ(Errors(), std::vector<std::string>{kOverran});
-    EXPECT_EQ(log_.Lines().back(), "caller went on");
-
-    // The caller's own time, split by a call longer than the limit, is
-    // still counted.
-    mark_ = log_.Lines().size();
-    EXPECT_TRUE(IsNil(engine_->Eval("sleep 0.15; test_slow_game_call; loop { }")));
+    // After the last frame the clock runs again.
+    EXPECT_TRUE(IsNil(engine_->Eval("test_presenting_game_call; loop { }")));
     EXPECT_EQ(Errors(), std::vector<std::string>{kOverran});
 }
 
@@ -116,19 +184,45 @@ TEST_F(RubyWatchdogTest, ScriptRunningOutOfMemoryLeavesTheEngineUsable) {
     EXPECT_EQ(engine_->Eval("'ab' * 2")->ToString(), "abab");
 }
 
-// A quit signal cuts running code short at once, long before the limit.
-TEST_F(RubyWatchdogTest, AQuitSignalInterruptsRunningCode) {
-    script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
-    os::InstallQuitSignals();
-    std::thread signal([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        kill(getpid(), SIGTERM);
-    });
-    EXPECT_TRUE(IsNil(engine_->Eval("loop { }")));
-    signal.join();
-    EXPECT_EQ(Errors(), std::vector<std::string>{
-                            "EngineRuby: script interrupted: the game is quitting"});
-    EXPECT_TRUE(os::IsQuitRequested());
+std::string EscapedForRegex(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+struct DefendedCase {
+    const char* code;
+    // The call the line names: the innermost one that holds the game.
+    const char* named;
+};
+
+// A script that survives its interrupt (it rescues it, or takes the signal's
+// trap away) ends the game a limit later, with a line naming it and a
+// failure code, rather than holding it for good.
+TEST_F(RubyWatchdogTest, AScriptSurvivingItsInterruptEndsTheGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DefendedCase cases[] = {
+        {"begin; loop { }; rescue Exception; retry; end", nullptr},
+        {"begin; loop { test_quick_game_call }; rescue Exception; retry; end", nullptr},
+        {"begin; test_slow_game_call while true; rescue Exception; retry; end", nullptr},
+        {"Signal.trap('USR2') { }; loop { }", nullptr},
+        {"trap('USR2', 'IGNORE'); loop { }", nullptr},
+        {"trap('USR2', 'SYSTEM_DEFAULT'); loop { }", nullptr},
+        {"test_game_call_running('begin; loop { }; rescue Exception; retry; end')",
+         "begin; loop { }; rescue Exception; retry; end"},
+    };
+    for (const DefendedCase& c : cases) {
+        const std::string named = c.named == nullptr ? c.code : c.named;
+        EXPECT_EXIT(engine_->Eval(c.code), testing::ExitedWithCode(1),
+                    EscapedForRegex("EngineRuby: code \"" + named +
+                                    "\" went on 200 ms past its interrupt: the game ends"))
+            << c.code;
+    }
 }
 
 }  // namespace

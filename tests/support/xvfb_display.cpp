@@ -115,7 +115,22 @@ void XvfbDisplay::Kill() {
     }
 }
 
+void XvfbDisplay::Freeze() {
+    if (pid_ > 0 && !frozen_) {
+        kill(pid_, SIGSTOP);
+        frozen_ = true;
+    }
+}
+
+void XvfbDisplay::Thaw() {
+    if (pid_ > 0 && frozen_) {
+        kill(pid_, SIGCONT);
+        frozen_ = false;
+    }
+}
+
 XvfbDisplay::~XvfbDisplay() {
+    Thaw();
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);

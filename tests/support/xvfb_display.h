@@ -21,6 +21,11 @@ public:
     // Kills the server at once, as a crash or the end of a session would,
     // and waits for it to go; DISPLAY keeps naming it.
     void Kill();
+    // Stops the server where it is (SIGSTOP), as a hung server would, and
+    // lets it go on; the destructor lets a frozen server go on before it
+    // stops it.
+    void Freeze();
+    void Thaw();
     // Why the server is not running.
     const std::string& Error() const { return error_; }
 
@@ -31,6 +36,7 @@ private:
 
     pid_t pid_ = -1;
     bool stopped_ = false;
+    bool frozen_ = false;
     std::string error_;
     bool had_display_ = false;
     std::string previous_display_;
