@@ -206,10 +206,18 @@ struct DefendedCase {
 // failure code, rather than holding it for good.
 TEST_F(RubyWatchdogTest, AScriptSurvivingItsInterruptEndsTheGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Once due, every game call's return raises, so a loop of them spends most
+    // of its time rescuing; a signalled interrupt landing inside the rescue
+    // clause itself escapes one begin, which would end the script for real.
+    // The second begin keeps those cases defended.
     const DefendedCase cases[] = {
         {"begin; loop { }; rescue Exception; retry; end", nullptr},
-        {"begin; loop { test_quick_game_call }; rescue Exception; retry; end", nullptr},
-        {"begin; test_slow_game_call while true; rescue Exception; retry; end", nullptr},
+        {"begin; begin; loop { test_quick_game_call }; rescue Exception; retry; end; "
+         "rescue Exception; retry; end",
+         nullptr},
+        {"begin; begin; test_slow_game_call while true; rescue Exception; retry; end; "
+         "rescue Exception; retry; end",
+         nullptr},
         {"Signal.trap('USR2') { }; loop { }", nullptr},
         {"trap('USR2', 'IGNORE'); loop { }", nullptr},
         {"trap('USR2', 'SYSTEM_DEFAULT'); loop { }", nullptr},
