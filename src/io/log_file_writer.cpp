@@ -15,8 +15,13 @@ constexpr size_t kLineEndLength = sizeof kLineEnd - 1;
 
 }  // namespace
 
+// Emptied, then written at its end: a line written by another descriptor (the
+// one the game's last words go through when it must end at once) is never
+// written over.
 Log::FileWriter::FileWriter(const std::string& path, uint64_t size_limit)
-    : file_(std::make_unique<io::File>(path, io::File::kWrite)), path_(path), size_limit_(size_limit) {}
+    : file_(std::make_unique<io::File>(path, io::File::kWrite | io::File::kAppend)),
+      path_(path),
+      size_limit_(size_limit) {}
 
 Log::FileWriter::~FileWriter() = default;
 
@@ -42,10 +47,12 @@ void Log::FileWriter::WriteLine(const char* text, size_t length) {
     Append(text, length);
 }
 
+// One write a line, so nothing lands between a line and its end.
 void Log::FileWriter::Append(const char* text, size_t length) {
-    file_->Write(text, static_cast<uint32_t>(length));
-    file_->Write(kLineEnd, kLineEndLength);
-    written_ += length + kLineEndLength;
+    std::string line(text, length);
+    line.append(kLineEnd, kLineEndLength);
+    file_->Write(line.data(), static_cast<uint32_t>(line.size()));
+    written_ += line.size();
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,19 @@ TEST_F(LogFileTest, PastItsSizeLimitTheFileSaysSoOnceAndTakesNoMore) {
     Log::Instance()->SetWriter(std::make_unique<Log::FileWriter>(path, 8));
     Log::Instance()->Printf("far too long");
     EXPECT_EQ(Content(), "Log: " + path + " reached 8 bytes; the rest of this run's log is dropped\r\n");
+}
+
+// The game's last words, when it must end at once, go to the file through a
+// descriptor of their own; the log's next line must not write over them.
+TEST_F(LogFileTest, ALineAppendedThroughAnotherDescriptorIsNotWrittenOver) {
+    InstallFileWriter();
+    Log::Instance()->Printf("one");
+    std::FILE* other = std::fopen(dir_.File("log.txt").c_str(), "ab");
+    ASSERT_NE(other, nullptr);
+    std::fputs("other\r\n", other);
+    std::fclose(other);
+    Log::Instance()->Printf("two");
+    EXPECT_EQ(Content(), "one\r\nother\r\ntwo\r\n");
 }
 
 TEST_F(LogFileTest, LinesFromSeveralThreadsStayWhole) {
