@@ -169,7 +169,9 @@ TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
         {"111;0000;0000", "../. ", {"Map layer cells has 3 cells instead of 4"}},
         // Long layers are read as far as the grid goes, the rest silently
         // ignored.
-        {"1111111;00000;000000;12", "12/..", {"creating preplaced ball 1", "creating preplaced ball 2"}},
+        {"1111111;00000;000000;12",
+         "12/..",
+         {"creating preplaced ball 1", "creating preplaced ball 2"}},
         // No map at all: nothing exists.
         {"",
          "  /  ",
@@ -177,7 +179,8 @@ TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
           "Map layer plates has 0 cells instead of 4"}},
         // A letter outside the table places nothing; a fifth layer that ends
         // early locks nothing.
-        {"1111;0000;0000;Z#3;", "../3.",
+        {"1111;0000;0000;Z#3;",
+         "../3.",
          {"creating preplaced ball Z", "creating preplaced ball 3", "creating preplaced ball #"}},
     };
     for (const Case& c : cases) {
