@@ -165,10 +165,11 @@ BoardTest::BoardTest() {
     math::Random::Instance()->Seed(7);
     static testsupport::TempDir config_folder;
     core::Config::SetPath(config_folder.File("config.cfg"));
-    for (const char* name : {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
-                             "bonus_animation_emissions_count", "highlight_threshold",
-                             "highlight2_threshold", "random_animations_period", "lightwave_period",
-                             "lightwave_step_time", "lightwave_threshold"}) {
+    for (const char* name :
+         {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
+          "bonus_animation_emissions_count", "highlight_threshold", "highlight2_threshold",
+          "random_animations_period", "lightwave_period", "lightwave_step_time",
+          "lightwave_threshold", "replater_action_period", "makebadball_action_period"}) {
         Setting(name, 0);
     }
     // Click feedback by score only where a test asks for it.

@@ -190,7 +190,9 @@ TEST_F(RandomPowerupTest, InsertRandomBombsReplacesBallsWithoutScoreEvenWhenLock
     RunUntil(*board, 200);
     NewEffects(*board);
     Fire("insert_random_bombs");
-    EXPECT_EQ(0u, NewEffects(*board)[0].rfind("rnd_bombs@", 0));
+    const std::vector<std::string> started = NewEffects(*board);
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ(0u, started[0].rfind("rnd_bombs@", 0));
     StepUntilStill(*board);
     EXPECT_EQ("SS", Rows(*board)) << "count 2 reaches both balls";
     for (int32_t x = 0; x < 2; ++x) {
