@@ -8,22 +8,30 @@
 namespace boardtest {
 namespace {
 
-using UpdateTest = BoardTest;
-
 core::ptr<lumo::Level> OnePlate(const std::string& seconds) {
     return MakeLevel({{"time_limit", seconds},
                       {"map", Map({"1111/1111", "0000/0000", "1000/0000", "1113/2232"})}});
 }
+
+class UpdateTest : public BoardTest {
+protected:
+    // A one-plate level of that many seconds, whose time bonus is counted in
+    // ten steps over a second, played until `t` ms; a click on (0, 0) wins it.
+    std::unique_ptr<lumo::Board> PlayCounted(const std::string& seconds, uint32_t t) {
+        Setting("bonus_animation_length", 1000);
+        Setting("bonus_animation_emissions_count", 10);
+        auto board = Play(4, 2, OnePlate(seconds));
+        RunUntil(*board, t);
+        return board;
+    }
+};
 
 float Published(const char* key) {
     return core::Context::Instance()->Get(key).AsFloat();
 }
 
 TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("1"));
-    RunUntil(*board, 1000);
+    auto board = PlayCounted("1", 1000);
     EXPECT_EQ(1000u, board->game_time);
     EXPECT_FALSE(board->finished);
     EXPECT_EQ(0u, board->time_left);
@@ -56,10 +64,7 @@ TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividing
 }
 
 TEST_F(UpdateTest, TheWinCountsTheRemainingTimeIntoTheScoreOnce) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("60"));
-    RunUntil(*board, 15000);
+    auto board = PlayCounted("60", 15000);
     Click(*board, 0, 0);
     EXPECT_TRUE(board->finished);
     EXPECT_TRUE(board->won);
@@ -83,10 +88,7 @@ TEST_F(UpdateTest, TheWinCountsTheRemainingTimeIntoTheScoreOnce) {
 }
 
 TEST_F(UpdateTest, TheBonusFiguresFollowTheShrinkingBarDownToItsFoot) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("60"));
-    RunUntil(*board, 15000);
+    auto board = PlayCounted("60", 15000);
     Click(*board, 0, 0);
     RunUntil(*board, 17000);
     const std::vector<DrawnEffect> figures = LayerEffects();
@@ -106,10 +108,7 @@ TEST_F(UpdateTest, TheBonusFiguresFollowTheShrinkingBarDownToItsFoot) {
 }
 
 TEST_F(UpdateTest, AWinOnTheLimitsLastMillisecondCountsItsEmptyBonusOnce) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("1"));
-    RunUntil(*board, 1000);
+    auto board = PlayCounted("1", 1000);
     Click(*board, 0, 0);
     ASSERT_TRUE(board->won);
     EXPECT_EQ(0u, board->bonus_left);
