@@ -200,10 +200,10 @@ void Board::ParseMap(game::Board<BoardCell>& grid, const std::string& map) {
     const std::vector<std::string> layers = core::SplitString(map, ";");
     const size_t cell_count = static_cast<size_t>(grid.width) * static_cast<size_t>(grid.height);
     // The cell, emitter and plate layers cover the whole grid; what is
-    // missing reads as '0' and what is left over is ignored.
+    // missing reads as '0' and is logged, what is left over is ignored.
     for (size_t layer = 0; layer < 3; ++layer) {
         const size_t length = layer < layers.size() ? layers[layer].size() : 0;
-        if (length != cell_count) {
+        if (length < cell_count) {
             core::Log::Instance()->Printf("Map layer %s has %zu cells instead of %zu",
                                           kLayerNames[layer], length, cell_count);
         }

@@ -142,17 +142,20 @@ void Board::BonusCountStep(uint32_t now) {
     const long double length = bonus_animation_length;
     const long double played = game_time;
     const long double limit = time_limit;
-    float progress =
-        static_cast<float>(1.0L - (played + (limit - played) * elapsed / length) / limit);
-    if (progress < 0.0f) {
+    // The time left wraps past the limit: a level lost by time counts a huge
+    // remainder, which keeps the bar below 0 however long the loss stands.
+    const long double left = static_cast<uint32_t>(time_limit - game_time);
+    float progress = static_cast<float>(1.0L - (played + left * elapsed / length) / limit);
+    // A win on the limit's last millisecond leaves nothing to shrink: the bar
+    // stands at 0 from the start, and the count still ends with its length.
+    if (progress < 0.0f || elapsed > length) {
         progress = 0.0f;
     } else if (now - last_bonus_emission >
                bonus_animation_length / bonus_animation_emissions_count) {
         const uint32_t amount = bonus_left / bonus_animation_emissions_count;
         const core::ptr<effects::Effect> bonus =
             BoardResources::Get().Effect("data/effects/bonus_score.xml");
-        // Nothing to count (a lost level) shows no figure.
-        if (bonus && !quiet && amount > 0) {
+        if (bonus && !quiet) {
             core::ptr<effects::Effect> copy(bonus->CloneWithText(core::IntToString(amount)));
             copy->SetPosition(math::Vector2(730.0f, 545.0f - 490.0f * progress));
             effects::EffectLayer::Instance()->Add(copy);

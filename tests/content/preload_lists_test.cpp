@@ -15,6 +15,7 @@
 #include "game/users.h"
 #include "lumo/board.h"
 #include "lumo/level_set.h"
+#include "lumo/level_view_resources.h"
 #include "lumo_gui/background_stem.h"
 #include "lumo_gui/game.h"
 #include "lumo_gui/jigsaw_resources.h"
@@ -117,6 +118,9 @@ TEST_F(PreloadListsTest, EachListNamesWhatItsScreenLoadsAndKeeps) {
     lumo::Board::LoadResources();
     lumo::Game::LoadResources();
     lumo::JigsawResources::Get().Load();
+    // The level views' pictures and tile map, though kept for the process
+    // too, come with the first map shown; an earlier test may have shown one.
+    lumo::LevelViewResources::Get() = lumo::LevelViewResources();
     for (const Switch& row : kSwitches) {
         SCOPED_TRACE(row.list);
         std::set<std::string> loads;

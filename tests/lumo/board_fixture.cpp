@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "effects/effect_factory.h"
+#include "effects/effect_layer.h"
 #include "io/loader.h"
 #include "lumo/ball_kinds.h"
 #include "lumo/board_resources.h"
@@ -85,6 +86,21 @@ char Letter(const lumo::Board& board, int32_t x, int32_t y) {
     return ball->kind == lumo::kGhostKind ? 'g' : 'S';
 }
 
+// The templates' tiles drawn on the device from its call `from` on, each by
+// its template's name and centre.
+std::vector<DrawnEffect> DrawnSince(size_t from) {
+    std::vector<DrawnEffect> drawn;
+    for (size_t i = from; i < Device().calls.size(); ++i) {
+        std::istringstream call(Device().calls[i]);
+        std::string verb;
+        float left, top, right, bottom;
+        call >> verb >> left >> top >> right >> bottom;
+        const size_t index = static_cast<size_t>(std::lround(right - left)) - 1;
+        drawn.push_back({TemplateNames().at(index), (left + right) * 0.5f, (top + bottom) * 0.5f});
+    }
+    return drawn;
+}
+
 }  // namespace
 
 std::string Draw(lumo::Board& board) {
@@ -143,15 +159,17 @@ core::ptr<lumo::Level> MakeLevel(
 
 BoardTest::BoardTest() {
     core::Clock::Destroy();
+    effects::EffectLayer::Destroy();
     LoadTemplatesOnce();
     Device().calls.clear();
     math::Random::Instance()->Seed(7);
     static testsupport::TempDir config_folder;
     core::Config::SetPath(config_folder.File("config.cfg"));
-    for (const char* name : {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
-                             "bonus_animation_emissions_count", "highlight_threshold",
-                             "highlight2_threshold", "random_animations_period", "lightwave_period",
-                             "lightwave_step_time", "lightwave_threshold"}) {
+    for (const char* name :
+         {"fall_delay", "wow1", "wow2", "wow3", "bonus_animation_length",
+          "bonus_animation_emissions_count", "highlight_threshold", "highlight2_threshold",
+          "random_animations_period", "lightwave_period", "lightwave_step_time",
+          "lightwave_threshold", "replater_action_period", "makebadball_action_period"}) {
         Setting(name, 0);
     }
     // Click feedback by score only where a test asks for it.
@@ -204,19 +222,19 @@ std::vector<std::string> BoardTest::NewEffects(lumo::Board& board) {
     Device().calls.clear();
     board.effects.Draw();
     std::vector<std::string> played;
-    const auto& names = TemplateNames();
-    for (size_t i = seen_effects_; i < Device().calls.size(); ++i) {
-        std::istringstream call(Device().calls[i]);
-        std::string verb;
-        float left, top, right, bottom;
-        call >> verb >> left >> top >> right >> bottom;
-        const size_t index = static_cast<size_t>(std::lround(right - left)) - 1;
-        const int x = static_cast<int>(std::floor((left + right) * 0.5f / kCell));
-        const int y = static_cast<int>(std::floor((top + bottom) * 0.5f / kCell));
-        played.push_back(names.at(index) + "@" + std::to_string(x) + "," + std::to_string(y));
+    for (const DrawnEffect& effect : DrawnSince(seen_effects_)) {
+        const int x = static_cast<int>(std::floor(effect.x / kCell));
+        const int y = static_cast<int>(std::floor(effect.y / kCell));
+        played.push_back(effect.name + "@" + std::to_string(x) + "," + std::to_string(y));
     }
     seen_effects_ = Device().calls.size();
     return played;
+}
+
+std::vector<DrawnEffect> BoardTest::LayerEffects() {
+    Device().calls.clear();
+    effects::EffectLayer::Instance()->Draw();
+    return DrawnSince(0);
 }
 
 void BoardTest::Hover(lumo::Board& board, int32_t x, int32_t y) {

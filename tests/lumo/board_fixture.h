@@ -35,6 +35,12 @@ core::ptr<lumo::Level> MakeLevel(
     const std::map<std::string, std::string>& options,
     const std::map<std::string, std::pair<int32_t, int32_t>>& bonuses = {});
 
+// An effect template's tile as the recording device saw it drawn.
+struct DrawnEffect {
+    std::string name;  // the template's file name without folder and ".xml"
+    float x, y;        // the tile's centre, in pixels
+};
+
 // Boards on a scripted clock, seeded randomness, settings of their own and
 // effect templates that draw one tile each, so the recording device tells
 // which template played where.
@@ -52,6 +58,8 @@ protected:
     void RunUntil(lumo::Board& board, uint32_t t);
     // Effects the board started since the last call, as "name@x,y" (cell).
     std::vector<std::string> NewEffects(lumo::Board& board);
+    // The effects of the process-wide layer, which every test starts empty.
+    static std::vector<DrawnEffect> LayerEffects();
     void Setting(const std::string& name, uint32_t value);
     void Click(lumo::Board& board, int32_t x, int32_t y);
     void Hover(lumo::Board& board, int32_t x, int32_t y);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/context.h"
 #include "lumo/board_fixture.h"
@@ -160,23 +162,39 @@ TEST_F(LevelTest, BrokenMapsAreLoggedAndReadAsFarAsTheyGo) {
     struct Case {
         std::string map;
         std::string rows;
-        std::string logged;
+        std::vector<std::string> logged;  // the case's lines about its map
     };
     const Case cases[] = {
         // A short cell layer: the cells it does not reach are missing.
-        {"111;000;000", "../. ", "Map layer cells has 3 cells instead of 4"},
-        // A long one: the rest is ignored.
-        {"1111111;0000;0000;12", "12/..", "Map layer cells has 7 cells instead of 4"},
+        {"111;0000;0000", "../. ", {"Map layer cells has 3 cells instead of 4"}},
+        // Long layers are read as far as the grid goes, the rest silently
+        // ignored.
+        {"1111111;00000;000000;12",
+         "12/..",
+         {"creating preplaced ball 1", "creating preplaced ball 2"}},
         // No map at all: nothing exists.
-        {"", "  /  ", "Map layer plates has 0 cells instead of 4"},
+        {"",
+         "  /  ",
+         {"Map layer cells has 0 cells instead of 4", "Map layer emitters has 0 cells instead of 4",
+          "Map layer plates has 0 cells instead of 4"}},
         // A letter outside the table places nothing; a fifth layer that ends
         // early locks nothing.
-        {"1111;0000;0000;Z#3;", "../3.", "creating preplaced ball Z"},
+        {"1111;0000;0000;Z#3;",
+         "../3.",
+         {"creating preplaced ball Z", "creating preplaced ball 3", "creating preplaced ball #"}},
     };
     for (const Case& c : cases) {
+        const size_t before = log_.Lines().size();
         auto board = Play(2, 2, MakeLevel({{"colors", "2"}, {"map", c.map}}));
         EXPECT_EQ(c.rows, Rows(*board)) << c.map;
-        EXPECT_TRUE(log_.Has(c.logged)) << c.map;
+        std::vector<std::string> logged;
+        for (size_t i = before; i < log_.Lines().size(); ++i) {
+            const std::string& line = log_.Lines()[i];
+            if (line.rfind("Map layer", 0) == 0 || line.rfind("creating preplaced", 0) == 0) {
+                logged.push_back(line);
+            }
+        }
+        EXPECT_EQ(c.logged, logged) << c.map;
     }
 }
 

@@ -8,22 +8,30 @@
 namespace boardtest {
 namespace {
 
-using UpdateTest = BoardTest;
-
 core::ptr<lumo::Level> OnePlate(const std::string& seconds) {
     return MakeLevel({{"time_limit", seconds},
                       {"map", Map({"1111/1111", "0000/0000", "1000/0000", "1113/2232"})}});
 }
+
+class UpdateTest : public BoardTest {
+protected:
+    // A one-plate level of that many seconds, whose time bonus is counted in
+    // ten steps over a second, played until `t` ms; a click on (0, 0) wins it.
+    std::unique_ptr<lumo::Board> PlayCounted(const std::string& seconds, uint32_t t) {
+        Setting("bonus_animation_length", 1000);
+        Setting("bonus_animation_emissions_count", 10);
+        auto board = Play(4, 2, OnePlate(seconds));
+        RunUntil(*board, t);
+        return board;
+    }
+};
 
 float Published(const char* key) {
     return core::Context::Instance()->Get(key).AsFloat();
 }
 
 TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("1"));
-    RunUntil(*board, 1000);
+    auto board = PlayCounted("1", 1000);
     EXPECT_EQ(1000u, board->game_time);
     EXPECT_FALSE(board->finished);
     EXPECT_EQ(0u, board->time_left);
@@ -36,10 +44,14 @@ TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
     board->CheckComplete();
     EXPECT_FALSE(board->won);
     EXPECT_EQ(0u, board->bonus_left);
-    // A lost level has no bonus to count: no "0" pops up by the empty bar.
-    const size_t layer_before = effects::EffectLayer::Instance()->Count();
-    RunUntil(*board, 6000);
-    EXPECT_EQ(layer_before, effects::EffectLayer::Instance()->Count());
+    // From the next frame on the bar stays empty and no bonus figure shows,
+    // however long the lost level stands.
+    for (const uint32_t t : {1011u, 1500u, 2500u, 6000u, 60000u, 300000u, 660000u}) {
+        At(t);
+        board->Update();
+        EXPECT_EQ(0.0f, Published("game_time_progress")) << t;
+    }
+    EXPECT_TRUE(LayerEffects().empty());
 }
 
 TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividingByZero) {
@@ -52,10 +64,7 @@ TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividing
 }
 
 TEST_F(UpdateTest, TheWinCountsTheRemainingTimeIntoTheScoreOnce) {
-    Setting("bonus_animation_length", 1000);
-    Setting("bonus_animation_emissions_count", 10);
-    auto board = Play(4, 2, OnePlate("60"));
-    RunUntil(*board, 15000);
+    auto board = PlayCounted("60", 15000);
     Click(*board, 0, 0);
     EXPECT_TRUE(board->finished);
     EXPECT_TRUE(board->won);
@@ -76,6 +85,43 @@ TEST_F(UpdateTest, TheWinCountsTheRemainingTimeIntoTheScoreOnce) {
     EXPECT_EQ(layer_before + 10, effects::EffectLayer::Instance()->Count());
     EXPECT_EQ(0.0f, Published("game_time_progress"));
     EXPECT_EQ(15000u, board->game_time) << "the clock stops at the win";
+}
+
+TEST_F(UpdateTest, TheBonusFiguresFollowTheShrinkingBarDownToItsFoot) {
+    auto board = PlayCounted("60", 15000);
+    Click(*board, 0, 0);
+    RunUntil(*board, 17000);
+    const std::vector<DrawnEffect> figures = LayerEffects();
+    ASSERT_EQ(10u, figures.size());
+    // The first two at 10 and 120 ms into the count, with the bar at
+    // 0.75 × (1 − 0.01) and 0.75 × (1 − 0.12) of its height.
+    EXPECT_NEAR(545.0f - 490.0f * 0.7425f, figures[0].y, 0.01f);
+    EXPECT_NEAR(545.0f - 490.0f * 0.66f, figures[1].y, 0.01f);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        EXPECT_EQ("bonus_score", figures[i].name) << i;
+        EXPECT_FLOAT_EQ(730.0f, figures[i].x) << i;
+        if (i > 0) {
+            EXPECT_GT(figures[i].y, figures[i - 1].y) << i;
+        }
+    }
+    EXPECT_NEAR(545.0f, figures.back().y, 0.01f) << "the last one when the bar is empty";
+}
+
+TEST_F(UpdateTest, AWinOnTheLimitsLastMillisecondCountsItsEmptyBonusOnce) {
+    auto board = PlayCounted("1", 1000);
+    Click(*board, 0, 0);
+    ASSERT_TRUE(board->won);
+    EXPECT_EQ(0u, board->bonus_left);
+    RunUntil(*board, 11000);
+    EXPECT_EQ(30u, board->score);
+    // Each step shows its 0 at the foot of the empty bar, and then the count
+    // is over.
+    const std::vector<DrawnEffect> figures = LayerEffects();
+    EXPECT_EQ(10u, figures.size());
+    for (const DrawnEffect& figure : figures) {
+        EXPECT_FLOAT_EQ(545.0f, figure.y);
+    }
+    EXPECT_EQ(0.0f, Published("game_time_progress"));
 }
 
 TEST_F(UpdateTest, WithoutStepsOrLengthTheBonusIsPaidAtOnce) {

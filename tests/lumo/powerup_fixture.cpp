@@ -1,5 +1,6 @@
 #include "powerup_fixture.h"
 
+#include "io/xml_document_cache.h"
 #include "lumo/powerup_table.h"
 #include "support/temp_dir.h"
 #include "support/working_folder.h"
@@ -49,15 +50,15 @@ const char kPowerups[] = R"(<?xml version="1.0"?>
 }  // namespace
 
 void LoadPowerupKinds() {
-    static bool loaded = false;
-    if (loaded) {
-        return;
-    }
+    // A table of its own, read from this text alone: the game's own file
+    // has the same name, and another test may have read it or its kinds.
+    lumo::PowerupTable::Destroy();
+    io::XmlDocumentCache::Destroy();
     testsupport::TempDir dir;
     dir.Write("data/powerups.xml", kPowerups);
     testsupport::WorkingFolder folder(dir.Path());
     lumo::PowerupTable::Instance()->Load("data/powerups.xml");
-    loaded = true;
+    io::XmlDocumentCache::Destroy();
 }
 
 }  // namespace lumotest

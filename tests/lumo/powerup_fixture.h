@@ -2,8 +2,8 @@
 
 namespace lumotest {
 
-// Loads the power-up kinds the lumo tests share into the process-wide table
-// (once; later calls do nothing):
+// Fills the process-wide table with the power-up kinds the lumo tests share,
+// and nothing else:
 //   remove_row   3 levels, prices 12, 20, 30, option count 1, 2, 3, filling
 //                times 9000 6000 4000 / 7000 5000 / 3000
 //   remove_col   2 levels, prices 10, 30, filling times 1000 / 2000

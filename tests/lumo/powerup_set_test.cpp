@@ -120,6 +120,9 @@ protected:
         users.Add(ann);
         game::Users::SetPath(Path());
     }
+    // The process-wide profiles go while their file is still there, so no
+    // later test plays as this test's player.
+    void TearDown() override { game::Users::Destroy(); }
 
     std::string Path() const { return dir_.File("users.dat"); }
 

@@ -77,6 +77,37 @@ TEST_F(RemovalWaveTest, TwoWavesAdvanceTogetherAndOnlyTheLastToEndChecksForTheWi
     EXPECT_TRUE(board->won);
 }
 
+TEST_F(RemovalWaveTest, EachWaveStepThatTakesPlatesPlaysThePlateEffect) {
+    auto board = Play(
+        4, 1, MakeLevel({{"time_limit", "600"}, {"map", Map({"1111", "0000", "1201", "1234"})}}));
+    auto plate_effects = [&board, this] {
+        const std::vector<std::string> played = NewEffects(*board);
+        return std::count(played.begin(), played.end(), "remove_plates@0,0");
+    };
+    // Two waves that take a plate each in the same step, and one that takes
+    // a ball without a plate.
+    for (const auto& [x, target] : {std::pair<int32_t, int32_t>{0, 0}, {3, 3}, {2, 2}}) {
+        lumo::RemovalWave wave(x, 0, board.get());
+        wave.removes = true;
+        wave.targets->At(target, 0) = true;
+        board->waves.push_back(wave);
+    }
+    NewEffects(*board);
+    Step(*board);
+    EXPECT_EQ("g2gg", Rows(*board));
+    EXPECT_EQ(2, plate_effects());
+    // A wave reaching the second of two plates takes one of them.
+    lumo::RemovalWave wave(1, 0, board.get());
+    wave.removes = true;
+    wave.targets->At(1, 0) = true;
+    board->waves.push_back(wave);
+    Step(*board);
+    EXPECT_EQ(1, plate_effects());
+    EXPECT_EQ(1u, board->plates_left);
+    StepUntilStill(*board);
+    EXPECT_EQ(0, plate_effects()) << "steps that take no plate play nothing";
+}
+
 TEST_F(RemovalWaveTest, AColourBallHitByARayStartsItsWaveAndRaysMayStartRays) {
     // The row ball's ray meets a cross ball, whose rays meet a colour ball of
     // colour 2, whose wave takes the last 2.
@@ -159,7 +190,9 @@ TEST_F(RandomPowerupTest, InsertRandomBombsReplacesBallsWithoutScoreEvenWhenLock
     RunUntil(*board, 200);
     NewEffects(*board);
     Fire("insert_random_bombs");
-    EXPECT_EQ(0u, NewEffects(*board)[0].rfind("rnd_bombs@", 0));
+    const std::vector<std::string> started = NewEffects(*board);
+    ASSERT_EQ(1u, started.size());
+    EXPECT_EQ(0u, started[0].rfind("rnd_bombs@", 0));
     StepUntilStill(*board);
     EXPECT_EQ("SS", Rows(*board)) << "count 2 reaches both balls";
     for (int32_t x = 0; x < 2; ++x) {

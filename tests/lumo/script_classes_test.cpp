@@ -29,12 +29,20 @@ protected:
         }
     }
 
+    // The process-wide profiles and power-ups go while the profiles' file is
+    // still there, so no later test plays as this test's player.
+    void TearDown() override {
+        game::Users::Destroy();
+        lumo::PowerupSet::Destroy();
+    }
+
     std::string Inspect(const std::string& code) {
         return engine_->Eval("(" + code + ").inspect")->ToString();
     }
     void Check(const Case& c) { EXPECT_EQ(Inspect(c.code), c.inspected) << c.code; }
 
     script::EngineRuby* engine_ = script::EngineRuby::Start();
+    testsupport::TempDir dir_;
 };
 
 TEST_F(ScriptClassesTest, PowerupDefinitionAnswersFromTheTable) {
@@ -77,15 +85,14 @@ TEST_F(ScriptClassesTest, WrongReceiversAndArgumentsAreTheScriptsTypeError) {
 }
 
 TEST_F(ScriptClassesTest, PowerupSetIsTheShopOverTheSelectedPlayer) {
-    testsupport::TempDir dir;
     {
-        game::Users users(dir.File("users.dat"));
+        game::Users users(dir_.File("users.dat"));
         core::ptr<game::User> ann(new game::User("ann"));
         ann->GetOptions().Set("tokens", core::Value("40"));
         ann->GetOptions().Set("powerups", core::Value("remove_col:1;remove_row:0"));
         users.Add(ann);
     }
-    game::Users::SetPath(dir.File("users.dat"));
+    game::Users::SetPath(dir_.File("users.dat"));
 
     const Case cases[] = {
         {"PowerupSet.reload!", "true"},
@@ -111,7 +118,7 @@ TEST_F(ScriptClassesTest, PowerupSetIsTheShopOverTheSelectedPlayer) {
         Check(c);
     }
     EXPECT_EQ(lumo::PowerupSet::Instance()->GetSelected(), "remove_row");
-    game::Users reread(dir.File("users.dat"));
+    game::Users reread(dir_.File("users.dat"));
     EXPECT_EQ(reread.GetSelected()->GetOptions().Get("tokens").ToString(), "50");
     EXPECT_EQ(reread.GetSelected()->GetOptions().Get("powerups").ToString(),
               "remove_col:0;remove_row:1");

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/strings.h"
+#include "io/xml_document_cache.h"
 #include "lumo/ball_kinds.h"
 #include "lumo/greedy_player.h"
 #include "lumo/level_set.h"
@@ -70,10 +71,23 @@ protected:
         core::Clock::Destroy();
         Tick(0);
         lumo::PowerupSet::Instance()->Select("");
+        ForgetLoadedFiles();
     }
     ~ShippedContentTest() override {
         core::Clock::Destroy();
         core::Context::Destroy();
+        ForgetLoadedFiles();
+        // The game's defaults go too, while the settings file is still there.
+        core::Config::Destroy();
+    }
+
+    // Other tests keep documents and kinds of their own under the game's
+    // file names; these tests read the game's files alone, and leave them
+    // to no other test.
+    static void ForgetLoadedFiles() {
+        io::XmlDocumentCache::Destroy();
+        lumo::PowerupTable::Destroy();
+        lumo::LevelSet::Destroy();
     }
 
     void LoadAll() {

@@ -29,6 +29,9 @@ TEST(LargeBlocksTest, LargeBlocksGoBackToTheSystemAndAFramesBlocksStayInTheHeap)
         GTEST_SKIP() << "not glibc's allocator";
     }
     os::ReturnLargeBlocksWhenFreed();
+    // Free room at the top of the heap serves a block of any size before a
+    // mapping does; what earlier tests left there goes back first.
+    malloc_trim(0);
     void* page = std::malloc(4 << 20);
     ASSERT_NE(page, nullptr);
     std::memset(page, 1, 4 << 20);

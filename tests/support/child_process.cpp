@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace testsupport {
@@ -62,6 +63,11 @@ bool ChildProcess::IsRunning() {
 void ChildProcess::Signal(int signal_number) {
     if (pid_ > 0) {
         kill(pid_, signal_number);
+    }
+}
+
+void ReapChild(pid_t pid) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }
 

@@ -34,6 +34,11 @@ private:
     int exit_code_ = -1;
 };
 
+// Waits for the child to end and collects it. The test binaries embed an
+// interpreter whose signal handlers interrupt waits; such an interruption
+// does not end this one.
+void ReapChild(pid_t pid);
+
 // Polls until the predicate holds or the time is up; returns its last answer.
 template <typename Predicate>
 bool WaitUntil(Predicate predicate, int timeout_ms) {

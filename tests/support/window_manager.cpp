@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {
@@ -55,14 +56,14 @@ WindowManager::WindowManager() {
         usleep(kPollMs * 1000);
     }
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ReapChild(child);
     error_ = "the window manager did not start in time";
 }
 
 WindowManager::~WindowManager() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        ReapChild(pid_);
     }
 }
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+
+#include "support/child_process.h"
 
 namespace testsupport {
 
@@ -35,19 +38,41 @@ std::string FindOnPath(const std::string& name) {
 }
 
 // Reads the display number the server writes to its -displayfd pipe once it
-// accepts connections; empty when it exits first or takes too long.
+// accepts connections; empty when it exits first or takes too long. A signal
+// that interrupts the wait does not end it: once a signal has reached the
+// embedded interpreter's handlers while no Ruby code ran (the end of the
+// previous test's server, say), the interpreter signals this thread on a
+// timer until Ruby runs again.
 std::string ReadReadyLine(int fd) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(kServerStartTimeoutMs);
     std::string text;
-    pollfd waiting{fd, POLLIN, 0};
-    while (text.find('\n') == std::string::npos && poll(&waiting, 1, kServerStartTimeoutMs) > 0) {
+    while (text.find('\n') == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return "";
+        }
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return "";
+        }
         char buffer[32];
         const ssize_t got = read(fd, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
         if (got <= 0) {
             return "";
         }
         text.append(buffer, static_cast<size_t>(got));
     }
-    return text.find('\n') == std::string::npos ? "" : text;
+    return text;
 }
 
 }  // namespace
@@ -88,8 +113,8 @@ std::string XvfbDisplay::Start(const std::string& program, const std::string& sc
         // Without -noreset the server resets whenever its last client leaves,
         // and a test that starts the game a second time may reach it in the
         // middle of that reset and find no display.
-        execl(program.c_str(), "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
-              "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+              "-noreset", "-displayfd", fd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
@@ -98,7 +123,7 @@ std::string XvfbDisplay::Start(const std::string& program, const std::string& sc
     const std::string number = line.substr(0, line.find('\n'));
     if (child > 0 && number.empty()) {
         kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        ReapChild(child);
     }
     if (!number.empty()) {
         pid_ = child;
@@ -109,7 +134,7 @@ std::string XvfbDisplay::Start(const std::string& program, const std::string& sc
 void XvfbDisplay::Kill() {
     if (pid_ > 0) {
         kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        ReapChild(pid_);
         pid_ = -1;
         stopped_ = true;
     }
@@ -133,7 +158,7 @@ XvfbDisplay::~XvfbDisplay() {
     Thaw();
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        ReapChild(pid_);
     } else if (!stopped_) {
         return;
     }
