@@ -18,6 +18,7 @@
 #include "platform_sdl/x_player.h"
 #include "render/render.h"
 #include "render/render_gl.h"
+#include "support/device_for_the_run.h"
 #include "support/source_dir.h"
 
 namespace apptest {
@@ -133,7 +134,9 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
     auto* platform_sdl = new platform::PlatformSDL;
     platform::Platform::Instance()->SetImplementation(platform_sdl);
     {
-        render::RenderGL device;
+        // A device of its own on this start's window, where the effects the
+        // game loaded once for the process will look for it.
+        render::RenderGL& device = testsupport::DeviceForTheRun<render::RenderGL>::Renew();
         render::Render::Instance()->SetImplementation(&device);
         TurnTakingApp app(turns_.get(), frame_limit);
         std::thread player_thread([&] {
@@ -150,6 +153,7 @@ void PlayTest::RunGame(const std::function<void()>& player, int frame_limit) {
         player_thread.join();
         TakeDownServices();
     }
+    testsupport::DeviceForTheRun<render::RenderGL>::End();
 }
 
 bool PlayTest::Frames(int count, uint32_t ms) {

@@ -308,8 +308,11 @@ TEST_F(ScreenSwitchTest, AQuitSignalCutsALongListShort) {
     Write("data/preload_game", list);
     WriteScreen("data/gui/game.xml");
     os::InstallQuitSignals();
-    Eval("$loading_on_update = \"$frames = ($frames || 0) + 1; "
-         "Process.kill('TERM', Process.pid) if $frames == 3\"");
+    // The interpreter lives for the whole run: the count starts here, not
+    // where an earlier test left it.
+    Eval(
+        "$frames = 0; $loading_on_update = \"$frames += 1; "
+        "Process.kill('TERM', Process.pid) if $frames == 3\"");
     app_->StartUp();
     app_->ShowGame();
     EXPECT_TRUE(os::IsQuitRequested());

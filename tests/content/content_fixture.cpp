@@ -12,6 +12,7 @@
 #include "render/ivertex_buffer.h"
 #include "render/render.h"
 #include "render/tile.h"
+#include "support/device_for_the_run.h"
 #include "support/loader_log.h"
 #include "support/memory_vertex_buffer.h"
 #include "support/source_dir.h"
@@ -65,20 +66,9 @@ void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
     }
 }
 
-namespace {
-
-ContentDevice& SharedDevice() {
-    static ContentDevice* device = new ContentDevice;
-    device->calls.clear();
-    device->TakeStrayColours();
-    device->textured_buffer_draws = 0;
-    device->textured_tile_draws = 0;
-    return *device;
-}
-
-}  // namespace
-
-ContentTest::ContentTest() : folder_(testsupport::SourceDir()), device_(SharedDevice()) {
+ContentTest::ContentTest()
+    : folder_(testsupport::SourceDir()),
+      device_(testsupport::DeviceForTheRun<ContentDevice>::Renew()) {
     render::Render::Instance()->SetImplementation(&device_);
     audio::SampleCache::Instance()->SetFolder("data/sfx/");
     render::FontManager::Instance()->SetFolder("data/fonts/");

@@ -51,9 +51,9 @@ protected:
     testsupport::WorkingFolder folder_;
     testsupport::LogCapture log_;
     testsupport::ScriptedTicks ticks_{1000};
-    // One device for the whole run, its records cleared for each test: the
-    // effects that the game loads once for the process (the win effect)
-    // keep the device they were loaded with.
+    // A new device for each test, at the one address every test's device
+    // takes: the effects that the game loads once for the process (the win
+    // effect) keep the device they were loaded with.
     ContentDevice& device_;
 };
 
