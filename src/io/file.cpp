@@ -94,6 +94,9 @@ void File::Open() {
         }
         file_ = std::fopen(path_.c_str(), open.c_mode);
     }
+    if (file_ != nullptr && (mode_ & kUnbuffered) != 0) {
+        std::setvbuf(file_, nullptr, _IONBF, 0);
+    }
     open_ = file_ != nullptr;
 }
 

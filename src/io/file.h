@@ -13,6 +13,11 @@ public:
     static constexpr uint32_t kRead = 1;
     static constexpr uint32_t kWrite = 2;   // creates the file, or empties it
     static constexpr uint32_t kAppend = 4;  // writes at the end; CanWrite still says false
+    // Added to a write mode: the C library keeps no buffer, so each Write goes
+    // to the system in one call, however long, and what another descriptor
+    // writes meanwhile lands before or after it, never inside. Reads would
+    // then cost a call each, so only the log takes it.
+    static constexpr uint32_t kUnbuffered = 8;
 
     // An empty path is logged and leaves the file closed.
     File(const std::string& path, uint32_t mode);

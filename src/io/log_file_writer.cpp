@@ -15,11 +15,13 @@ constexpr size_t kLineEndLength = sizeof kLineEnd - 1;
 
 }  // namespace
 
-// Emptied, then written at its end: a line written by another descriptor (the
-// one the game's last words go through when it must end at once) is never
-// written over.
+// Emptied, then written at its end and without a buffer: a line written by
+// another descriptor (the one the game's last words go through when it must
+// end at once, from another thread) is never written over, and never lands
+// inside a line of the log's, however long that is.
 Log::FileWriter::FileWriter(const std::string& path, uint64_t size_limit)
-    : file_(std::make_unique<io::File>(path, io::File::kWrite | io::File::kAppend)),
+    : file_(std::make_unique<io::File>(
+          path, io::File::kWrite | io::File::kAppend | io::File::kUnbuffered)),
       path_(path),
       size_limit_(size_limit) {}
 
@@ -47,7 +49,8 @@ void Log::FileWriter::WriteLine(const char* text, size_t length) {
     Append(text, length);
 }
 
-// One write a line, so nothing lands between a line and its end.
+// One write of the line and its end together, which the unbuffered file
+// hands to the system whole.
 void Log::FileWriter::Append(const char* text, size_t length) {
     std::string line(text, length);
     line.append(kLineEnd, kLineEndLength);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/traced_writes.h"
 
 namespace {
 
@@ -99,17 +101,68 @@ TEST_F(LogFileTest, PastItsSizeLimitTheFileSaysSoOnceAndTakesNoMore) {
     EXPECT_EQ(Content(), "Log: " + path + " reached 8 bytes; the rest of this run's log is dropped\r\n");
 }
 
+// Where each copy of `text` starts: a short account of a long file.
+std::vector<size_t> Offsets(const std::string& content, const std::string& text) {
+    std::vector<size_t> offsets;
+    for (size_t at = content.find(text); at != std::string::npos; at = content.find(text, at + 1)) {
+        offsets.push_back(at);
+    }
+    return offsets;
+}
+
 // The game's last words, when it must end at once, go to the file through a
-// descriptor of their own; the log's next line must not write over them.
+// descriptor of their own, from another thread and at any moment. Here they
+// come after each write the log makes: the log's next line must not write
+// over them, and no line may be split around them, however long it is.
 TEST_F(LogFileTest, ALineAppendedThroughAnotherDescriptorIsNotWrittenOver) {
-    InstallFileWriter();
-    Log::Instance()->Printf("one");
-    std::FILE* other = std::fopen(dir_.File("log.txt").c_str(), "ab");
-    ASSERT_NE(other, nullptr);
-    std::fputs("other\r\n", other);
-    std::fclose(other);
-    Log::Instance()->Printf("two");
-    EXPECT_EQ(Content(), "one\r\nother\r\ntwo\r\n");
+    const char* const kOther = "other\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"short lines", {"one", "two"}},
+        {"a line longer than the C library's buffer", {std::string(6000, 'x')}},
+    };
+    const std::string log_path = std::filesystem::weakly_canonical(dir_.File("log.txt"));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string problem;
+        const std::vector<testsupport::TracedWrite> writes = testsupport::TraceWrites(
+            [&] {
+                InstallFileWriter();
+                for (const std::string& line : row.lines) {
+                    Log::Instance()->Write(line);
+                }
+            },
+            [&](const testsupport::TracedWrite& write) {
+                if (write.path == log_path) {
+                    std::FILE* other = std::fopen(log_path.c_str(), "ab");
+                    ASSERT_NE(other, nullptr);
+                    std::fputs(kOther, other);
+                    std::fclose(other);
+                }
+            },
+            problem);
+        ASSERT_EQ(problem, "") << "the log's writes are watched through ptrace";
+
+        std::vector<int64_t> expected_writes;
+        std::string expected_content;
+        for (const std::string& line : row.lines) {
+            expected_writes.push_back(static_cast<int64_t>(line.size() + 2));
+            expected_content += line + "\r\n" + kOther;
+        }
+        std::vector<int64_t> log_writes;
+        for (const testsupport::TracedWrite& write : writes) {
+            if (write.path == log_path) {
+                log_writes.push_back(write.result);
+            }
+        }
+        EXPECT_EQ(log_writes, expected_writes) << "one write a line";
+        const std::string content = Content();
+        EXPECT_TRUE(content == expected_content)
+            << "\"other\" at " << testing::PrintToString(Offsets(content, kOther))
+            << ", expected at " << testing::PrintToString(Offsets(expected_content, kOther));
+    }
 }
 
 TEST_F(LogFileTest, LinesFromSeveralThreadsStayWhole) {

@@ -16,9 +16,10 @@ core::ptr<lumo::Level> OnePlate(const std::string& seconds) {
 class UpdateTest : public BoardTest {
 protected:
     // A one-plate level of that many seconds, whose time bonus is counted in
-    // ten steps over a second, played until `t` ms; a click on (0, 0) wins it.
-    std::unique_ptr<lumo::Board> PlayCounted(const std::string& seconds, uint32_t t) {
-        Setting("bonus_animation_length", 1000);
+    // ten steps over `length` ms, played until `t` ms; a click on (0, 0) wins it.
+    std::unique_ptr<lumo::Board> PlayCounted(const std::string& seconds, uint32_t t,
+                                             uint32_t length = 1000) {
+        Setting("bonus_animation_length", length);
         Setting("bonus_animation_emissions_count", 10);
         auto board = Play(4, 2, OnePlate(seconds));
         RunUntil(*board, t);
@@ -31,7 +32,12 @@ float Published(const char* key) {
 }
 
 TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
-    auto board = PlayCounted("1", 1000);
+    // A loss leaves the count's start at 0, so the count's time is the clock's
+    // reading. On the frame where that equals the count's length, a negative
+    // time left would bring the bar to exactly 0 and show a "0" figure; the
+    // wrapped one keeps it below 0.
+    const uint32_t on_the_length = 2500;
+    auto board = PlayCounted("1", 1000, start_ + on_the_length);
     EXPECT_EQ(1000u, board->game_time);
     EXPECT_FALSE(board->finished);
     EXPECT_EQ(0u, board->time_left);
@@ -46,12 +52,12 @@ TEST_F(UpdateTest, TheLevelIsLostOneMillisecondPastItsLimitAndStaysLost) {
     EXPECT_EQ(0u, board->bonus_left);
     // From the next frame on the bar stays empty and no bonus figure shows,
     // however long the lost level stands.
-    for (const uint32_t t : {1011u, 1500u, 2500u, 6000u, 60000u, 300000u, 660000u}) {
+    for (const uint32_t t : {1011u, 1500u, on_the_length, 6000u, 60000u, 300000u, 660000u}) {
         At(t);
         board->Update();
         EXPECT_EQ(0.0f, Published("game_time_progress")) << t;
+        EXPECT_TRUE(LayerEffects().empty()) << t;
     }
-    EXPECT_TRUE(LayerEffects().empty());
 }
 
 TEST_F(UpdateTest, AZeroTimeLimitLosesAtTheFirstPlayedMillisecondWithoutDividingByZero) {
