@@ -12,8 +12,8 @@ namespace {
 
 // A script may hold the game this long here; every wait for a slow file
 // below is longer on its own.
-constexpr uint32_t kLimitMs = 1000;
-constexpr std::chrono::milliseconds kStall{1500};
+constexpr uint32_t kLimitMs = 1500;
+constexpr std::chrono::milliseconds kStall{2000};
 
 // The main menu's script, and a picture that only the main menu shows, so
 // the menu loads it after the last frame of its loading screen.
