@@ -27,7 +27,7 @@ core::ptr<IStream> Loader::Load(const std::string& path) {
         return {};
     }
     // A name that no source has is file work too: the folders are asked all
-    // the same. The line above is the log's, not a wait for the file.
+    // the same. The "LOAD: " line is the log's, not a wait for a file.
     const core::FileWork waiting;
     for (const core::ptr<Source>& source : sources_) {
         core::ptr<IStream> stream = source->Open(path);
