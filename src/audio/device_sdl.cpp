@@ -7,6 +7,7 @@
 #include "audio/music_sdl.h"
 #include "audio/sample_sdl.h"
 #include "audio/stream_sdl.h"
+#include "core/file_work.h"
 #include "core/log.h"
 
 namespace audio {
@@ -88,15 +89,20 @@ void DeviceSDL::Update() {
     ForgetFinished();
 }
 
+// Reading the file and decoding it, or its headers for what plays in turns,
+// are the sounds' file work.
 core::ptr<ISample> DeviceSDL::LoadSample(const core::ptr<io::IStream>& bytes) {
+    const core::FileWork decoding;
     return core::ptr<ISample>(new SampleSDL(bytes, output_));
 }
 
 core::ptr<IStream> DeviceSDL::LoadStream(const core::ptr<io::IStream>& bytes) {
+    const core::FileWork decoding;
     return core::ptr<IStream>(new StreamSDL(bytes, output_));
 }
 
 core::ptr<IMusic> DeviceSDL::LoadMusic(const core::ptr<io::IStream>& bytes) {
+    const core::FileWork decoding;
     return core::ptr<IMusic>(new MusicSDL(bytes, output_));
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+#include "core/file_work.h"
 #include "core/log.h"
 #include "io/scramble.h"
 
@@ -97,6 +98,7 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+    const core::FileWork waiting;
     if (path.empty()) {
         failed_ = true;
         core::Log::Instance()->Printf("AtomicFile: no file name given");
@@ -153,6 +155,7 @@ void AtomicFile::Write(const void* data, uint32_t count) {
     if (descriptor_ < 0 || failed_) {
         return;
     }
+    const core::FileWork waiting;
     std::vector<uint8_t> scrambled;
     if (scrambled_) {
         const auto* plain = static_cast<const uint8_t*>(data);
@@ -180,6 +183,7 @@ void AtomicFile::Write(const void* data, uint32_t count) {
 }
 
 bool AtomicFile::Commit() {
+    const core::FileWork waiting;
     // A failed creation or write has been logged already.
     if (descriptor_ < 0 || failed_) {
         Discard();
@@ -214,6 +218,7 @@ void AtomicFile::SetXorKey(uint8_t key) {
 }
 
 void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
+    const core::FileWork waiting;
     const std::string folder_path = FolderOf(path);
     const std::string target_name = NameOf(path);
     DIR* folder = ::opendir(folder_path.c_str());
@@ -249,6 +254,7 @@ void AtomicFile::Fail(const char* step) {
 }
 
 void AtomicFile::Discard() {
+    const core::FileWork waiting;
     if (descriptor_ >= 0) {
         ::close(descriptor_);
         descriptor_ = -1;

@@ -15,7 +15,7 @@ namespace io {
 // leaves either the old file or the new one, never a torn mix. A file that is
 // not committed is thrown away and the target stays as it was. The new file
 // keeps the permissions of the one it replaces; a first one gets those of a
-// plain new file.
+// plain new file. All it does on the disk is file work (core::FileWork).
 class AtomicFile : public IStream {
 public:
     // The call that puts bytes into the temporary file, with the contract of

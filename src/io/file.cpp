@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "core/file_work.h"
 #include "core/log.h"
 #include "io/scramble.h"
 
@@ -79,6 +80,7 @@ File::~File() {
 }
 
 void File::Open() {
+    const core::FileWork waiting;
     // Each mode bit opens the file in turn and the last open wins; the write
     // bit truncates even when append follows it.
     static const struct {
@@ -104,6 +106,8 @@ int32_t File::GetSize() {
     if (file_ == nullptr) {
         return 0;
     }
+    // Seeking a read stream may refill its buffer from the disk.
+    const core::FileWork waiting;
     long position = std::ftell(file_);
     std::fseek(file_, 0, SEEK_END);
     long size = std::ftell(file_);
@@ -119,6 +123,7 @@ int32_t File::Seek(int32_t position) {
     if (file_ == nullptr) {
         return 0;
     }
+    const core::FileWork waiting;
     std::fseek(file_, position, SEEK_SET);
     return Tell();
 }
@@ -131,6 +136,7 @@ int32_t File::Read(void* buffer, uint32_t count) {
     if (file_ == nullptr) {
         return 0;
     }
+    const core::FileWork waiting;
     return static_cast<int32_t>(
         ReadInBlocks(buffer, count, xor_enabled_, xor_key_,
                      [this](uint8_t* destination, uint32_t wanted, uint32_t /*done*/) {
@@ -142,6 +148,7 @@ int32_t File::ReadAt(int32_t position, void* buffer, uint32_t count) {
     if (file_ == nullptr || position < 0) {
         return 0;
     }
+    const core::FileWork waiting;
     const int descriptor = fileno(file_);
     return static_cast<int32_t>(ReadInBlocks(
         buffer, count, xor_enabled_, xor_key_,

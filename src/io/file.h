@@ -7,7 +7,10 @@
 namespace io {
 
 // A file on disk, opened by the constructor and closed by the destructor.
-// Every write reaches the disk at once.
+// Every write reaches the disk at once. Opening, seeking and reading are
+// file work (core::FileWork); writing is not, since the log writes through
+// a File and its lines are the writer's own time: writers of the player's
+// files mark their writes themselves.
 class File : public IStream {
 public:
     static constexpr uint32_t kRead = 1;

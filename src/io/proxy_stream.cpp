@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/file_work.h"
+
 namespace io {
 
 ProxyStream::ProxyStream(core::ptr<IStream> base, uint32_t offset, uint32_t size, std::string name)
@@ -21,6 +23,8 @@ int32_t ProxyStream::Read(void* buffer, uint32_t count) {
     if (IsEof()) {
         return 0;
     }
+    // The base is the archive's file, or whatever a source reads from.
+    const core::FileWork waiting;
     uint32_t wanted = std::min(count, size_ - position_);
     const int32_t delivered =
         std::max(base_->ReadAt(static_cast<int32_t>(offset_ + position_), buffer, wanted), 0);

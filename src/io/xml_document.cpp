@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/file_work.h"
 #include "core/log.h"
 #include "core/strings.h"
 #include "io/loader.h"
@@ -16,6 +17,10 @@ core::ptr<TiXmlDocument> LoadXmlDocument(const std::string& name) {
     if (!stream) {
         return {};
     }
+    // Screens, styles, effects and the rest are read whole and parsed before
+    // anything of theirs runs: reading them is waiting on their file, however
+    // slow the machine parses it.
+    const core::FileWork reading;
     const int32_t size = stream->GetSize();
     std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) + 1 : 1, '\0');
     if (size > 0) {

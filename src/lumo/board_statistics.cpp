@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/file_work.h"
 #include "core/log.h"
 #include "core/text_convert.h"
 #include "game/user.h"
@@ -61,6 +62,8 @@ void Board::WriteStatistics() {
         folder += '/';
     }
     const std::string path = folder + kStatisticsFile;
+    // A player's file: its write is file work as much as its open.
+    const core::FileWork waiting;
     io::File file(path, io::File::kAppend);
     if (!file.IsOpen()) {
         log->Printf("Playing statistics not written: can't open %s", path.c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/file_work.h"
 #include "core/log.h"
 #include "core/strings.h"
 #include "core/system_time.h"
@@ -50,6 +51,8 @@ std::string BitmapPath(const std::string& stream_name, const std::string& filena
 }  // namespace
 
 FontBMF::FontBMF(const core::ptr<io::IStream>& stream) {
+    // Reading the glyphs' table, and the picture of its glyphs.
+    const core::FileWork decoding;
     if (!stream || !stream->IsOpen()) {
         core::Log::Instance()->Write("Error: definition is empty");
         return;

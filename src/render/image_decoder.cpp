@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/file_work.h"
 #include "core/log.h"
 #include "render/jpeg_decode.h"
 #include "render/png_decode.h"
@@ -50,6 +51,7 @@ bool DecodeImage(const std::vector<uint8_t>& bytes, DecodedImage* image, std::st
 
 bool DecodeImageFramed(const std::vector<uint8_t>& bytes, int32_t border, DecodedImage* image,
                        std::string* error) {
+    const core::FileWork decoding;
     return IsPng(bytes) ? DecodePng(bytes, border, image, error)
                         : DecodeJpeg(bytes, border, image, error);
 }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/file_work.h"
 #include "os/abrupt_end.h"
 #include "os/quit_signals.h"
 #include "script/published_text.h"
@@ -19,17 +20,25 @@ namespace script::watchdog {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kSignal = SIGUSR2;
 // How often the watching thread looks, and how often it signals again while
 // a script rescues the interrupt and runs on.
 constexpr auto kLookInterval = std::chrono::milliseconds(20);
 constexpr int64_t kSignalAgainAfterMs = 500;
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
-        .count();
+constexpr int64_t kNsPerMs = 1000000;
+
+// The clocks in whole milliseconds: the working clock, which stands still
+// while the game waits for files, and the file work done so far.
+struct Clocks {
+    int64_t working_ms;
+    int64_t file_work_ms;
+    bool in_file_work;
+};
+
+Clocks ReadClocks() {
+    const core::FileWork::Reading reading = core::FileWork::Read();
+    return Clocks{reading.WorkingNs() / kNsPerMs, reading.done_ns / kNsPerMs, reading.running};
 }
 
 // One call into the interpreter and how many game calls it is inside.
@@ -38,12 +47,16 @@ struct Run {
     int game_calls = 0;
 };
 
-// The main thread's own: the calls, innermost last, and since when the
-// outermost one holds the game without a presented frame.
+// The main thread's own: the calls, innermost last; since when the outermost
+// one holds the game without a presented frame, on the working clock, and
+// the file work done by then; the file work done when it was interrupted.
 std::vector<Run> runs;
 int64_t held_since_ms = 0;
+int64_t file_work_at_start_ms = 0;
+int64_t file_work_at_interrupt_ms = 0;
+uint32_t file_work_limit_ms = kDefaultFileWorkLimitMs;
 
-// What the watching thread reads.
+// What the watching thread reads, on the working clock.
 std::atomic<uint32_t> limit_ms{kDefaultTimeLimitMs};
 // When the running call reaches the limit; 0 while no call runs.
 std::atomic<int64_t> deadline_ms{0};
@@ -65,10 +78,17 @@ void Publish() {
     in_game_call = runs.back().game_calls > 0;
 }
 
-void StartClock() {
-    held_since_ms = NowMs();
-    interrupted_ms = 0;
+// A presented frame: the game is alive, but an interrupt already met stays.
+void RestartClock() {
+    const Clocks now = ReadClocks();
+    held_since_ms = now.working_ms;
+    file_work_at_start_ms = now.file_work_ms;
     Publish();
+}
+
+void StartClock() {
+    interrupted_ms = 0;
+    RestartClock();
 }
 
 uintptr_t CurrentTrapHandler() {
@@ -96,23 +116,28 @@ void Append(const char* text, char*& end) {
 }
 
 // From whichever thread finds it: takes no lock and allocates nothing, since
-// the main thread may be anywhere in the script.
-[[noreturn]] void EndTheGame() {
+// the main thread may be anywhere in the script. `how` says what went on past
+// the interrupt, for `ms`.
+[[noreturn]] void EndTheGame(const char* how, uint32_t ms) {
     char name[PublishedText::kCapacity];
     running_name.Load(name);
     char line[PublishedText::kCapacity + 128];
     char* end = line;
     Append("EngineRuby: ", end);
     Append(name, end);
-    Append(" went on ", end);
-    AppendNumber(limit_ms, end);
+    Append(how, end);
+    AppendNumber(ms, end);
     Append(" ms past its interrupt: the game ends", end);
     *end = '\0';
     os::EndAbruptly(line, EXIT_FAILURE);
 }
 
+constexpr const char* kWentOn = " went on ";
+constexpr const char* kWaitedOnFiles = " waited on files for ";
+
 // Raises into the innermost call's Ruby code when it is due; ends the game
-// when the call went on for a whole limit past its first interrupt.
+// when the call went on for a whole limit, or waited on files for a whole
+// bound, past its first interrupt.
 void RaiseIfDue() {
     if (runs.empty() || runs.back().game_calls > 0) {
         return;
@@ -120,20 +145,33 @@ void RaiseIfDue() {
     if (os::IsQuitRequested()) {
         rb_raise(rb_eInterrupt, "script interrupted: the game is quitting");
     }
-    const int64_t now = NowMs();
+    const Clocks now = ReadClocks();
     const uint32_t limit = limit_ms;
+    const int64_t interrupted = interrupted_ms;
+    if (interrupted != 0) {
+        if (now.working_ms >= interrupted + static_cast<int64_t>(limit)) {
+            EndTheGame(kWentOn, limit);
+        }
+        if (now.file_work_ms >= file_work_at_interrupt_ms + file_work_limit_ms) {
+            EndTheGame(kWaitedOnFiles, file_work_limit_ms);
+        }
+    }
     // Whole milliseconds, cut: only a later one is surely past the limit.
-    if (now <= held_since_ms + static_cast<int64_t>(limit)) {
+    const bool overran = now.working_ms > held_since_ms + static_cast<int64_t>(limit);
+    const bool waited = now.file_work_ms > file_work_at_start_ms + file_work_limit_ms;
+    if (!overran && !waited) {
         return;
     }
-    const int64_t interrupted = interrupted_ms;
     if (interrupted == 0) {
-        interrupted_ms = now;
-    } else if (now >= interrupted + static_cast<int64_t>(limit)) {
-        EndTheGame();
+        interrupted_ms = now.working_ms;
+        file_work_at_interrupt_ms = now.file_work_ms;
     }
-    rb_raise(rb_eInterrupt, "script ran for more than %u ms: interrupted",
-             static_cast<unsigned>(limit));
+    if (overran) {
+        rb_raise(rb_eInterrupt, "script ran for more than %u ms: interrupted",
+                 static_cast<unsigned>(limit));
+    }
+    rb_raise(rb_eInterrupt, "script waited on files for more than %u ms: interrupted",
+             static_cast<unsigned>(file_work_limit_ms));
 }
 
 // The trap of kSignal, on the interpreter's thread. A signal that arrives
@@ -153,7 +191,9 @@ VALUE OnSignal(VALUE /*signal*/, VALUE /*data*/, int /*argc*/, const VALUE* /*ar
 // to the system's default would be killed by it without a word; the signal
 // then stays unsent, and the call counts as interrupted from the first look
 // that finds it due in its own Ruby code. A call that is due inside a game
-// call (a frozen display, a long load) is left to that call's return.
+// call (a frozen display, a long load) is left to that call's return, and
+// file work is left alone altogether: its time does not count, and a signal
+// would only cut its waits short.
 void Watch(pthread_t interpreter) {
     int64_t watched_deadline = 0;
     int64_t last_signal_ms = 0;
@@ -166,9 +206,17 @@ void Watch(pthread_t interpreter) {
             last_signal_ms = 0;
             nudged_ms = 0;
         }
-        const int64_t now = NowMs();
+        const Clocks clocks = ReadClocks();
+        if (deadline == 0 || clocks.in_file_work) {
+            continue;
+        }
+        const int64_t now = clocks.working_ms;
         const bool quitting = os::IsQuitRequested();
-        if (deadline == 0 || (now <= deadline && !quitting)) {
+        const uint32_t limit = limit_ms;
+        const int64_t interrupted = interrupted_ms;
+        // Presented frames move the deadline, not the interrupt's own limit.
+        const bool ran_on = interrupted != 0 && now >= interrupted + static_cast<int64_t>(limit);
+        if (now <= deadline && !quitting && !ran_on) {
             continue;
         }
         if (CurrentTrapHandler() == trap_handler && now - last_signal_ms >= kSignalAgainAfterMs) {
@@ -181,11 +229,10 @@ void Watch(pthread_t interpreter) {
         if (nudged_ms == 0) {
             nudged_ms = now;
         }
-        const int64_t interrupted = interrupted_ms;
         const int64_t since = interrupted != 0 && interrupted < nudged_ms ? interrupted : nudged_ms;
-        if (now >= since + static_cast<int64_t>(limit_ms) && deadline_ms == deadline &&
+        if (now >= since + static_cast<int64_t>(limit) && deadline_ms == deadline &&
             !in_game_call) {
-            EndTheGame();
+            EndTheGame(kWentOn, limit);
         }
     }
 }
@@ -198,6 +245,7 @@ void Start() {
         return;
     }
     started = true;
+    core::FileWork::CountOnThisThread();
     VALUE trap = rb_proc_new(OnSignal, Qnil);
     rb_gc_register_mark_object(trap);
     int state = 0;
@@ -221,9 +269,13 @@ void SetTimeLimit(uint32_t milliseconds) {
     Publish();
 }
 
+void SetFileWorkLimit(uint32_t milliseconds) {
+    file_work_limit_ms = milliseconds;
+}
+
 void FramePresented() {
     if (!runs.empty()) {
-        StartClock();
+        RestartClock();
     }
 }
 

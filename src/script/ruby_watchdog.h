@@ -13,19 +13,26 @@ namespace script {
 // log line like any other script error. The clock runs through everything the
 // call does: its Ruby code, its game calls and the Ruby code run from inside
 // them (a `require`, a screen's "on_load"), so a loop made of game calls
-// reaches the limit like any other. Only a presented frame (a preload's
-// loading screen) shows the game alive and starts the clock again.
+// reaches the limit like any other. It stands still while the game waits for
+// files (core::FileWork): a slow disk is not the script's fault, and a screen
+// change cut off halfway would leave a screen without its handlers. That
+// file work has a bound of its own, summed over the call's game calls, so a
+// loop that loads pictures anew is stopped too. Only a presented frame (a
+// preload's loading screen) shows the game alive and starts both again.
 //
 // The interrupt is raised inside Ruby code by a signal, and at the return of
 // every game call while it is due, so it also ends the callers of a nested
 // call that it cut off. A script that survives it (it rescues the Interrupt
 // and goes on, or replaces the signal's trap) is ended with the game: one
-// more limit after the interrupt, a line naming the script's call and the
-// exit code 1, without exit handlers.
+// more limit of its own time, or one more bound of file work, after the
+// interrupt, whatever frames it presents meanwhile, a line naming the
+// script's call and the exit code 1, without exit handlers.
 namespace watchdog {
 
 // Far above what any handler of the game takes.
 constexpr uint32_t kDefaultTimeLimitMs = 5000;
+// Far above what any screen change waits for its files on a slow disk.
+constexpr uint32_t kDefaultFileWorkLimitMs = 120000;
 
 // Starts watching, once, on the interpreter's thread, after the interpreter
 // started. A thread of its own looks at the running call a few times a
@@ -36,9 +43,12 @@ void Start();
 // The limit, which is also the time a script gets past its interrupt; for
 // tests, which cannot wait seconds for every case.
 void SetTimeLimit(uint32_t milliseconds);
+// The bound of file work, and of file work past an interrupt; for tests.
+void SetFileWorkLimit(uint32_t milliseconds);
 
 // A frame was presented while a call into the interpreter holds the game:
-// the game is alive, so the clock starts again.
+// the game is alive, so the clock and the file work start again. An
+// interrupt the call met stays: its second limit still runs.
 void FramePresented();
 
 // At the end of a game call, where raising skips no C++ destructor: raises
@@ -59,9 +69,9 @@ private:
     size_t depth_;
 };
 
-// A call from a script into the game. Its time counts; while it runs, the
-// signal's trap leaves the script alone, and InterruptIfDue raises instead
-// once the call has returned.
+// A call from a script into the game. Its time counts, but for its file
+// work; while it runs, the signal's trap leaves the script alone, and
+// InterruptIfDue raises instead once the call has returned.
 class GameCall {
 public:
     GameCall();

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
 #include "gui/root_window.h"
 #include "script/ruby_watchdog.h"
+#include "support/stalling_source.h"
 
 namespace {
 
 constexpr uint32_t kLimitMs = 300;
 const std::string kOverran = "EngineRuby: script ran for more than 300 ms: interrupted";
+constexpr uint32_t kFileWorkLimitMs = 1000;
+const std::string kWaitedOnFiles =
+    "EngineRuby: script waited on files for more than 1000 ms: interrupted";
 
 // The game with a short script time limit, so that its cases take moments.
 class HeldFrameTest : public apptest::AppTest {
@@ -19,9 +24,11 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         script::watchdog::SetTimeLimit(kLimitMs);
+        script::watchdog::SetFileWorkLimit(kFileWorkLimitMs);
     }
     void TearDown() override {
         script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
+        script::watchdog::SetFileWorkLimit(script::watchdog::kDefaultFileWorkLimitMs);
         AppTest::TearDown();
     }
     // Where the line is in the log since the mark; the log's end when absent.
@@ -80,6 +87,27 @@ TEST_F(HeldFrameTest, ASwitchThatPresentsFramesIsNotInterruptedHoweverLong) {
     EXPECT_FALSE(log_.HasLineStarting("EngineRuby: script ran"));
     EXPECT_EQ(gui::RootWindow::Instance()->screen_names,
               std::vector<std::string>{"data/gui/game.xml"});
+}
+
+// Every screen load requests its pictures anew. A loop of loads of a screen
+// whose picture the disk is slow to give spends next to nothing of its own
+// time, but its waits for the files add up to the bound of file work, where
+// it is cut off; the game goes on.
+TEST_F(HeldFrameTest, ALoopOfLoadsWaitingOnSlowPicturesIsCutOffAtTheFileWorkBound) {
+    testsupport::LoadThrough(core::ptr<io::Loader::Source>(new testsupport::StallingSource(
+        {"data/gfx/slow.png"}, std::chrono::milliseconds(kLimitMs / 2))));
+    Write("data/gfx/slow.png", "slow picture");
+    Write("data/gui/slow.xml",
+          "<gui><image id='slow' texture='data/gfx/slow.png' w='10' h='10'/></gui>");
+    app_->StartUp();
+    mark_ = log_.Lines().size();
+    Eval("loop { gui_load('data/gui/slow.xml') }; log('rescued')");
+    EXPECT_LT(Find(kWaitedOnFiles), log_.Lines().size());
+    EXPECT_EQ(Find(kOverran), log_.Lines().size());
+    EXPECT_FALSE(log_.Has("rescued"));
+    app_->Step();
+    EXPECT_EQ(gui::RootWindow::Instance()->screen_names,
+              std::vector<std::string>{"data/gui/slow.xml"});
 }
 
 }  // namespace

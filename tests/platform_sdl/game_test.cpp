@@ -464,10 +464,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, EndlessFrameTest,
 // A script that rescues its interrupt, or takes the signal's trap away, is
 // not let hang the game: five seconds past the interrupt the game ends with
 // a line naming the script and a failure code, the player's files whole.
+// The frames of a loading screen it shows meanwhile do not excuse it.
 TEST_F(GameTest, AScriptSurvivingItsInterruptEndsTheGame) {
     const char* const defended[] = {
         "begin; loop { }; rescue Exception; retry; end",
         "Signal.trap('USR2') { }; loop { }",
+        "loop { begin; loop { }; rescue Exception; end; call_functor('preload_shop') rescue nil }",
     };
     for (const char* code : defended) {
         SCOPED_TRACE(code);

@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/file_work.h"
 #include "os/quit_signals.h"
-#include "script/global_boundary.h"
 #include "script/global_arguments.h"
+#include "script/global_boundary.h"
 #include "script/ruby_fixture.h"
 
 namespace {
@@ -20,7 +21,10 @@ using scripttest::RubyTest;
 using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kLimitMs = 200;
+constexpr uint32_t kFileWorkLimitMs = 2000;
 const std::string kOverran = "EngineRuby: script ran for more than 200 ms: interrupted";
+const std::string kWaitedOnFiles =
+    "EngineRuby: script waited on files for more than 2000 ms: interrupted";
 const std::string kQuitting = "EngineRuby: script interrupted: the game is quitting";
 
 script::EngineRuby* Engine() {
@@ -34,6 +38,14 @@ VALUE QuickGameCall(const VALUE*) {
 // A game call that takes longer than the limit and presents no frame, as a
 // screen load of many pictures does.
 VALUE SlowGameCall(const VALUE*) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kLimitMs));
+    return Qnil;
+}
+
+// A game call that waits twice the limit for a slow disk, as a screen load
+// of pictures from a network folder does.
+VALUE FileWorkGameCall(const VALUE*) {
+    const core::FileWork waiting;
     std::this_thread::sleep_for(std::chrono::milliseconds(2 * kLimitMs));
     return Qnil;
 }
@@ -61,15 +73,18 @@ protected:
         Engine();
         script::DefineGlobal<0, QuickGameCall>("test_quick_game_call");
         script::DefineGlobal<0, SlowGameCall>("test_slow_game_call");
+        script::DefineGlobal<0, FileWorkGameCall>("test_file_work_game_call");
         script::DefineGlobal<0, PresentingGameCall>("test_presenting_game_call");
         script::DefineGlobal<1, GameCallRunning>("test_game_call_running");
     }
     void SetUp() override {
         RubyTest::SetUp();
         script::watchdog::SetTimeLimit(kLimitMs);
+        script::watchdog::SetFileWorkLimit(kFileWorkLimitMs);
     }
     void TearDown() override {
         script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
+        script::watchdog::SetFileWorkLimit(script::watchdog::kDefaultFileWorkLimitMs);
         os::ForgetQuitRequest();
     }
     // The engine's error lines since the mark.
@@ -177,6 +192,26 @@ TEST_F(RubyWatchdogTest, GameCallsCountUnlessTheyPresentFrames) {
     EXPECT_EQ(Errors(), std::vector<std::string>{kOverran});
 }
 
+// Waiting for files does not count towards the limit, however long each
+// wait; summed over the game calls between two presented frames, it has a
+// bound of its own, so a loop of loads still ends.
+TEST_F(RubyWatchdogTest, FileWorkCountsOnlyTowardsItsOwnBound) {
+    // Each wait twice the limit; more than the bound in all, but not between
+    // two frames.
+    const char* const waits =
+        "3.times { 2.times { test_file_work_game_call }; "
+        "test_presenting_game_call }; 1";
+    EXPECT_EQ(engine_->Eval(waits)->ToInt(), 1);
+    EXPECT_TRUE(Errors().empty());
+
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(IsNil(engine_->Eval("loop { test_file_work_game_call }; log('rescued')")));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(kFileWorkLimitMs));
+    EXPECT_EQ(Errors(), std::vector<std::string>{kWaitedOnFiles});
+    EXPECT_FALSE(log_.Has("rescued"));
+    EXPECT_EQ(engine_->Eval("2 + 3")->ToInt(), 5);
+}
+
 // Memory is the interpreter's business; its failure is an error like any other.
 TEST_F(RubyWatchdogTest, ScriptRunningOutOfMemoryLeavesTheEngineUsable) {
     EXPECT_TRUE(IsNil(engine_->Eval("'x' * 2**40")));
@@ -199,6 +234,8 @@ struct DefendedCase {
     const char* code;
     // The call the line names: the innermost one that holds the game.
     const char* named;
+    // What it went on with past its interrupt.
+    const char* past = "went on 200";
 };
 
 // A script that survives its interrupt (it rescues it, or takes the signal's
@@ -223,12 +260,17 @@ TEST_F(RubyWatchdogTest, AScriptSurvivingItsInterruptEndsTheGame) {
         {"trap('USR2', 'SYSTEM_DEFAULT'); loop { }", nullptr},
         {"test_game_call_running('begin; loop { }; rescue Exception; retry; end')",
          "begin; loop { }; rescue Exception; retry; end"},
+        // The frames it shows after its interrupt do not excuse it.
+        {"loop { begin; loop { }; rescue Exception; end; test_presenting_game_call }", nullptr},
+        {"begin; begin; loop { test_file_work_game_call }; rescue Exception; retry; end; "
+         "rescue Exception; retry; end",
+         nullptr, "waited on files for 2000"},
     };
     for (const DefendedCase& c : cases) {
         const std::string named = c.named == nullptr ? c.code : c.named;
         EXPECT_EXIT(engine_->Eval(c.code), testing::ExitedWithCode(1),
-                    EscapedForRegex("EngineRuby: code \"" + named +
-                                    "\" went on 200 ms past its interrupt: the game ends"))
+                    EscapedForRegex("EngineRuby: code \"" + named + "\" " + c.past +
+                                    " ms past its interrupt: the game ends"))
             << c.code;
     }
 }

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "core/ptr.h"
+#include "play_fixture.h"
+#include "script/ruby_watchdog.h"
+#include "support/stalling_source.h"
+
+namespace {
+
+// A script may hold the game this long here; every wait for a slow file
+// below is longer on its own.
+constexpr uint32_t kLimitMs = 1500;
+constexpr std::chrono::milliseconds kStall{2000};
+
+// The main menu's script, and a picture that only the main menu shows, so
+// the menu loads it after the last frame of its loading screen.
+const char* const kMenuScript = "data/scripts/menu.rb";
+const char* const kMenuPicture = "data/gfx/gui/panel_large.png";
+
+class SlowDiskPlayTest : public apptest::PlayTest {
+protected:
+    SlowDiskPlayTest() {
+        script::watchdog::SetTimeLimit(kLimitMs);
+        testsupport::LoadThrough(disk_);
+    }
+    ~SlowDiskPlayTest() override {
+        script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
+    }
+
+    core::ptr<testsupport::StallingSource> disk_{
+        new testsupport::StallingSource({kMenuScript, kMenuPicture}, kStall)};
+};
+
+// Waiting for files is not the script's time: a main menu whose script and
+// picture each keep the game waiting longer than a script may run loads
+// whole, its handlers all defined, and the game goes on.
+TEST_F(SlowDiskPlayTest, TheMainMenuLoadsWholeFromFilesSlowerThanTheScriptLimit) {
+    RunGame([&] {
+        ReachTheMainMenu();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_GE(disk_->Stalls(kMenuScript), 2) << "opened and read";
+        EXPECT_GE(disk_->Stalls(kMenuPicture), 2) << "opened and read";
+
+        Click("menu/options");
+        EXPECT_TRUE(Soon([&] { return Shows("options"); }));
+        Click("options/ok");
+        EXPECT_TRUE(Soon([&] { return !Shows("options"); }));
+        Quit();
+    });
+    ExpectNoTroubleInTheLog();
+}
+
+}  // namespace
