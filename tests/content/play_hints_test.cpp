@@ -29,8 +29,8 @@ protected:
 };
 
 // Every teaching event the board fires has a hint with a title and a text;
-// it shows over the paused board, closes with a click, and never shows to
-// that player again, also after the level starts anew.
+// it shows over the paused board, closes by its own button, and never shows
+// to that player again, also after the level starts anew.
 TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
     struct Case {
         const char* event;
@@ -66,7 +66,7 @@ TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
         EXPECT_TRUE(Paused()) << "the time runs under the hint";
         EXPECT_NE("", TextAt("hint/" + std::string(c.hint) + "/title"));
         EXPECT_EQ("1", Option(std::string("hint_seen_") + c.hint));
-        Eval("game_hint_close");
+        At("hint/answers/close").CallHandler("on_click");
         EXPECT_FALSE(At("hint").visible);
         EXPECT_FALSE(At("hint/" + std::string(c.hint)).visible) << "left behind for the next hint";
         EXPECT_FALSE(Paused());
