@@ -82,7 +82,7 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
 
         NoteEveryHint();
         ASSERT_TRUE(PlayOn());
-        EXPECT_TRUE(Saw("Well done!")) << "no word after the first removals";
+        EXPECT_TRUE(Saw("Layer by layer")) << "no word after the first removals";
         for (int level = 2; level <= 3; ++level) {
             Open("won/answers/next", "data/gui/game.xml");
             if (HasFatalFailure()) {

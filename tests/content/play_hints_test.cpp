@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "game/users.h"
 #include "gui/window.h"
 #include "lumo_gui/game.h"
+#include "support/play_hints.h"
 
 // The play screen teaches by hints over the paused board: the board fires
 // its teaching events, and the screen shows each hint once to a player.
@@ -78,6 +81,29 @@ TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
     }
     EXPECT_FALSE(Paused());
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// Each hint has a title of its own, which no other hint and no other
+// heading of the play screen or the jigsaw uses: a title shared with the
+// win's praise would read as praise where a hint teaches.
+TEST_F(PlayHintsTest, EveryHintHasATitleOfItsOwn) {
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    std::set<std::string> headings;
+    for (const char* key : {"win_banner", "won_title", "lost_title", "finished_title",
+                            "episode_done_title", "pause_title", "jigsaw_won_title"}) {
+        headings.insert(Eval(std::string("localize('") + key + "')"));
+    }
+    std::set<std::string> titles;
+    const std::string prefix = "hint_seen_";
+    for (const auto& [option, seen] : testsupport::HintsSeenBut()) {
+        const std::string hint = option.substr(prefix.size());
+        const std::string title = TextAt("hint/" + hint + "/title");
+        SCOPED_TRACE(hint + ": " + title);
+        EXPECT_NE("", title);
+        EXPECT_TRUE(titles.insert(title).second) << "another hint has it";
+        EXPECT_EQ(0u, headings.count(title)) << "a heading of the play screen or the jigsaw";
+    }
 }
 
 // Hints that come together show one after the other over a board that stays
