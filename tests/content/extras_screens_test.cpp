@@ -237,10 +237,10 @@ TEST_F(ExtrasScreensTest, BackFromAScreenOfTheExtrasOpensTheDialogAgain) {
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 
-// The jigsaw marks the button of the picture it is made of; another picture
-// drops the tiles placed so far only once the player says so, and the
-// loaded picture's own button does nothing.
-TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
+// The jigsaw marks the button of the picture it is made of; another
+// picture, and New puzzle, drop the tiles placed so far only once the player
+// says so, and the loaded picture's own button does nothing.
+TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeANewPuzzle) {
     NewPlayer({{"max_level", "13"}});
     core::Context::Instance()->Set("jigsaw_image",
                                    core::Value(std::string("data/gfx/gallery/garden_paths.jpg")));
@@ -267,7 +267,21 @@ TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
     EXPECT_FALSE(At("change").visible);
     EXPECT_EQ("", Called()) << "Escape left the screen instead of the question";
 
+    // New puzzle puts the tiles back too, and asks the same way.
+    At("shuffle").CallHandler("on_click");
+    EXPECT_TRUE(At("change").visible) << "New puzzle did not ask";
+    EXPECT_EQ("New puzzle?", TextAt("change/title"));
+    EXPECT_EQ("Start a new puzzle of Paths?", TextAt("change/question"));
+    EXPECT_EQ("", Called()) << "the puzzle went before the player said so";
+    At("change/no").CallHandler("on_click");
+    EXPECT_FALSE(At("change").visible);
+    At("shuffle").CallHandler("on_click");
+    At("change/yes").CallHandler("on_click");
+    EXPECT_EQ("preload_jigsaw", Called());
+    EXPECT_EQ("data/gfx/gallery/garden_paths.jpg", Shared("jigsaw_image"));
+
     Eval("jigsaw_choose(0)");
+    EXPECT_EQ("Another picture?", TextAt("change/title"));
     At("change/yes").CallHandler("on_click");
     EXPECT_EQ("preload_jigsaw", Called());
     EXPECT_EQ("data/gfx/gallery/morning_pond.jpg", Shared("jigsaw_image"));

@@ -326,6 +326,8 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     page("jigsaw.xml: the second episode's picture");
     stage.Run("jigsaw_choose(0)");
     page("jigsaw.xml: another picture asked for");
+    stage.Run("window_hide('change'); jigsaw_new_puzzle");
+    page("jigsaw.xml: a new puzzle asked for");
     stage.Run("window_hide('change')");
     stage.Run("jigsaw_won");
     page("jigsaw.xml: solved");
