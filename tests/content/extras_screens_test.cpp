@@ -290,9 +290,19 @@ TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeANewPuzzle) {
 
 // The gallery's large picture stands on a ground that hides the gallery
 // behind it, its close button included, and a click anywhere puts it away.
-TEST_F(ExtrasScreensTest, TheGallerysLargePictureHidesTheGalleryAndGoesOnAnyClick) {
+TEST_F(ExtrasScreensTest, TheGallerysLargePictureSaysHowToGoBackAndGoesOnAnyClick) {
     NewPlayer({{"max_level", "6"}});
     Show("data/gui/gallery.xml", 1);
+    Eval("gallery_view(0)");
+    // The picture says how to go back, on a band over its foot.
+    EXPECT_NE(std::string::npos, TextAt("view/back").find("Escape")) << TextAt("view/back");
+    const math::Rect& band = At("view/band").GetRect();
+    const math::Rect& picture = At("view/picture").GetRect();
+    EXPECT_TRUE(band.Contains(math::Vector2(400.0f, At("view/back").GetRect().top + 8.0f)));
+    EXPECT_LE(picture.left, band.left);
+    EXPECT_GE(picture.right, band.right);
+    EXPECT_EQ(picture.bottom, band.bottom);
+    Eval("gallery_close");
     for (const std::pair<float, float>& point :
          std::vector<std::pair<float, float>>{{20.0f, 300.0f}, {768.0f, 30.0f}, {400.0f, 300.0f}}) {
         SCOPED_TRACE(std::to_string(point.first) + ", " + std::to_string(point.second));
