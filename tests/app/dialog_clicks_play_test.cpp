@@ -81,6 +81,18 @@ protected:
         return gone ? frames_shown : -1;
     }
 
+    // A player clicks four times a second where the dialog's button comes
+    // up: the dialog stays for its reading time, and a click soon after it
+    // presses the button.
+    void ExpectUpForItsReadingTimeUnderClicks(const std::string& button,
+                                              const std::string& dialog) {
+        const int frames_up = FramesUpUnderClicks(MiddleOf(button), dialog, 60);
+        ASSERT_NE(-1, frames_up) << dialog << " did not come, or did not go";
+        EXPECT_GE(frames_up, kReadingFrames) << "a click meant for a ball pressed " << button;
+        EXPECT_LE(frames_up, kReadingFrames + 2 * kFramesBetweenClicks)
+            << "the clicks after the reading time pressed nothing";
+    }
+
     // The middle of the window, hidden or not.
     math::Vector2 MiddleOf(const std::string& path) const {
         const math::Rect& rect = At(path)->GetScreenRect();
@@ -166,11 +178,7 @@ TEST_F(DialogClicksPlayTest, ClicksAtTheBoardAsTheLevelEndsLeaveTheSummaryUpForI
         PointAt("board");
         Key("F8");
         ASSERT_TRUE(log_.Has("cleaning level"));
-        const int frames_up = FramesUpUnderClicks(MiddleOf("won/answers/next"), "won", 60);
-        ASSERT_NE(-1, frames_up) << "the summary did not come, or did not go";
-        EXPECT_GE(frames_up, kReadingFrames) << "a click meant for a ball led on";
-        EXPECT_LE(frames_up, kReadingFrames + 2 * kFramesBetweenClicks)
-            << "the clicks after the reading time pressed nothing";
+        ExpectUpForItsReadingTimeUnderClicks("won/answers/next", "won");
         EXPECT_TRUE(Soon([&] { return TextAt("level_title") == "4  Pebble Path"; }))
             << TextAt("level_title");
         QuitFromALevel();
@@ -190,10 +198,7 @@ TEST_F(DialogClicksPlayTest, ClicksAtTheBoardAsTheTimeHintOpensLeaveItUpForItsRe
         // Up to a moment before the hint, without a click.
         ASSERT_TRUE(WaitFor([&] { return Game()->board.game_time > 8500; }, 200, 50));
         ASSERT_FALSE(Shows("hint"));
-        const int frames_up = FramesUpUnderClicks(MiddleOf("hint/answers/close"), "hint", 60);
-        ASSERT_NE(-1, frames_up) << "the hint did not come, or did not go";
-        EXPECT_GE(frames_up, kReadingFrames) << "a click meant for a ball closed the hint";
-        EXPECT_LE(frames_up, kReadingFrames + 2 * kFramesBetweenClicks);
+        ExpectUpForItsReadingTimeUnderClicks("hint/answers/close", "hint");
         EXPECT_EQ("1", SavedPlayer("Quinn")->GetOptions().Get("hint_seen_timer").ToString());
         QuitFromALevel();
     });

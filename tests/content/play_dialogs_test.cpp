@@ -31,6 +31,14 @@ constexpr int kReadingFrames = 1000 / kPaceFrame;
 // After the game wakes, the dialog that was up holds them back a moment.
 constexpr int kWakingFrames = 500 / kPaceFrame;
 
+// A dialog of the play screen, on a level that brings it up by `open`.
+struct DialogCase {
+    const char* dialog;
+    int level;
+    bool hints_seen;
+    std::function<void()> open;
+};
+
 class PlayScreenTest : public ScreenTest {
 protected:
     // The playing statistics of a level's end go to the temporary folder.
@@ -92,6 +100,13 @@ protected:
             ++frames;
         }
         return frames;
+    }
+    // The buttons take clicks after that many frames at the game's pace,
+    // give or take the frame the wait began in.
+    void ExpectHeldFor(const std::string& dialog, int frames) {
+        const int held = FramesHeld(dialog, 2 * frames);
+        EXPECT_GE(held, frames - 1);
+        EXPECT_LE(held, frames);
     }
     void Deactivate() { gui::RootWindow::Instance()->CallHandler("on_deactivate"); }
     void Activate() { gui::RootWindow::Instance()->CallHandler("on_activate"); }
@@ -166,13 +181,7 @@ TEST_F(PlayScreenTest, TheFiguresStayAsTheLevelEnded) {
 // can be read, and then lights them up; one held for good would leave the
 // dialog stuck.
 TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanBeRead) {
-    struct Case {
-        const char* dialog;
-        int level;
-        bool hints_seen;
-        std::function<void()> open;
-    };
-    const Case cases[] = {
+    const DialogCase cases[] = {
         {"hint", 2, false, [&] { At("board").CallHandler("token_appear"); }},
         {"lost", 8, true, [&] { Lose(); }},
         {"won", 8, true, [&] { Win(); }},
@@ -185,16 +194,14 @@ TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanB
              Eval("game_episode_seen");
          }},
     };
-    for (const Case& c : cases) {
+    for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.dialog);
         Play(c.level, c.hints_seen);
         c.open();
         ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog); }));
         ASSERT_TRUE(Held(c.dialog));
         EXPECT_LT(Light(c.dialog), 0.5f) << "held buttons look ready";
-        const int frames = FramesHeld(c.dialog, 2 * kReadingFrames);
-        EXPECT_GE(frames, kReadingFrames - 1);
-        EXPECT_LE(frames, kReadingFrames);
+        ExpectHeldFor(c.dialog, kReadingFrames);
         for (int frame = 0; frame < 40; ++frame) {
             Frame(kPaceFrame);
         }
@@ -225,9 +232,7 @@ TEST_F(PlayScreenTest, ThePauseTheGameOpensItselfWaitsForTheGameToWake) {
     Activate();
     Escape();
     EXPECT_TRUE(Shows("pause")) << "the Escape that woke the game resumed the level";
-    const int frames = FramesHeld("pause", 2 * kWakingFrames);
-    EXPECT_GE(frames, kWakingFrames - 1);
-    EXPECT_LE(frames, kWakingFrames);
+    ExpectHeldFor("pause", kWakingFrames);
     Escape();
     EXPECT_FALSE(Shows("pause"));
     EXPECT_TRUE(At("board").visible);
@@ -238,17 +243,11 @@ TEST_F(PlayScreenTest, ThePauseTheGameOpensItselfWaitsForTheGameToWake) {
 // buttons back until a moment after it wakes, though it was read long ago;
 // the level's pause does not open over it.
 TEST_F(PlayScreenTest, ADialogUpAsTheGameSleepsWaitsForItToWake) {
-    struct Case {
-        const char* dialog;
-        int level;
-        bool hints_seen;
-        std::function<void()> open;
-    };
-    const Case cases[] = {
+    const DialogCase cases[] = {
         {"hint", 2, false, [&] { At("board").CallHandler("timer_tutorial"); }},
         {"lost", 8, true, [&] { Lose(); }},
     };
-    for (const Case& c : cases) {
+    for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.dialog);
         Play(c.level, c.hints_seen);
         c.open();
@@ -260,9 +259,7 @@ TEST_F(PlayScreenTest, ADialogUpAsTheGameSleepsWaitsForItToWake) {
         Activate();
         Escape();
         EXPECT_TRUE(Shows(c.dialog)) << "the Escape that woke the game closed it";
-        const int frames = FramesHeld(c.dialog, 2 * kWakingFrames);
-        EXPECT_GE(frames, kWakingFrames - 1);
-        EXPECT_LE(frames, kWakingFrames);
+        ExpectHeldFor(c.dialog, kWakingFrames);
     }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
