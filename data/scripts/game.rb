@@ -10,6 +10,8 @@ def game_on_load
   $game_hints_waiting = []
   $game_timeout_frames = 0
   $game_dialog_waits = {}
+  $game_asleep = false
+  $game_held_asleep = []
   $game_episodes_won = episodes_won
   # The figures show shared values that are written every frame, so that no
   # window is looked up by its path (which is logged) every frame.
@@ -23,12 +25,34 @@ end
 
 # The board stops while the pause dialog is up; the time does not run, and
 # the board is hidden so a pause cannot be used to plan. A hint pauses the
-# board itself.
+# board itself. The player asked for the pause, so its buttons take clicks
+# at once.
 def game_pause
   return if $game_over || window_at('pause').visible? || window_at('hint').visible?
   call_functor('game_pause')
   window_hide('board')
+  game_dialog_answer('pause')
   window_show('pause')
+end
+
+# The player is away: the window lost the focus, or nothing was pressed for
+# a long while. The level pauses, and whatever dialog is open holds its
+# buttons back until a moment after the game wakes, so the click or key
+# that wakes it, or that gives the window the focus back, presses nothing.
+def game_deactivated
+  $game_asleep = true
+  game_pause
+  $game_held_asleep = game_dialogs.select { |name| window_at(name).visible? }
+  $game_held_asleep.each { |name| game_dialog_hold(name, game_waking_frames) }
+end
+
+# The run loop calls this before the waking input reaches the windows.
+def game_activated
+  $game_asleep = false
+end
+
+def game_dialogs
+  %w[hint pause won lost finished episode]
 end
 
 def game_resume
@@ -38,7 +62,10 @@ def game_resume
   game_hint_next
 end
 
+# An Escape that woke the game answers nothing either: the player coming
+# back has not yet seen what is open, and a hint would close unread.
 def game_escape
+  return unless $game_held_asleep.empty?
   if window_at('hint').visible?
     game_hint_close
   elsif window_at('pause').visible?
@@ -179,26 +206,54 @@ def game_episode_finished
   won > $game_episodes_won ? won - 1 : nil
 end
 
-# A dialog that opens during play takes no click for its first 40 frames,
-# 0.4 s at the game's 100 frames a second: a player still clicking at the
-# board would press what opened under the pointer. Its guard, a window over
-# the whole dialog, takes those clicks; the dialog's "on_update" counts the
-# frames while it shows.
+# A dialog that opens during play holds its buttons back, dimmed, while its
+# title is read: a player still clicking at the board would otherwise press
+# what opened under the pointer. The wait is counted in frames, the only
+# time a script sees: 100 frames are a second at the game's 100 frames a
+# second, and longer where the machine draws fewer, never shorter.
+def game_reading_frames
+  100
+end
+
+# After the game wakes, the open dialog holds its buttons back a moment
+# more: the press of the waking click comes in the same frame as the wake,
+# a click that gives the window the focus back a few frames before or after
+# it, and the release of a waking key within a few tenths of a second.
+def game_waking_frames
+  50
+end
+
 def game_dialog_open(name)
-  $game_dialog_waits[name] = 40
-  window_show("#{name}/guard")
+  game_dialog_hold(name, game_reading_frames)
   window_show(name)
 end
 
+# The dialog's buttons take no click and show dimmed for the frames, or for
+# what is left of an earlier wait when that is longer.
+def game_dialog_hold(name, frames)
+  $game_dialog_waits[name] = [frames, $game_dialog_waits[name].to_i].max
+  window_disable("#{name}/answers")
+  window_at("#{name}/answers").set_state('held', 0)
+end
+
+# The dialog's "on_update": its wait runs while it shows and the game is
+# awake.
 def game_dialog_frame(name)
   left = $game_dialog_waits[name]
-  return unless left
+  return if left.nil? || $game_asleep
   if left > 1
     $game_dialog_waits[name] = left - 1
   else
-    $game_dialog_waits.delete(name)
-    window_hide("#{name}/guard")
+    game_dialog_answer(name)
   end
+end
+
+# The buttons light up and take clicks.
+def game_dialog_answer(name)
+  $game_dialog_waits.delete(name)
+  $game_held_asleep.delete(name)
+  window_enable("#{name}/answers")
+  window_at("#{name}/answers").set_state('default', 300)
 end
 
 # The newest level open to the player.

@@ -25,9 +25,28 @@ end
 # so the player is asked first; the loaded picture's button does nothing.
 def jigsaw_choose(index)
   return if index + 1 == jigsaw_loaded_button
-  name = localize(index < 0 ? 'jigsaw_picture_default' : "jigsaw_picture_#{index + 1}")
-  set_text('change/question', message('jigsaw_change_question', name))
-  window_set_handler_code('change/yes', 'on_click', "jigsaw_start_picture(#{index})")
+  jigsaw_ask(localize('jigsaw_change_title'),
+             message('jigsaw_change_question', jigsaw_picture_name(index + 1)),
+             "jigsaw_start_picture(#{index})")
+end
+
+# New puzzle shuffles the same picture afresh, which puts the tiles back too.
+def jigsaw_new_puzzle
+  jigsaw_ask(localize('jigsaw_new_title'),
+             message('jigsaw_new_question', jigsaw_picture_name(jigsaw_loaded_button)),
+             "call_functor('preload_jigsaw')")
+end
+
+# The name of the picture on a button (0: the jigsaw's own).
+def jigsaw_picture_name(button)
+  localize(button.zero? ? 'jigsaw_picture_default' : "jigsaw_picture_#{button}")
+end
+
+# The question before the tiles go back; Start runs the answer.
+def jigsaw_ask(title, question, answer)
+  set_text('change/title', title)
+  set_text('change/question', question)
+  window_set_handler_code('change/yes', 'on_click', answer)
   window_show('change')
 end
 

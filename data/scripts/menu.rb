@@ -45,7 +45,19 @@ def extras_open
     index < won ? window_show(path) : window_hide(path)
   end
   won > 0 ? window_hide('extras/gardens_locked') : window_show('extras/gardens_locked')
-  window_show('extras')
+  menu_dialog_open('extras')
+end
+
+# The options and the extras stand where the menu panel stands, which would
+# show around them: the panel goes while they are up.
+def menu_dialog_open(path)
+  window_hide('menu')
+  window_show(path)
+end
+
+def menu_dialog_close(path)
+  window_hide(path)
+  window_show('menu')
 end
 
 def menu_quit
@@ -60,6 +72,7 @@ def menu_escape
     case path
     when 'players' then players_close
     when 'options' then options_close
+    when 'extras' then menu_dialog_close(path)
     else window_hide(path)
     end
     menu_greet
@@ -166,7 +179,7 @@ end
 
 def options_open
   apply_player_settings
-  window_show('options')
+  menu_dialog_open('options')
 end
 
 # The sliders set the volumes as they move; the settings keep them from here,
@@ -175,7 +188,7 @@ def options_close
   %w[sfx_volume music_volume].each do |key|
     config_set(key, context_get(key).to_f.clamp(0.0, 1.0).to_s)
   end
-  window_hide('options')
+  menu_dialog_close('options')
 end
 
 # The display mode switches at once and is kept for the next start.

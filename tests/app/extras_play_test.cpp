@@ -115,12 +115,10 @@ TEST_F(ExtrasPlayTest, APowerUpBoughtInTheShopIsPlayedAndKeptAndAnOlderLevelIsRe
         EXPECT_TRUE(button.owned_powerup) << "the bought power-up is on the panel";
         EXPECT_FALSE(dynamic_cast<const gui::PowerupButton&>(*At("remove_color")).owned_powerup);
         // The power-up panel's hint shows on the way and stops the level
-        // until it is clicked away.
+        // until its Go on is clicked.
         ASSERT_TRUE(WaitFor(
             [&] {
-                if (Shows("hint")) {
-                    ClickAt(400, 300);
-                }
+                CloseTheHint();
                 return Owned("remove_row")->GetFill() >= 1.0f;
             },
             80, kChargingFrame))

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lumo_gui/game.h"
 #include "play_fixture.h"
@@ -11,42 +13,49 @@ namespace {
 
 class HintsPlayTest : public apptest::PlayTest {
 protected:
-    // From now on notes, by its title, every hint that any frame shows:
-    // one that comes just as the player clicks is gone a frame later.
+    // From now on notes, by its title, every hint as it comes up, however
+    // briefly a frame shows it.
     void NoteEveryHint() {
         seen_.clear();
+        showing_.clear();
         WatchEveryFrame([this] {
-            if (!Shows("hint")) {
-                return;
-            }
-            std::string title = "a hint of another kind";
-            for (const char* name : {"goal", "first_remove", "timer", "powerups", "token"}) {
-                if (Shows(std::string("hint/") + name)) {
-                    title = TextAt(std::string("hint/") + name + "/title");
+            std::string title;
+            if (Shows("hint")) {
+                title = "a hint of another kind";
+                for (const char* name : {"goal", "first_remove", "timer", "powerups", "token"}) {
+                    if (Shows(std::string("hint/") + name)) {
+                        title = TextAt(std::string("hint/") + name + "/title");
+                    }
                 }
             }
-            seen_.insert(title);
+            if (!title.empty() && title != showing_) {
+                seen_.push_back(title);
+            }
+            showing_ = title;
         });
     }
 
-    // The hints noted since the last call.
-    std::set<std::string> HintsSeen() {
-        std::set<std::string> seen;
+    // The hints that came up since the last call, in their order.
+    std::vector<std::string> HintsSeen() {
+        std::vector<std::string> seen;
         seen.swap(seen_);
         return seen;
     }
 
-    bool Saw(const std::string& title) const { return seen_.count(title) != 0; }
+    bool Saw(const std::string& title) const {
+        return std::find(seen_.begin(), seen_.end(), title) != seen_.end();
+    }
 
     // Lets the level's time run out; false when the loss dialog did not come.
     bool WaitForTheTimeToRunOut() { return LetTheTimeRunOut(1000); }
 
 private:
-    std::set<std::string> seen_;
+    std::vector<std::string> seen_;
+    std::string showing_;
 };
 
 // A new player meets the first level's goal over a board that waits for
-// them, closes it with a click, and is taught on the way as they win the
+// them, closes it with its Go on, and is taught on the way as they win the
 // first three levels; on the fourth the first token brings its own hint.
 // Letting the fourth level's time run out, the loss says what share of the
 // plates was left and that its tokens are not kept. Started again, the same
@@ -73,19 +82,23 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
 
         NoteEveryHint();
         ASSERT_TRUE(PlayOn());
-        const std::set<std::string> first_level = HintsSeen();
-        EXPECT_TRUE(first_level.count("Well done!")) << "no word after the first removals";
-        EXPECT_TRUE(first_level.count("Mind the time")) << "no word on the time bar";
+        EXPECT_TRUE(Saw("Layer by layer")) << "no word after the first removals";
         for (int level = 2; level <= 3; ++level) {
-            Open("won/next", "data/gui/game.xml");
+            Open("won/answers/next", "data/gui/game.xml");
             if (HasFatalFailure()) {
                 return;
             }
             ASSERT_TRUE(PlayOn()) << "level " << level << " lost";
         }
-        EXPECT_EQ(std::set<std::string>{}, HintsSeen()) << "a hint came twice";
+        // The time bar's word comes ten seconds into the first level, or
+        // into the next when the first is won sooner.
+        const std::vector<std::string> taught = HintsSeen();
+        EXPECT_TRUE(std::find(taught.begin(), taught.end(), "Mind the time") != taught.end())
+            << "no word on the time bar";
+        EXPECT_EQ(std::set<std::string>(taught.begin(), taught.end()).size(), taught.size())
+            << "a hint came twice";
 
-        Open("won/next", "data/gui/game.xml");
+        Open("won/answers/next", "data/gui/game.xml");
         if (HasFatalFailure()) {
             return;
         }
@@ -103,7 +116,7 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
                       "% of the plates were left.",
                   TextAt("lost/reason"));
         EXPECT_EQ("A lost level keeps no tokens.", TextAt("lost/tokens"));
-        Open("lost/map", "data/gui/map2.xml");
+        Open("lost/answers/map", "data/gui/map2.xml");
         if (!HasFatalFailure()) {
             QuitThrough("menu");
         }
@@ -126,12 +139,13 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
         // Past the first removals and the time bar's moment.
         NoteEveryHint();
         const bool won = PlayOn([&] { return Game()->board.game_time > 12000; });
-        EXPECT_EQ(std::set<std::string>{}, HintsSeen()) << "a hint showed to the same player again";
+        EXPECT_EQ(std::vector<std::string>{}, HintsSeen())
+            << "a hint showed to the same player again";
         if (!won) {
             QuitFromALevel();
             return;
         }
-        Open("won/map", "data/gui/map2.xml");
+        Open("won/answers/map", "data/gui/map2.xml");
         if (!HasFatalFailure()) {
             QuitThrough("menu");
         }

@@ -52,7 +52,7 @@ TEST_F(PackedPlayTest, ANewPlayerWinsTheFirstLevelWithOnlyTheArchiveBesideTheGam
         if (HasFatalFailure()) {
             return;
         }
-        Open("won/map", "data/gui/map2.xml");
+        Open("won/answers/map", "data/gui/map2.xml");
         if (HasFatalFailure()) {
             return;
         }

@@ -224,7 +224,8 @@ lumo::Game* PlayTest::Game() const {
 
 bool PlayTest::TakesClicks(const std::string& path) const {
     for (size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-        if (Shows(path.substr(0, end) + "/guard")) {
+        const core::ptr<gui::Window> above = At(path.substr(0, end));
+        if (!above || !above->enabled) {
             return false;
         }
     }
@@ -234,7 +235,7 @@ bool PlayTest::TakesClicks(const std::string& path) const {
 void PlayTest::Click(const std::string& path) {
     const core::ptr<gui::Window> window = At(path);
     ASSERT_TRUE(window) << path;
-    ASSERT_TRUE(WaitFor([&] { return TakesClicks(path); }, 100)) << path << " takes no click";
+    ASSERT_TRUE(WaitFor([&] { return TakesClicks(path); }, 200)) << path << " takes no click";
     const math::Rect& on_screen = window->GetScreenRect();
     ClickAt((on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2);
 }
@@ -275,6 +276,11 @@ void PlayTest::Type(const std::string& text) {
 
 void PlayTest::Key(const std::string& key_name) {
     hand_->Key(key_name);
+    Frames(kClickFrames);
+}
+
+void PlayTest::OpenAnotherWindow() {
+    hand_->OpenAnotherWindow();
     Frames(kClickFrames);
 }
 
@@ -337,7 +343,9 @@ bool PlayTest::PlayOn(const std::function<bool()>& stop) {
         ADD_FAILURE() << "no board on " << Screen();
         return false;
     }
-    const uint32_t start = Now();
+    // The player's time runs from here; a hint closed on the way moves the
+    // clock on by the frames it took, and the player's time with it.
+    uint32_t start = Now();
     contenttest::GreedyPlayer* playing = nullptr;
     contenttest::GreedyPlayer player(
         [&](uint32_t t) {
@@ -346,7 +354,15 @@ bool PlayTest::PlayOn(const std::function<bool()>& stop) {
                 playing->StopAt(0);
             }
         },
-        [&](int32_t x, int32_t y) { ClickCell(x, y); });
+        [&](int32_t x, int32_t y) {
+            if (!Shows("hint")) {
+                ClickCell(x, y);
+                return;
+            }
+            const uint32_t before = Now();
+            CloseTheHint();
+            start += Now() - before;
+        });
     playing = &player;
     const contenttest::PlayResult result = player.Play(Game()->board);
     if (!result.won) {
@@ -359,8 +375,7 @@ bool PlayTest::PlayOn(const std::function<bool()>& stop) {
 
 bool PlayTest::CloseTheHint() {
     if (Shows("hint")) {
-        WaitFor([&] { return TakesClicks("hint/close"); }, 100);
-        ClickAt(400, 300);
+        Click("hint/answers/close");
     }
     return Soon([&] { return !Shows("hint"); });
 }
@@ -384,7 +399,7 @@ void PlayTest::QuitThrough(const std::string& button) {
 void PlayTest::QuitFromALevel() {
     Click("pause_button");
     ASSERT_TRUE(Soon([&] { return Shows("pause"); }));
-    Open("pause/map", "data/gui/map2.xml");
+    Open("pause/answers/map", "data/gui/map2.xml");
     if (!HasFatalFailure()) {
         QuitThrough("menu");
     }
@@ -446,7 +461,8 @@ bool PlayTest::LetTheTimeRunOut(int frames) {
         [&] {
             if (Now() - last_fidget >= kFidgetEvery) {
                 last_fidget = Now();
-                ClickAt(760, 300);  // the side panel, where a click only closes a hint
+                ClickAt(760, 300);  // the side panel, where a click does nothing
+                CloseTheHint();     // a hint stops the time
             }
             return Shows("lost");
         },

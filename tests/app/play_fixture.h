@@ -98,8 +98,10 @@ protected:
     std::string TextAt(const std::string& path) const;
     // The play screen's board window, or null.
     lumo::Game* Game() const;
-    // No dialog above the window holds its guard up: a dialog that opens
-    // during play takes no click for a moment.
+    // Every window above the window is enabled, so a click can reach it (a
+    // disabled window itself is still there to be clicked, and does
+    // nothing): a dialog that opens during play, or that was up while the
+    // game slept, holds its buttons back for a moment.
     bool TakesClicks(const std::string& path) const;
     // Once the window takes clicks, moves the mouse to its middle, clicks,
     // and waits a few frames for the game to take the click.
@@ -112,6 +114,9 @@ protected:
     void DragFromTo(float from_x, float from_y, float to_x, float to_y);
     void Type(const std::string& text);
     void Key(const std::string& key_name);
+    // Another program's window opens and, under a window manager, takes the
+    // focus from the game's.
+    void OpenAnotherWindow();
     // From the splash screen past the logo screen, with a click once the main
     // menu has loaded behind it.
     void ReachTheMainMenu();
@@ -131,14 +136,14 @@ protected:
     // Plays the level on the play screen as the greedy player would until
     // it is won and its dialog shows (true), or `stop` says enough after a
     // frame or the player has no move left (false); the level goes on as it
-    // stands. A hint that shows on the way takes the player's next click
-    // and closes.
+    // stands. A hint that shows on the way takes the player's next click:
+    // it goes to the hint's own button instead of the board.
     bool PlayOn(const std::function<bool()>& stop = [] { return false; });
     // Lets the level's time run out in long frames, the player moving now and
     // then so that the game does not take it for gone; true once the loss
     // dialog shows within the frames.
     bool LetTheTimeRunOut(int frames);
-    // Clicks the middle of the screen while a hint shows; true once none does.
+    // Clicks the hint's own button while a hint shows; true once none does.
     bool CloseTheHint();
     // The X server hands the game its input a moment after the player gave
     // it, so what a click or a key does shows within a few frames.

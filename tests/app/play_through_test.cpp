@@ -53,7 +53,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         tokens_won = Game()->board.collected_token_value;
         EXPECT_FALSE(Shows("pause_button"));
         EXPECT_EQ(Shared("game_score"), TextAt("won/score_value"));
-        Open("won/map", "data/gui/map2.xml");
+        Open("won/answers/map", "data/gui/map2.xml");
         if (HasFatalFailure()) {
             return;
         }
@@ -89,7 +89,7 @@ TEST_F(PlayThroughTest, ANewPlayerWinsTheFirstLevelThenLosesAndRetriesTheSecond)
         ASSERT_TRUE(lost) << "the time ran out without the loss dialog";
         EXPECT_FALSE(Game()->board.won);
 
-        Open("lost/retry", "data/gui/game.xml");
+        Open("lost/answers/retry", "data/gui/game.xml");
         if (HasFatalFailure()) {
             return;
         }

@@ -237,10 +237,10 @@ TEST_F(ExtrasScreensTest, BackFromAScreenOfTheExtrasOpensTheDialogAgain) {
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 
-// The jigsaw marks the button of the picture it is made of; another picture
-// drops the tiles placed so far only once the player says so, and the
-// loaded picture's own button does nothing.
-TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
+// The jigsaw marks the button of the picture it is made of; another
+// picture, and New puzzle, drop the tiles placed so far only once the player
+// says so, and the loaded picture's own button does nothing.
+TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeANewPuzzle) {
     NewPlayer({{"max_level", "13"}});
     core::Context::Instance()->Set("jigsaw_image",
                                    core::Value(std::string("data/gfx/gallery/garden_paths.jpg")));
@@ -267,7 +267,21 @@ TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
     EXPECT_FALSE(At("change").visible);
     EXPECT_EQ("", Called()) << "Escape left the screen instead of the question";
 
+    // New puzzle puts the tiles back too, and asks the same way.
+    At("shuffle").CallHandler("on_click");
+    EXPECT_TRUE(At("change").visible) << "New puzzle did not ask";
+    EXPECT_EQ("New puzzle?", TextAt("change/title"));
+    EXPECT_EQ("Start a new puzzle of Paths?", TextAt("change/question"));
+    EXPECT_EQ("", Called()) << "the puzzle went before the player said so";
+    At("change/no").CallHandler("on_click");
+    EXPECT_FALSE(At("change").visible);
+    At("shuffle").CallHandler("on_click");
+    At("change/yes").CallHandler("on_click");
+    EXPECT_EQ("preload_jigsaw", Called());
+    EXPECT_EQ("data/gfx/gallery/garden_paths.jpg", Shared("jigsaw_image"));
+
     Eval("jigsaw_choose(0)");
+    EXPECT_EQ("Another picture?", TextAt("change/title"));
     At("change/yes").CallHandler("on_click");
     EXPECT_EQ("preload_jigsaw", Called());
     EXPECT_EQ("data/gfx/gallery/morning_pond.jpg", Shared("jigsaw_image"));
@@ -276,9 +290,19 @@ TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeTakingAnother) {
 
 // The gallery's large picture stands on a ground that hides the gallery
 // behind it, its close button included, and a click anywhere puts it away.
-TEST_F(ExtrasScreensTest, TheGallerysLargePictureHidesTheGalleryAndGoesOnAnyClick) {
+TEST_F(ExtrasScreensTest, TheGallerysLargePictureSaysHowToGoBackAndGoesOnAnyClick) {
     NewPlayer({{"max_level", "6"}});
     Show("data/gui/gallery.xml", 1);
+    Eval("gallery_view(0)");
+    // The picture says how to go back, on a band over its foot.
+    EXPECT_NE(std::string::npos, TextAt("view/back").find("Escape")) << TextAt("view/back");
+    const math::Rect& band = At("view/band").GetRect();
+    const math::Rect& picture = At("view/picture").GetRect();
+    EXPECT_TRUE(band.Contains(math::Vector2(400.0f, At("view/back").GetRect().top + 8.0f)));
+    EXPECT_LE(picture.left, band.left);
+    EXPECT_GE(picture.right, band.right);
+    EXPECT_EQ(picture.bottom, band.bottom);
+    Eval("gallery_close");
     for (const std::pair<float, float>& point :
          std::vector<std::pair<float, float>>{{20.0f, 300.0f}, {768.0f, 30.0f}, {400.0f, 300.0f}}) {
         SCOPED_TRACE(std::to_string(point.first) + ", " + std::to_string(point.second));

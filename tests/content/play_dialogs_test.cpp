@@ -8,6 +8,7 @@
 #include "content/screen_fixture.h"
 #include "core/context.h"
 #include "game/users.h"
+#include "gui/root_window.h"
 #include "gui/text_box.h"
 #include "gui/window.h"
 #include "lumo/board.h"
@@ -22,8 +23,21 @@ namespace contenttest {
 
 namespace {
 
-// Frames a dialog that opens during play takes no click for.
-constexpr int kDialogWait = 40;
+// The game's own pace.
+constexpr uint32_t kPaceFrame = 10;
+// A hint or an end dialog holds its buttons back long enough to read its
+// title, in frames at the game's pace.
+constexpr int kReadingFrames = 1000 / kPaceFrame;
+// After the game wakes, the dialog that was up holds them back a moment.
+constexpr int kWakingFrames = 500 / kPaceFrame;
+
+// A dialog of the play screen, on a level that brings it up by `open`.
+struct DialogCase {
+    const char* dialog;
+    int level;
+    bool hints_seen;
+    std::function<void()> open;
+};
 
 class PlayScreenTest : public ScreenTest {
 protected:
@@ -73,7 +87,30 @@ protected:
     }
 
     bool Shows(const std::string& dialog) { return At(dialog).visible; }
-    bool Guarded(const std::string& dialog) { return At(dialog + "/guard").visible; }
+    // The dialog's buttons take no click.
+    bool Held(const std::string& dialog) { return !At(dialog + "/answers").enabled; }
+    // How brightly they show.
+    float Light(const std::string& dialog) { return At(dialog + "/answers").current_state.alpha; }
+    // Frames at the game's pace while the dialog's buttons are held back, up
+    // to the limit.
+    int FramesHeld(const std::string& dialog, int limit) {
+        int frames = 0;
+        while (Held(dialog) && frames <= limit) {
+            Frame(kPaceFrame);
+            ++frames;
+        }
+        return frames;
+    }
+    // The buttons take clicks after that many frames at the game's pace,
+    // give or take the frame the wait began in.
+    void ExpectHeldFor(const std::string& dialog, int frames) {
+        const int held = FramesHeld(dialog, 2 * frames);
+        EXPECT_GE(held, frames - 1);
+        EXPECT_LE(held, frames);
+    }
+    void Deactivate() { gui::RootWindow::Instance()->CallHandler("on_deactivate"); }
+    void Activate() { gui::RootWindow::Instance()->CallHandler("on_activate"); }
+    void Escape() { gui::RootWindow::Instance()->CallHandler("on_esc"); }
 
     size_t LinesSince(size_t first) const { return log_.Lines().size() - first; }
 };
@@ -140,17 +177,11 @@ TEST_F(PlayScreenTest, TheFiguresStayAsTheLevelEnded) {
     EXPECT_EQ("0%", TextAt("plates_left"));
 }
 
-// Each dialog that opens during play shows its guard, which takes every
-// click, for its first frames, and then leaves the dialog's own buttons
-// free; a guard that never went would leave the dialog stuck.
-TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnlyAfterAMoment) {
-    struct Case {
-        const char* dialog;
-        int level;
-        bool hints_seen;
-        std::function<void()> open;
-    };
-    const Case cases[] = {
+// Each hint and end dialog holds its buttons back, dimmed, until its title
+// can be read, and then lights them up; one held for good would leave the
+// dialog stuck.
+TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanBeRead) {
+    const DialogCase cases[] = {
         {"hint", 2, false, [&] { At("board").CallHandler("token_appear"); }},
         {"lost", 8, true, [&] { Lose(); }},
         {"won", 8, true, [&] { Win(); }},
@@ -159,24 +190,76 @@ TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnlyAfterAMoment
         {"finished", 24, true,
          [&] {
              Win();
-             ASSERT_TRUE(FramesUntil([&] { return Shows("episode") && !Guarded("episode"); }));
+             ASSERT_TRUE(FramesUntil([&] { return Shows("episode") && !Held("episode"); }));
              Eval("game_episode_seen");
          }},
     };
-    for (const Case& c : cases) {
+    for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.dialog);
         Play(c.level, c.hints_seen);
         c.open();
         ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog); }));
-        ASSERT_TRUE(Guarded(c.dialog));
-        int frames = 0;
-        while (Guarded(c.dialog) && frames <= 2 * kDialogWait) {
-            Frame(10);
-            ++frames;
+        ASSERT_TRUE(Held(c.dialog));
+        EXPECT_LT(Light(c.dialog), 0.5f) << "held buttons look ready";
+        ExpectHeldFor(c.dialog, kReadingFrames);
+        for (int frame = 0; frame < 40; ++frame) {
+            Frame(kPaceFrame);
         }
-        EXPECT_GE(frames, kDialogWait - 1);
-        EXPECT_LE(frames, kDialogWait);
+        EXPECT_FLOAT_EQ(1.0f, Light(c.dialog)) << "the buttons did not light up";
         EXPECT_TRUE(Shows(c.dialog));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The pause the player asks for takes clicks at once. The pause the game
+// opens itself, as the window loses the focus or the player goes quiet,
+// holds its buttons back for as long as the game sleeps and a moment after
+// it wakes; an Escape meanwhile does nothing, afterwards it resumes.
+TEST_F(PlayScreenTest, ThePauseTheGameOpensItselfWaitsForTheGameToWake) {
+    Play(8);
+    Escape();
+    ASSERT_TRUE(Shows("pause"));
+    EXPECT_FALSE(Held("pause")) << "the player's own pause holds its buttons back";
+    Escape();
+    ASSERT_FALSE(Shows("pause"));
+
+    Deactivate();
+    ASSERT_TRUE(Shows("pause"));
+    EXPECT_FALSE(At("board").visible);
+    EXPECT_EQ(2 * kReadingFrames + 1, FramesHeld("pause", 2 * kReadingFrames))
+        << "the buttons woke while the game slept";
+    EXPECT_LT(Light("pause"), 0.5f);
+    Activate();
+    Escape();
+    EXPECT_TRUE(Shows("pause")) << "the Escape that woke the game resumed the level";
+    ExpectHeldFor("pause", kWakingFrames);
+    Escape();
+    EXPECT_FALSE(Shows("pause"));
+    EXPECT_TRUE(At("board").visible);
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// A hint or an end dialog that is up as the game falls asleep holds its
+// buttons back until a moment after it wakes, though it was read long ago;
+// the level's pause does not open over it.
+TEST_F(PlayScreenTest, ADialogUpAsTheGameSleepsWaitsForItToWake) {
+    const DialogCase cases[] = {
+        {"hint", 2, false, [&] { At("board").CallHandler("timer_tutorial"); }},
+        {"lost", 8, true, [&] { Lose(); }},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Play(c.level, c.hints_seen);
+        c.open();
+        ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog) && !Held(c.dialog); }));
+        Deactivate();
+        EXPECT_FALSE(Shows("pause"));
+        EXPECT_TRUE(Held(c.dialog));
+        Frame(kPaceFrame);
+        Activate();
+        Escape();
+        EXPECT_TRUE(Shows(c.dialog)) << "the Escape that woke the game closed it";
+        ExpectHeldFor(c.dialog, kWakingFrames);
     }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
@@ -222,7 +305,7 @@ TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
         for (const char* part : c.says) {
             EXPECT_NE(std::string::npos, text.find(part)) << text;
         }
-        ASSERT_TRUE(FramesUntil([&] { return !Guarded("episode"); }));
+        ASSERT_TRUE(FramesUntil([&] { return !Held("episode"); }));
         Eval("game_episode_seen");
         Frame();
         EXPECT_FALSE(Shows("episode"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "game/users.h"
 #include "gui/window.h"
 #include "lumo_gui/game.h"
+#include "support/play_hints.h"
 
 // The play screen teaches by hints over the paused board: the board fires
 // its teaching events, and the screen shows each hint once to a player.
@@ -29,8 +32,8 @@ protected:
 };
 
 // Every teaching event the board fires has a hint with a title and a text;
-// it shows over the paused board, closes with a click, and never shows to
-// that player again, also after the level starts anew.
+// it shows over the paused board, closes by its own button, and never shows
+// to that player again, also after the level starts anew.
 TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
     struct Case {
         const char* event;
@@ -66,7 +69,7 @@ TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
         EXPECT_TRUE(Paused()) << "the time runs under the hint";
         EXPECT_NE("", TextAt("hint/" + std::string(c.hint) + "/title"));
         EXPECT_EQ("1", Option(std::string("hint_seen_") + c.hint));
-        Eval("game_hint_close");
+        At("hint/answers/close").CallHandler("on_click");
         EXPECT_FALSE(At("hint").visible);
         EXPECT_FALSE(At("hint/" + std::string(c.hint)).visible) << "left behind for the next hint";
         EXPECT_FALSE(Paused());
@@ -78,6 +81,29 @@ TEST_F(PlayHintsTest, EveryTeachingEventShowsItsHintOncePerPlayer) {
     }
     EXPECT_FALSE(Paused());
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// Each hint has a title of its own, which no other hint and no other
+// heading of the play screen or the jigsaw uses: a title shared with the
+// win's praise would read as praise where a hint teaches.
+TEST_F(PlayHintsTest, EveryHintHasATitleOfItsOwn) {
+    AddPlayer("Mara", {{"max_level", "1"}});
+    Show("data/gui/game.xml");
+    std::set<std::string> headings;
+    for (const char* key : {"win_banner", "won_title", "lost_title", "finished_title",
+                            "episode_done_title", "pause_title", "jigsaw_won_title"}) {
+        headings.insert(Eval(std::string("localize('") + key + "')"));
+    }
+    std::set<std::string> titles;
+    const std::string prefix = "hint_seen_";
+    for (const auto& [option, seen] : testsupport::HintsSeenBut()) {
+        const std::string hint = option.substr(prefix.size());
+        const std::string title = TextAt("hint/" + hint + "/title");
+        SCOPED_TRACE(hint + ": " + title);
+        EXPECT_NE("", title);
+        EXPECT_TRUE(titles.insert(title).second) << "another hint has it";
+        EXPECT_EQ(0u, headings.count(title)) << "a heading of the play screen or the jigsaw";
+    }
 }
 
 // Hints that come together show one after the other over a board that stays

@@ -19,8 +19,9 @@
 #include "script/engine.h"
 
 // What the screens show stays where it belongs: every level's board with the
-// frame around it clear of the play screen's panels, and a player's name of
-// the widest letters inside the panel of every text that shows it.
+// frame around it clear of the play screen's panels, a player's name of the
+// widest letters inside the panel of every text that shows it, and a dialog
+// over what it opens over.
 namespace contenttest {
 
 namespace {
@@ -197,6 +198,46 @@ TEST_F(ScreenFitTest, TheLongestNameOfTheWidestLetterFitsWhereverItShows) {
     const auto& list = dynamic_cast<const gui::ListBox&>(At("players/list"));
     EXPECT_LE(list.font->GetTextWidth(WidestName(*list.font, 16)), list.GetRect().Width())
         << "the players' list";
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// The options and the extras of the main menu cover what they open over:
+// whatever shows under one, but the screen-wide backdrop, lies wholly under
+// its panel or clear of it, so that no edge of it shows around the dialog.
+// Closed, each gives the menu back.
+TEST_F(ScreenFitTest, TheMainMenusDialogsCoverWhatTheyOpenOver) {
+    struct Case {
+        const char* dialog;
+        const char* open;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"options", "options_open", "options_close"},
+        {"extras", "extras_open", "menu_escape"},
+    };
+    NewPlayer("Mara", {{"max_level", "23"}, {"finished", "1"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Show("data/gui/main.xml", 1);
+        Eval(c.open);
+        Frame();
+        ASSERT_TRUE(At(c.dialog).visible);
+        const math::Rect& panel = At(std::string(c.dialog) + "/panel").GetRect();
+        for (const core::ptr<gui::Window>& window :
+             gui::RootWindow::Instance()->children.GetEntries()) {
+            const math::Rect& r = window->GetRect();
+            if (window->name == c.dialog || !window->visible || Within(kScreen, r)) {
+                continue;
+            }
+            EXPECT_TRUE(!Overlap(r, panel) || Within(r, panel))
+                << window->name << " " << Describe(r) << " shows around the panel "
+                << Describe(panel);
+        }
+        Eval(c.close);
+        Frame();
+        EXPECT_FALSE(At(c.dialog).visible);
+        EXPECT_TRUE(At("menu").visible) << "the menu did not come back";
+    }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 

@@ -144,4 +144,29 @@ void XPlayer::Close() {
     XFlush(display);
 }
 
+void XPlayer::OpenAnotherWindow() {
+    Display* display = Connection(display_);
+    const int screen = DefaultScreen(display);
+    constexpr int kSide = 40;
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = DisplayWidth(display, screen) - kSide;
+    place.y = DisplayHeight(display, screen) - kSide;
+    place.width = kSide;
+    place.height = kSide;
+    const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), place.x, place.y,
+                                             kSide, kSide, 0, 0, 0);
+    XSetWMNormalHints(display, other, &place);
+    XStoreName(display, other, "Another program");
+    XSelectInput(display, other, StructureNotifyMask);
+    XMapWindow(display, other);
+    // The focus can go only to a window on the screen.
+    XEvent event{};
+    do {
+        XWindowEvent(display, other, StructureNotifyMask, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
 }  // namespace platformtest

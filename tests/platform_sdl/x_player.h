@@ -38,6 +38,11 @@ public:
     std::vector<uint32_t> Pixels(int x, int y, int width, int height);
     // Asks the window to close, as its close button does.
     void Close();
+    // Opens a small window of another program in the desktop's corner and
+    // gives it the keyboard focus, as a program that comes up meanwhile
+    // does; the game's window loses the focus. It stays until the player
+    // goes.
+    void OpenAnotherWindow();
 
 private:
     void* display_ = nullptr;

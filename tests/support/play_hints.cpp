@@ -17,6 +17,10 @@ std::map<std::string, std::string> HintsSeenBut(const std::string& not_seen) {
         }
         for (const TiXmlElement* panel = dialog->FirstChildElement("container"); panel != nullptr;
              panel = panel->NextSiblingElement("container")) {
+            // A hint's panel has its title; the dialog's buttons have none.
+            if (panel->FirstChildElement("text") == nullptr) {
+                continue;
+            }
             const std::string name = panel->Attribute("id") ? panel->Attribute("id") : "";
             if (name != not_seen) {
                 options["hint_seen_" + name] = "1";

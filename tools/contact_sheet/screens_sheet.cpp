@@ -259,16 +259,25 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     stage.Show("data/gui/game.xml");
     stage.ClickBoard(6);
     page("game.xml: level 7 under way, a board as wide and as tall as any");
+    // A dialog's buttons wait, dimmed, while its title is read; the pages
+    // show them lit unless they say otherwise.
+    const int reading_frames = 100;
     stage.Run("call_functor('game_pause'); game_hint_show('goal')");
+    page("game.xml: the first level's hint, its button waiting while it is read");
+    stage.Frames(reading_frames);
     page("game.xml: the first level's hint");
     stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('first_remove')");
+    stage.Frames(reading_frames);
     page("game.xml: the hint after the first removals");
     stage.Run("game_hint_close; call_functor('game_pause'); game_hint_show('token')");
+    stage.Frames(reading_frames);
     page("game.xml: the first token's hint");
     stage.Run("game_hint_close");
     stage.Run("game_pause");
     page("game.xml: paused");
-    stage.Run("game_resume");
+    stage.Run("game_resume; game_deactivated");
+    page("game.xml: paused by the game while the player is away");
+    stage.Run("game_activated; game_resume");
     const core::ptr<effects::Effect> win = effects::Effect::FromFile("data/effects/win.xml");
     core::ptr<effects::Effect> copy(win->Clone());
     copy->SetPosition(math::Vector2(400, 300));
@@ -278,19 +287,25 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     page("game.xml: the win effect");
     stage.Frames(80);
     stage.Run("context_set('play_time', '00:01:47'); game_over; game_won");
+    page("game.xml: level won, its buttons waiting while the title is read");
+    stage.Frames(reading_frames);
     page("game.xml: level won");
     stage.Run("window_hide('won'); window_show('episode/morning_pond'); game_dialog_open('episode')");
+    stage.Frames(reading_frames);
     page("game.xml: the first episode finished, before its level's summary");
 
     stage.Run("context_set('custom_play', '1'); seluser_set_option('last_level', '14')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_lost");
+    stage.Frames(reading_frames);
     page("game.xml: level 15, time is up");
     stage.Run("seluser_set_option('last_level', '23'); seluser_set_option('finished', '0')");
     stage.Show("data/gui/game.xml");
     stage.Run("game_over; game_finished");
+    stage.Frames(reading_frames);
     page("game.xml: the last level won, and with it the last episode");
     stage.Run("game_episode_seen");
+    stage.Frames(reading_frames);
     page("game.xml: the last level won");
 
     stage.Show("data/gui/main.xml");
@@ -311,6 +326,8 @@ void AddScreens(SheetLayout& layout, render::IRender& device,
     page("jigsaw.xml: the second episode's picture");
     stage.Run("jigsaw_choose(0)");
     page("jigsaw.xml: another picture asked for");
+    stage.Run("window_hide('change'); jigsaw_new_puzzle");
+    page("jigsaw.xml: a new puzzle asked for");
     stage.Run("window_hide('change')");
     stage.Run("jigsaw_won");
     page("jigsaw.xml: solved");
