@@ -145,7 +145,7 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
                      {{"splash.jpg", [](Painter& p) { p.Picture(kGui + "splash.jpg", 0, 0, 800, 600); }},
                       {"main menu: menu_background, logo, panel_large, button_wide", MainMenu},
                       {"options over a dark veil: panel_small, slider_*, checkbox_*", OptionsDialog},
-                      {"players: panel_screen, listbox, editbox, button_wide, button_small, button_close",
+                      {"players: panel_screen, listbox, editbox, button_wide, button_close",
                        PlayersMenu},
                       {"level map: map_background, map_level_*, map_ribbon, map_preview_frame", LevelMap},
                       {"play screen: panel_side, progress_v_*, plaque, plaque_level, plaque_figures, button_pause, powerups", PlayScreen}});
