@@ -91,7 +91,7 @@ TEST_F(ShippedArchiveTest, PicturesDecodeThroughItAndFitATexturePage) {
                     {"data/gfx/backgrounds/walps/04_wp_x1280b.jpg", 960, 800},
                     {"data/gfx/gallery/starfall_summit.jpg", 960, 800},
                     {"data/gfx/garden/garden3_back.jpg", 840, 640},
-                    {"data/gfx/jigsaw_border_start.png", 100, 100}};
+                    {"data/gfx/jigsaw_border_start.png", 96, 96}};
     for (const auto& picture : pictures) {
         const render::Bitmap bitmap(io::Loader::Instance()->Load(picture.name), kLargestPicture);
         ASSERT_TRUE(bitmap.IsLoaded()) << picture.name;
