@@ -101,7 +101,7 @@ void LevelMap(Painter& paint) {
 
 void PlayScreen(Painter& paint) {
     paint.Picture("data/gfx/backgrounds/background2.png", 0, 0, 800, 600);
-    paint.Picture("data/gfx/board/board_01.png", 20, 60, 660, 480);
+    paint.Picture("data/gfx/board/board_01.png", 33, 58, 616, 448);
     paint.Picture(kGui + "panel_side.png", 682, 30, 96, 540);
     paint.Picture(kGui + "progress_v_back.png", 716, 55, 28, 490);
     paint.PictureFromBottom(kGui + "progress_v_fill.png", 716, 55, 28, 490, 0.62f);
