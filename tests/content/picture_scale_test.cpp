@@ -22,9 +22,6 @@ using testing::IsEmpty;
 const char* const kScaledOnPurpose[] = {
     // Particles, glints and glows take the size their effect gives them.
     "data/gfx/particles/",
-    // The board's cells, and the level preview's board in miniature.
-    "data/gfx/balls/",
-    "data/gfx/board/",
     // An episode's picture is shown whole in the gallery, as a guide beside
     // the jigsaw and cut into the jigsaw's tiles.
     "data/gfx/gallery/morning_pond.jpg",
@@ -38,9 +35,16 @@ const char* const kScaledOnPurpose[] = {
     "data/gfx/garden/firefly.png",
 };
 
-bool ScaledOnPurpose(const std::string& line) {
-    return std::any_of(std::begin(kScaledOnPurpose), std::end(kScaledOnPurpose),
-                       [&](const char* start) { return line.rfind(start, 0) == 0; });
+// A level preview draws a level's board in miniature from the board's own
+// pictures, which the play screen shows at their size.
+const char* const kBoardPictures[] = {"data/gfx/balls/", "data/gfx/board/"};
+
+bool StartsWithOneOf(const std::string& line, const char* const* first, const char* const* last) {
+    return std::any_of(first, last, [&](const char* start) { return line.rfind(start, 0) == 0; });
+}
+
+bool HasLevelPreview(const std::string& file) {
+    return !AttributesIn(file, "level_preview", "id").empty();
 }
 
 // Every window of the tree shown, the closed dialogs and the hidden parts
@@ -54,9 +58,18 @@ void ShowEveryWindow(gui::Window& window) {
 
 class PictureScaleTest : public ScreenTest {
 protected:
-    std::vector<std::string> PicturesScaledWithoutNeed() {
+    std::vector<std::string> PicturesScaledWithoutNeed(const std::string& file) {
+        const bool miniature_boards = HasLevelPreview(file);
         std::vector<std::string> scaled = device_.TakeScaledPictures();
-        scaled.erase(std::remove_if(scaled.begin(), scaled.end(), ScaledOnPurpose), scaled.end());
+        scaled.erase(std::remove_if(scaled.begin(), scaled.end(),
+                                    [&](const std::string& line) {
+                                        return StartsWithOneOf(line, std::begin(kScaledOnPurpose),
+                                                               std::end(kScaledOnPurpose)) ||
+                                               (miniature_boards &&
+                                                StartsWithOneOf(line, std::begin(kBoardPictures),
+                                                                std::end(kBoardPictures)));
+                                    }),
+                     scaled.end());
         return scaled;
     }
 };
@@ -74,7 +87,7 @@ TEST_F(PictureScaleTest, EveryScreenShowsItsPicturesAtTheirSize) {
             ShowEveryWindow(*window);
         }
         Frame();
-        EXPECT_THAT(PicturesScaledWithoutNeed(), IsEmpty());
+        EXPECT_THAT(PicturesScaledWithoutNeed(file), IsEmpty());
     }
 }
 
