@@ -39,12 +39,6 @@ namespace {
 
 constexpr int kPairs = 7;
 
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Lines of a shipped preload list, as the switch counts them.
 size_t LinesOf(const std::string& list) {
     std::ifstream file(std::string(QUILL_SOURCE_DIR) + "/data/preload_" + list, std::ios::binary);
@@ -110,15 +104,15 @@ void SwitchFromTheMainMenuToThePlayScreen(benchmark::State& state) {
             ToTheMainMenu(game);
             std::vector<double> ms;
             for (int i = 0; i < kPairs; ++i) {
-                double start = Seconds(CLOCK_MONOTONIC);
+                double start = benchsupport::Seconds(CLOCK_MONOTONIC);
                 game.App().ShowGame();
-                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                ms.push_back((benchsupport::Seconds(CLOCK_MONOTONIC) - start) * 1e3);
                 game.App().ShowMain();
-                start = Seconds(CLOCK_MONOTONIC);
+                start = benchsupport::Seconds(CLOCK_MONOTONIC);
                 game.App().PreloadResources("frames_alone", "data/gui/load.xml",
                                             "data/gui/load_nl.xml");
                 gui::RootWindow::Instance()->PopScreens();
-                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                ms.push_back((benchsupport::Seconds(CLOCK_MONOTONIC) - start) * 1e3);
                 game.App().ShowMain();
             }
             return ms;

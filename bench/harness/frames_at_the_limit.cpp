@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <time.h>
 
 namespace benchsupport {
 
@@ -10,13 +9,13 @@ namespace {
 
 constexpr Uint32 kFrameMs = 10;
 
+}  // namespace
+
 double Seconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-}  // namespace
 
 std::vector<double> FramesAtTheLimit(const std::function<void()>& step, double seconds) {
     const double wall_start = Seconds(CLOCK_MONOTONIC);

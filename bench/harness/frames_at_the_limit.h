@@ -1,9 +1,14 @@
 #pragma once
 
+#include <time.h>
+
 #include <functional>
 #include <vector>
 
 namespace benchsupport {
+
+// The clock's time in seconds.
+double Seconds(clockid_t clock);
 
 // Runs `step`, which shows one frame and holds the frame rate itself, for
 // that long: process CPU time over wall time, frames presented per second

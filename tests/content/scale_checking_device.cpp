@@ -33,29 +33,6 @@ render::ITexture* ScaleCheckingDevice::LoadTexture(const core::ptr<io::IStream>&
     return texture;
 }
 
-void ScaleCheckingDevice::PushWorld() {
-    ColourCheckingDevice::PushWorld();
-    saved_worlds_.push_back(world_);
-}
-
-void ScaleCheckingDevice::PopWorld() {
-    ColourCheckingDevice::PopWorld();
-    if (!saved_worlds_.empty()) {
-        world_ = saved_worlds_.back();
-        saved_worlds_.pop_back();
-    }
-}
-
-void ScaleCheckingDevice::SetWorld(const math::Matrix4& m) {
-    ColourCheckingDevice::SetWorld(m);
-    world_ = m;
-}
-
-void ScaleCheckingDevice::MultiplyWorld(const math::Matrix4& m) {
-    ColourCheckingDevice::MultiplyWorld(m);
-    world_ = world_ * m;
-}
-
 void ScaleCheckingDevice::DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                            render::ITexture* texture, const math::Rect& uv) {
     ColourCheckingDevice::DrawTexturedRect(rect, colour, texture, uv);
@@ -111,7 +88,7 @@ void ScaleCheckingDevice::CheckTriangle(const Picture& picture, const math::Vect
                                         const math::Vector2 uv[3]) {
     const float w = static_cast<float>(picture.width);
     const float h = static_cast<float>(picture.height);
-    const float (&m)[4][4] = world_.m;
+    const float (&m)[4][4] = CurrentWorld().m;
     float dx[2], dy[2], du[2], dv[2];
     for (int i = 0; i < 2; ++i) {
         const float x = at[i + 1].x - at[0].x;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/colour_checking_device.h"
-#include "math/matrix4.h"
 #include "math/vector2.h"
 
 namespace contenttest {
@@ -20,10 +19,6 @@ namespace contenttest {
 class ScaleCheckingDevice : public ColourCheckingDevice {
 public:
     render::ITexture* LoadTexture(const core::ptr<io::IStream>& stream) override;
-    void PushWorld() override;
-    void PopWorld() override;
-    void SetWorld(const math::Matrix4& m) override;
-    void MultiplyWorld(const math::Matrix4& m) override;
     void DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                           render::ITexture* texture, const math::Rect& uv) override;
     void DrawTile(const math::Rect& rect, const render::Tile& tile) override;
@@ -47,8 +42,6 @@ private:
     void Note(const Picture& picture, const std::string& how);
 
     std::map<const render::ITexture*, Picture> pictures_;
-    math::Matrix4 world_;
-    std::vector<math::Matrix4> saved_worlds_;
     std::vector<std::string> scaled_;
 };
 
