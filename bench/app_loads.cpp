@@ -11,7 +11,8 @@
 // - the process CPU time per wall time of the main menu and of the play
 //   screen on a level (a new player's first hint up, and playing), each at
 //   the 100 fps limit for 20 s, against the software driver's default
-//   rasterizer threads and against the device without its opaque shortcuts.
+//   rasterizer threads, against the device without its opaque shortcuts and
+//   against a bare SDL2 + OpenGL window presenting at the same limit.
 // QUILL_BENCH_QUICK cuts the 20 s to 3 s.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -27,6 +28,7 @@
 #include "gui/root_window.h"
 #include "harness/app_game.h"
 #include "harness/first_frame.h"
+#include "harness/frames_at_the_limit.h"
 #include "harness/spread.h"
 #include "script/engine.h"
 #include "script/stack_base.h"
@@ -36,12 +38,6 @@
 namespace {
 
 constexpr int kPairs = 7;
-
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Lines of a shipped preload list, as the switch counts them.
 size_t LinesOf(const std::string& list) {
@@ -108,15 +104,15 @@ void SwitchFromTheMainMenuToThePlayScreen(benchmark::State& state) {
             ToTheMainMenu(game);
             std::vector<double> ms;
             for (int i = 0; i < kPairs; ++i) {
-                double start = Seconds(CLOCK_MONOTONIC);
+                double start = benchsupport::Seconds(CLOCK_MONOTONIC);
                 game.App().ShowGame();
-                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                ms.push_back((benchsupport::Seconds(CLOCK_MONOTONIC) - start) * 1e3);
                 game.App().ShowMain();
-                start = Seconds(CLOCK_MONOTONIC);
+                start = benchsupport::Seconds(CLOCK_MONOTONIC);
                 game.App().PreloadResources("frames_alone", "data/gui/load.xml",
                                             "data/gui/load_nl.xml");
                 gui::RootWindow::Instance()->PopScreens();
-                ms.push_back((Seconds(CLOCK_MONOTONIC) - start) * 1e3);
+                ms.push_back((benchsupport::Seconds(CLOCK_MONOTONIC) - start) * 1e3);
                 game.App().ShowMain();
             }
             return ms;
@@ -186,22 +182,6 @@ BENCHMARK(ColdStartToTheFirstSplashFrameWithTheMachinesSound)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// Frames at the game's active limit for that long: process CPU time over
-// wall time, frames presented per second and CPU milliseconds per frame.
-std::vector<double> FramesAtTheLimit(benchsupport::Game& game, double seconds) {
-    game.App().OnActivate();
-    const double wall_start = Seconds(CLOCK_MONOTONIC);
-    const double cpu_start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    double frames = 0.0;
-    while (Seconds(CLOCK_MONOTONIC) - wall_start < seconds) {
-        game.App().Step();
-        frames += 1.0;
-    }
-    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start;
-    const double wall = Seconds(CLOCK_MONOTONIC) - wall_start;
-    return {cpu / wall, frames / wall, cpu * 1e3 / frames};
-}
-
 // What a software GL driver does unless told otherwise: a rasterizer thread
 // per online CPU.
 std::string DriverDefaultThreads() {
@@ -221,7 +201,8 @@ struct Variant {
 // software driver's rasterizer threads for the desktop; then with the
 // driver's own default, as a player's LP_NUM_THREADS would set it; then
 // without the device's opaque shortcuts (no copies, no skipped clear,
-// everything blended), the same pixels drawn the long way.
+// everything blended), the same pixels drawn the long way; then the anchor,
+// a bare SDL2 + OpenGL window presenting at the same limit.
 void CpuAtTheFrameLimit(benchmark::State& state) {
     const benchsupport::GameFolder folder(benchsupport::Screens::kShipped);
     if (!folder.IsReady()) {
@@ -244,19 +225,26 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
             if (screen != 0) {
                 game.App().ShowGame();
             }
-            return FramesAtTheLimit(game, seconds);
+            game.App().OnActivate();
+            return benchsupport::FramesAtTheLimit([&] { game.App().Step(); }, seconds);
         });
     };
     const std::string driver_default = DriverDefaultThreads();
     const Variant variants[] = {
         {nullptr, true}, {driver_default.c_str(), true}, {nullptr, false}};
-    const char* const names[] = {"", "default_threads_", "no_shortcuts_"};
+    // The three variants, then the anchor.
+    const auto measure = [&](int v) {
+        return v < 3 ? run(variants[v]) : benchsupport::InFreshProcess([&] {
+            return benchsupport::BareWindowAtTheLimit(seconds);
+        });
+    };
+    const char* const names[] = {"", "default_threads_", "no_shortcuts_", "bare_window_"};
     for (auto _ : state) {
-        // [variant][cpu share, fps, CPU ms per frame]
-        std::vector<double> figures[3][3];
+        // [run][cpu share, fps, CPU ms per frame]
+        std::vector<double> figures[4][3];
         for (int round = 0; round < rounds; ++round) {
-            for (int v = 0; v < 3; ++v) {
-                const auto got = run(variants[v]);
+            for (int v = 0; v < 4; ++v) {
+                const auto got = measure(v);
                 if (!got || got->size() != 3) {
                     state.SkipWithError("the frames did not finish");
                     return;
@@ -266,7 +254,7 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
                 }
             }
         }
-        for (int v = 0; v < 3; ++v) {
+        for (int v = 0; v < 4; ++v) {
             const std::string name = names[v];
             benchsupport::ReportSpread(state, name + "cpu_per_wall", figures[v][0]);
             benchsupport::ReportSpread(state, name + "fps", figures[v][1]);
@@ -276,6 +264,8 @@ void CpuAtTheFrameLimit(benchmark::State& state) {
                                    benchsupport::Ratios(figures[0][0], figures[1][0]));
         benchsupport::ReportSpread(state, "cpu_per_wall_per_no_shortcuts",
                                    benchsupport::Ratios(figures[0][0], figures[2][0]));
+        benchsupport::ReportSpread(state, "cpu_per_wall_per_bare_window",
+                                   benchsupport::Ratios(figures[0][0], figures[3][0]));
         state.counters["seconds"] = seconds;
     }
 }

@@ -87,11 +87,11 @@ TEST_F(ShippedArchiveTest, PicturesDecodeThroughItAndFitATexturePage) {
     const struct {
         const char* name;
         int32_t width, height;
-    } pictures[] = {{"data/gfx/balls/ball1.png", 240, 180},
+    } pictures[] = {{"data/gfx/balls/ball1.png", 224, 168},
                     {"data/gfx/backgrounds/walps/04_wp_x1280b.jpg", 960, 800},
                     {"data/gfx/gallery/starfall_summit.jpg", 960, 800},
                     {"data/gfx/garden/garden3_back.jpg", 840, 640},
-                    {"data/gfx/jigsaw_border_start.png", 100, 100}};
+                    {"data/gfx/jigsaw_border_start.png", 96, 96}};
     for (const auto& picture : pictures) {
         const render::Bitmap bitmap(io::Loader::Instance()->Load(picture.name), kLargestPicture);
         ASSERT_TRUE(bitmap.IsLoaded()) << picture.name;

@@ -54,40 +54,40 @@ std::vector<std::string> ColourCheckingDevice::TakeStrayColours() {
 
 void ColourCheckingDevice::DrawTriangle(const math::Vector2& p1, const math::Vector2& p2,
                                         const math::Vector2& p3, const math::Color& colour) {
-    FakeTextureRender::DrawTriangle(p1, p2, p3, colour);
+    WorldTrackingRender::DrawTriangle(p1, p2, p3, colour);
     Check("DrawTriangle", colour);
 }
 
 void ColourCheckingDevice::FillRect(const math::Rect& rect, const math::Color& colour) {
-    FakeTextureRender::FillRect(rect, colour);
+    WorldTrackingRender::FillRect(rect, colour);
     Check("FillRect", colour);
 }
 
 void ColourCheckingDevice::DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                             render::ITexture* texture, const math::Rect& uv) {
-    FakeTextureRender::DrawTexturedRect(rect, colour, texture, uv);
+    WorldTrackingRender::DrawTexturedRect(rect, colour, texture, uv);
     Check("DrawTexturedRect", colour);
 }
 
 void ColourCheckingDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
-    FakeTextureRender::DrawTile(rect, tile);
+    WorldTrackingRender::DrawTile(rect, tile);
     Check("DrawTile", tile.color);
 }
 
 void ColourCheckingDevice::DrawQuad(const math::Vector2 corners[4], const math::Color& colour) {
-    FakeTextureRender::DrawQuad(corners, colour);
+    WorldTrackingRender::DrawQuad(corners, colour);
     Check("DrawQuad", colour);
 }
 
 void ColourCheckingDevice::DrawTexturedQuad(const math::Vector2 corners[4],
                                             const math::Color& colour, render::ITexture* texture,
                                             const math::Rect& uv) {
-    FakeTextureRender::DrawTexturedQuad(corners, colour, texture, uv);
+    WorldTrackingRender::DrawTexturedQuad(corners, colour, texture, uv);
     Check("DrawTexturedQuad", colour);
 }
 
 void ColourCheckingDevice::DrawTileQuad(const math::Vector2 corners[4], const render::Tile& tile) {
-    FakeTextureRender::DrawTileQuad(corners, tile);
+    WorldTrackingRender::DrawTileQuad(corners, tile);
     Check("DrawTileQuad", tile.color);
 }
 
@@ -95,32 +95,32 @@ void ColourCheckingDevice::DrawDualTexturedQuad(const math::Rect& rect, const ma
                                                 render::ITexture* texture1, const math::Rect& uv,
                                                 const math::Color& colour2,
                                                 render::ITexture* texture2) {
-    FakeTextureRender::DrawDualTexturedQuad(rect, colour1, texture1, uv, colour2, texture2);
+    WorldTrackingRender::DrawDualTexturedQuad(rect, colour1, texture1, uv, colour2, texture2);
     Check("DrawDualTexturedQuad", colour1);
     Check("DrawDualTexturedQuad", colour2);
 }
 
 void ColourCheckingDevice::DrawVertexBuffer(render::IVertexBuffer* buffer,
                                             render::ITexture* texture) {
-    FakeTextureRender::DrawVertexBuffer(buffer, texture);
+    WorldTrackingRender::DrawVertexBuffer(buffer, texture);
     CheckVertices("DrawVertexBuffer", buffer);
 }
 
 void ColourCheckingDevice::DrawIndexed(render::IVertexBuffer* vertices,
                                        render::IIndexBuffer* indices, render::ITexture* texture) {
-    FakeTextureRender::DrawIndexed(vertices, indices, texture);
+    WorldTrackingRender::DrawIndexed(vertices, indices, texture);
     CheckVertices("DrawIndexed", vertices);
 }
 
 // The modulation as it now stands, products and all, replaces the colours
 // of the draws under it.
 void ColourCheckingDevice::ModulateColor(const math::Color& colour) {
-    FakeTextureRender::ModulateColor(colour);
+    WorldTrackingRender::ModulateColor(colour);
     Check("ModulateColor", modulation.GetColor());
 }
 
 void ColourCheckingDevice::ModulateAlpha(float factor) {
-    FakeTextureRender::ModulateAlpha(factor);
+    WorldTrackingRender::ModulateAlpha(factor);
     Check("ModulateAlpha", math::Color(0.0f, 0.0f, 0.0f, modulation.GetColor().a));
 }
 

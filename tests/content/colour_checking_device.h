@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_texture_render.h"
+#include "support/world_tracking_render.h"
 
 namespace contenttest {
 
@@ -12,7 +12,7 @@ namespace contenttest {
 // colour than the one meant. It looks at the colours of draws, the
 // modulation they are drawn under and the vertex colours of the buffers it
 // draws, when the buffers are memory vertex buffers.
-class ColourCheckingDevice : public testsupport::FakeTextureRender {
+class ColourCheckingDevice : public testsupport::WorldTrackingRender {
 public:
     void DrawTriangle(const math::Vector2& p1, const math::Vector2& p2, const math::Vector2& p3,
                       const math::Color& colour) override;

@@ -48,19 +48,19 @@ std::set<std::string> AttributesIn(const std::string& file, const char* tag, con
 }
 
 render::IVertexBuffer* ContentDevice::CreateVertexBuffer(uint32_t count) {
-    ColourCheckingDevice::CreateVertexBuffer(count);
+    ScaleCheckingDevice::CreateVertexBuffer(count);
     return new testsupport::MemoryVertexBuffer(count);
 }
 
 void ContentDevice::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) {
-    ColourCheckingDevice::DrawVertexBuffer(buffer, texture);
+    ScaleCheckingDevice::DrawVertexBuffer(buffer, texture);
     if (buffer != nullptr && buffer->GetCount() > 0 && texture != nullptr) {
         ++textured_buffer_draws;
     }
 }
 
 void ContentDevice::DrawTile(const math::Rect& rect, const render::Tile& tile) {
-    ColourCheckingDevice::DrawTile(rect, tile);
+    ScaleCheckingDevice::DrawTile(rect, tile);
     if (tile.GetTexture()) {
         ++textured_tile_draws;
     }

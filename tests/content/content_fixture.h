@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/colour_checking_device.h"
+#include "content/scale_checking_device.h"
 #include "support/log_capture.h"
 #include "support/scripted_ticks.h"
 #include "support/working_folder.h"
@@ -20,7 +20,7 @@ std::set<std::string> AttributesIn(const std::string& file, const char* tag, con
 // A device that also keeps vertex buffers, so text meshes and particle
 // batches are made and drawn as on a real device; it counts the textured
 // vertex-buffer draws.
-class ContentDevice : public ColourCheckingDevice {
+class ContentDevice : public ScaleCheckingDevice {
 public:
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
     void DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) override;

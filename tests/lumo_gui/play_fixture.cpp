@@ -65,31 +65,13 @@ LevelOptions BlockLevel() {
                          {"2121", "1212", "1112"}})}};
 }
 
-void PlayRender::PushWorld() {
-    FakeTextureRender::PushWorld();
-    stack_.push_back(current_);
-}
-
-void PlayRender::PopWorld() {
-    FakeTextureRender::PopWorld();
-    if (!stack_.empty()) {
-        current_ = stack_.back();
-        stack_.pop_back();
-    }
-}
-
-void PlayRender::MultiplyWorld(const math::Matrix4& m) {
-    FakeTextureRender::MultiplyWorld(m);
-    current_ = current_ * m;
-}
-
 render::IVertexBuffer* PlayRender::CreateVertexBuffer(uint32_t count) {
-    FakeTextureRender::CreateVertexBuffer(count);
+    WorldTrackingRender::CreateVertexBuffer(count);
     return new testsupport::MemoryVertexBuffer(count == 0 ? 4 : count);
 }
 
 void PlayRender::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) {
-    FakeTextureRender::DrawVertexBuffer(buffer, texture);
+    WorldTrackingRender::DrawVertexBuffer(buffer, texture);
     const auto* memory = static_cast<testsupport::MemoryVertexBuffer*>(buffer);
     if (memory->count == 0) {
         return;
@@ -97,7 +79,7 @@ void PlayRender::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITextur
     math::Rect bounds(1e9f, 1e9f, -1e9f, -1e9f);
     for (int32_t i = 0; i < memory->count; ++i) {
         const math::Vector3& p = memory->vertices[static_cast<size_t>(i)].position;
-        const math::Vector2 at = current_.Transform(math::Vector2(p.x, p.y));
+        const math::Vector2 at = CurrentWorld().Transform(math::Vector2(p.x, p.y));
         bounds = math::Rect(std::min(bounds.left, at.x), std::min(bounds.top, at.y),
                             std::max(bounds.right, at.x), std::max(bounds.bottom, at.y));
     }
@@ -106,10 +88,10 @@ void PlayRender::DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITextur
 
 void PlayRender::DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
                                   render::ITexture* texture, const math::Rect& uv) {
-    FakeTextureRender::DrawTexturedRect(rect, colour, texture, uv);
+    WorldTrackingRender::DrawTexturedRect(rect, colour, texture, uv);
     landed.push_back(
-        Bounds("picture", math::Rect(current_.Transform(math::Vector2(rect.left, rect.top)),
-                                     current_.Transform(math::Vector2(rect.right, rect.bottom)))));
+        Bounds("picture", math::Rect(CurrentWorld().Transform(math::Vector2(rect.left, rect.top)),
+                                     CurrentWorld().Transform(math::Vector2(rect.right, rect.bottom)))));
 }
 
 PlayRender& PlayTest::Device() {

@@ -8,9 +8,8 @@
 #include "core/value.h"
 #include "gui/root_fixture.h"
 #include "lumo_gui/game.h"
-#include "math/matrix4.h"
 #include "math/vector2.h"
-#include "support/fake_texture_render.h"
+#include "support/world_tracking_render.h"
 #include "support/folder_platform.h"
 
 namespace playtest {
@@ -38,11 +37,8 @@ LevelOptions BlockLevel();
 // The recording device with textures, vertex buffers that keep what is
 // written into them, and a world matrix that follows the calls, so tests see
 // where a draw lands.
-class PlayRender : public testsupport::FakeTextureRender {
+class PlayRender : public testsupport::WorldTrackingRender {
 public:
-    void PushWorld() override;
-    void PopWorld() override;
-    void MultiplyWorld(const math::Matrix4& m) override;
     render::IVertexBuffer* CreateVertexBuffer(uint32_t count) override;
     void DrawVertexBuffer(render::IVertexBuffer* buffer, render::ITexture* texture) override;
     void DrawTexturedRect(const math::Rect& rect, const math::Color& colour,
@@ -52,10 +48,6 @@ public:
     // the bounds of a vertex buffer's quads, "picture L T R B" for a
     // textured rectangle, in drawing order.
     std::vector<std::string> landed;
-
-private:
-    std::vector<math::Matrix4> stack_;
-    math::Matrix4 current_;
 };
 
 // The play screen in the root window: settings, profiles, the statistics

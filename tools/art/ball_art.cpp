@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "art/board_cell.h"
 #include "art/canvas.h"
 #include "art/orb.h"
 #include "art/palette.h"
@@ -15,9 +16,9 @@ namespace art {
 
 namespace {
 
-const int kBallCell = 30;
+const int kBallCell = kBoardCell;
 const int kFrames = 8;
-const float kBallRadius = 12.5f;
+const float kBallRadius = 12.5f * kCellScale;
 
 enum class Surface { kGloss, kRainbow, kRainbowRim, kStone, kCoin };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/board_cell.h"
 #include "art/canvas.h"
 #include "art/shapes.h"
 
@@ -11,7 +12,6 @@ namespace art {
 
 namespace {
 
-const int kBoardCell = 30;
 const int kColumns = 22;
 const int kRows = 16;
 
@@ -39,7 +39,7 @@ bool WriteBase(const std::string& path) {
     return board.SavePng(path, true);
 }
 
-// A plate's colour at a point of its cell (cx, cy in 0..30), strength 1..3.
+// A plate's colour at a point of its cell (cx, cy in 0..kBoardCell), strength 1..3.
 // The three strengths grow from pale sand through honey to deep copper and
 // carry 1, 2 or 3 engraved stripes across every corner: the corners and the
 // rim are what the balls leave in sight, so that is where a player reads
@@ -67,7 +67,7 @@ Rgba PlateColour(float cx, float cy, int plates) {
                 // Distance from the nearest corner along both edges.
                 float u = std::min(p.x, kBoardCell - p.x), v = std::min(p.y, kBoardCell - p.y);
                 for (int i = 0; i < plates; ++i) {
-                    float t = u + v - (5.6f + 3.0f * i);
+                    float t = u + v - (5.6f + 3.0f * i) * kCellScale;
                     if (t > -0.75f && t < 0.7f) {
                         k = 0.5f;  // the groove
                     } else if (t >= 0.7f && t < 1.4f) {
@@ -121,7 +121,7 @@ enum Side { kTopLeft, kTop, kTopRight, kLeft, kRight, kBottomLeft, kBottom, kBot
 // The frame is a rounded rail hugging the existing neighbour cells: every
 // pixel within kRail of them belongs to it, so pieces meet seamlessly.
 bool WriteFrameTile(const std::string& path, const std::vector<Side>& existing) {
-    const float kRail = 9.0f;
+    const float kRail = 9.0f * kCellScale;
     const Vec2 offsets[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     const Rgba wood = {0.58f, 0.38f, 0.2f, 1};
     Canvas tile(kBoardCell, kBoardCell);
@@ -195,8 +195,9 @@ bool WriteFrameTiles(const std::string& dir) {
 bool WriteLock(const std::string& path) {
     Canvas cell(kBoardCell, kBoardCell);
     const Rgba steel = {0.78f, 0.82f, 0.88f, 0.85f};
+    const float k = kCellScale;
     FillShape(
-        cell, 15, 15, 1,
+        cell, 15 * k, 15 * k, k,
         [](Vec2 p) {
             return std::fabs(BoxDist(p, {0, 0}, {13.5f, 13.5f}, 4)) - 1.2f;
         },
@@ -206,8 +207,8 @@ bool WriteLock(const std::string& path) {
         return std::max(std::fabs(CircleDist(p, {0, -2.5f}, 3.2f)) - 1.1f, p.y - 1.0f);
     };
     auto lock = [&](Vec2 p) { return std::min(body(p), shackle(p)); };
-    FillOutlined(cell, 22, 21, 1, lock, {0.95f, 0.78f, 0.3f, 1}, {0.1f, 0.08f, 0.05f, 0.8f}, 1.0f);
-    FillShape(cell, 22, 21, 1,
+    FillOutlined(cell, 22 * k, 21 * k, k, lock, {0.95f, 0.78f, 0.3f, 1}, {0.1f, 0.08f, 0.05f, 0.8f}, 1.0f);
+    FillShape(cell, 22 * k, 21 * k, k,
               [](Vec2 p) {
                   return std::min(CircleDist(p, {0, 0.8f}, 1.1f),
                                   SegmentDist(p, {0, 1}, {0, 3.2f}, 0.5f));
@@ -222,9 +223,9 @@ bool WriteHighlight(const std::string& path, const Rgba& colour, float strength)
     for (int i = 0; i < 8; ++i) {
         float pulse = 0.5f + 0.5f * std::sin(2 * kPi * i / 8);
         float alpha = strength * (0.45f + 0.45f * pulse);
-        float cx = i * kBoardCell + 15.0f;
+        const float centre = kBoardCell * 0.5f;
         FillShape(
-            sheet, cx, 15, 1,
+            sheet, i * kBoardCell + centre, centre, kCellScale,
             [](Vec2 p) {
                 return BoxDist(p, {0, 0}, {14.5f, 14.5f}, 5);
             },

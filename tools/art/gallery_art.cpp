@@ -21,7 +21,8 @@ using namespace palette;
 // 6 x 5 tiles of 160 pixels: the jigsaw's grid, and the largest picture a
 // texture page holds comfortably.
 constexpr int kGalleryW = 960, kGalleryH = 800;
-constexpr int kSmallW = 240, kSmallH = 200;
+// The gallery's list, inside its frames.
+constexpr int kSmallW = 216, kSmallH = 180;
 
 // Dawn over still water: a low sun behind mauve hills, lilies and reeds.
 Canvas MorningPond() {
@@ -392,10 +393,10 @@ bool WriteGalleryPictures(const std::string& out) {
     return ok;
 }
 
-// The frames are stretched over a cell; 100 x 100 fits a 600 x 500 puzzle
-// pixel for pixel.
+// The frames are stretched over a cell; 96 x 96 fits the jigsaw screen's
+// 576 x 480 puzzle pixel for pixel.
 bool WriteJigsawBorders(const std::string& out) {
-    constexpr int kSide = 100;
+    constexpr int kSide = 96;
     const Vec2 centre = {kSide / 2.0f, kSide / 2.0f}, half = {kSide / 2.0f, kSide / 2.0f};
     // A band `width` pixels in from the edge, with a glow fading `glow`
     // pixels further in.
@@ -426,7 +427,8 @@ bool WriteJigsawBorders(const std::string& out) {
     Canvas start(kSide, kSide);
     frame(start, 6, 14, kTealDeep, kTealLight, 0.55f);
     // Corner marks on the picked tile.
-    for (const Vec2 corner : {Vec2{12, 12}, Vec2{88, 12}, Vec2{12, 88}, Vec2{88, 88}}) {
+    constexpr float kNear = 12, kFar = kSide - 12;
+    for (const Vec2 corner : {Vec2{kNear, kNear}, Vec2{kFar, kNear}, Vec2{kNear, kFar}, Vec2{kFar, kFar}}) {
         PaintOrb(start, corner.x, corner.y, 5, kTealLight);
     }
     const std::string dir = out + "/gfx/";

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     for (const char* sub : {"/gfx/balls", "/gfx/board", "/gfx/backgrounds",
                             "/gfx/backgrounds/minibacks", "/gfx/backgrounds/walps", "/gfx/gallery/small", "/gfx/garden", "/gfx/mouse",
-                            "/gfx/particles", "/gfx/gui", "/gfx/gui/powerups"}) {
+                            "/gfx/particles", "/gfx/gui", "/gfx/gui/powerups", "/gfx/gui/powerups/small"}) {
         std::filesystem::create_directories(out + sub, error);
         if (error) {
             std::fprintf(stderr, "art: can't create %s%s: %s\n", out.c_str(), sub,

@@ -17,7 +17,20 @@ namespace {
 using namespace palette;
 
 constexpr int kSide = 56;
-constexpr float kCentreX = 28, kCentreY = 27, kIconRadius = 24;
+constexpr float kIconRadius = 24;
+
+// A face's size: the play screen's buttons, or the shop's smaller rows; the
+// icons are drawn in pixels of the play screen's button and scaled.
+struct FaceSize {
+    int side;
+    float scale;
+    constexpr float CentreX() const { return side * 0.5f; }
+    constexpr float CentreY() const { return side * 0.5f - scale; }
+    constexpr float Radius() const { return kIconRadius * scale; }
+};
+constexpr FaceSize kButtonFace = {kSide, 1};
+constexpr int kShopSide = 44;
+constexpr FaceSize kShopFace = {kShopSide, static_cast<float>(kShopSide) / kSide};
 
 struct Icon {
     const char* name;
@@ -101,14 +114,14 @@ std::vector<Icon> Icons() {
 }
 
 // The button's disc: lit slate when charged, sunken and dark when empty.
-void PaintDisc(Canvas& canvas, bool charged) {
+void PaintDisc(Canvas& canvas, bool charged, const FaceSize& size) {
     BoxLook disc;
-    disc.corner = kIconRadius;
+    disc.corner = size.Radius();
     disc.outline = kInk;
-    disc.outline_px = 2;
-    disc.rim_px = 2;
+    disc.outline_px = 2 * size.scale;
+    disc.rim_px = 2 * size.scale;
     disc.drop = {0.02f, 0.03f, 0.08f, 0.4f};
-    disc.drop_dy = 2;
+    disc.drop_dy = 2 * size.scale;
     if (charged) {
         disc.rim_top = kCream;
         disc.rim_bottom = kSlateLight;
@@ -120,23 +133,25 @@ void PaintDisc(Canvas& canvas, bool charged) {
         disc.body = {Hex(0x141827), kSlateDeep};
         disc.inner_shadow = 0.5f;
     }
-    PaintBox(canvas, kCentreX - kIconRadius, kCentreY - kIconRadius, 2 * kIconRadius, 2 * kIconRadius, disc);
+    PaintBox(canvas, size.CentreX() - size.Radius(), size.CentreY() - size.Radius(),
+             2 * size.Radius(), 2 * size.Radius(), disc);
 }
 
-bool WriteFaces(const std::string& dir, const Icon& icon) {
-    Canvas front(kSide, kSide);
-    PaintDisc(front, true);
+// The charged face and the empty one, as `base` + "_front.png" and "_back.png".
+bool WriteFaces(const std::string& base, const Icon& icon, const FaceSize& size) {
+    const float cx = size.CentreX(), cy = size.CentreY(), scale = size.scale;
+    Canvas front(size.side, size.side);
+    PaintDisc(front, true, size);
     // A dark edge first, so light icons stand off the disc.
     const Shape& shape = icon.shape;
-    FillShape(front, kCentreX, kCentreY, 1, [&](Vec2 p) { return shape(p) - 1.6f; }, Hex(0x10131f, 0.9f));
-    FillShape(front, kCentreX, kCentreY, 1, shape, icon.colour);
-    FillShape(front, kCentreX, kCentreY, 1,
+    FillShape(front, cx, cy, scale, [&](Vec2 p) { return shape(p) - 1.6f; }, Hex(0x10131f, 0.9f));
+    FillShape(front, cx, cy, scale, shape, icon.colour);
+    FillShape(front, cx, cy, scale,
               [&](Vec2 p) { return std::max(shape(p) + 1.5f, p.y + 2); },
               [](Vec2, float) { return Rgba{1, 1, 1, 0.3f}; });
-    Canvas back(kSide, kSide);
-    PaintDisc(back, false);
-    FillShape(back, kCentreX, kCentreY, 1, shape, Hex(0x5a6484, 0.8f));
-    const std::string base = dir + icon.name;
+    Canvas back(size.side, size.side);
+    PaintDisc(back, false, size);
+    FillShape(back, cx, cy, scale, shape, Hex(0x5a6484, 0.8f));
     return front.SavePng(base + "_front.png") && back.SavePng(base + "_back.png");
 }
 
@@ -146,14 +161,14 @@ bool WriteRing(const std::string& path, const Rgba& colour, float glow, float wi
     Canvas ring(kSide, kSide);
     const PixelBox all = {0, 0, kSide, kSide};
     if (glow > 0) {
-        FillShapeIn(ring, all, kCentreX, kCentreY, 1,
+        FillShapeIn(ring, all, kButtonFace.CentreX(), kButtonFace.CentreY(), 1,
                     [](Vec2 p) { return CircleDist(p, {0, 0}, kIconRadius + 4); },
                     [glow](Vec2 p, float) {
                         const float d = std::fabs(std::hypot(p.x, p.y) - kIconRadius);
                         return Hex(0xfff0c0, glow * std::max(0.0f, 1 - d / 4));
                     });
     }
-    FillShapeIn(ring, all, kCentreX, kCentreY, 1,
+    FillShapeIn(ring, all, kButtonFace.CentreX(), kButtonFace.CentreY(), 1,
                 [width](Vec2 p) { return std::fabs(CircleDist(p, {0, 0}, kIconRadius - width * 0.5f + 0.5f)) - width * 0.5f; },
                 [colour](Vec2 p, float) { return Mix(Mix(colour, kCream, 0.45f), colour, std::clamp(0.5f + p.y / 40, 0.0f, 1.0f)); });
     return ring.SavePng(path);
@@ -161,12 +176,12 @@ bool WriteRing(const std::string& path, const Rgba& colour, float glow, float wi
 
 bool WriteSlots(const std::string& dir) {
     Canvas empty(kSide, kSide);
-    PaintDisc(empty, false);
+    PaintDisc(empty, false, kButtonFace);
     bool ok = empty.SavePng(dir + "powerup_disabled.png");
     Canvas locked(kSide, kSide);
-    PaintDisc(locked, false);
+    PaintDisc(locked, false, kButtonFace);
     FillOutlined(
-        locked, kCentreX, kCentreY, 1,
+        locked, kButtonFace.CentreX(), kButtonFace.CentreY(), 1,
         [](Vec2 p) {
             const float body = BoxDist(p, {0, 4}, {9, 7}, 2);
             const float shackle = std::max(std::fabs(CircleDist(p, {0, -3}, 6)) - 1.8f, p.y + 1);
@@ -183,7 +198,8 @@ bool WritePowerupImages(const std::string& out) {
     const std::string dir = out + "/gfx/gui/powerups/";
     bool ok = true;
     for (const Icon& icon : Icons()) {
-        ok &= WriteFaces(dir, icon);
+        ok &= WriteFaces(dir + icon.name, icon, kButtonFace);
+        ok &= WriteFaces(dir + "small/" + icon.name, icon, kShopFace);
     }
     ok &= WriteRing(dir + "powerup_ready.png", kHoney, 0, 3);
     ok &= WriteRing(dir + "powerup_hover.png", kHoneyLight, 0.8f, 3.5f);

@@ -178,13 +178,18 @@ void PaintStuds(Canvas& canvas, float corner) {
     }
 }
 
+// A picture's name and size.
+struct Size {
+    const char* name;
+    int w, h;
+};
+
 bool WritePanels(const std::string& dir) {
     bool ok = true;
-    struct Size {
-        const char* name;
-        int w, h;
-    };
-    for (const Size& size : {Size{"panel_small", 400, 300}, Size{"panel_large", 500, 400}}) {
+    // The dialogs, the delete question that names a player of the longest
+    // name, and the main menu with the dialogs that open over it.
+    for (const Size& size : {Size{"panel_small", 400, 300}, Size{"panel_wide", 500, 300},
+                             Size{"panel_large", 600, 400}}) {
         Canvas panel(size.w, size.h);
         PaintBox(panel, 0, 0, static_cast<float>(size.w), static_cast<float>(size.h),
                  PanelLook(18, 6));
@@ -256,8 +261,9 @@ void PaintStripes(Canvas& canvas) {
 }
 
 bool WriteFields(const std::string& dir) {
-    bool ok = Sunken(280, 40, 9).SavePng(dir + "editbox.png");
-    ok &= Sunken(300, 200, 10).SavePng(dir + "listbox.png");
+    // The players' name field and list, as wide as the longest name.
+    bool ok = Sunken(384, 40, 9).SavePng(dir + "editbox.png");
+    ok &= Sunken(376, 272, 10).SavePng(dir + "listbox.png");
     Canvas bar(292, 26);
     // Teal like the bar a list box fills in its mark colour.
     BoxLook select = FillLook({kTeal, kTealDeep}, 8);
@@ -327,9 +333,15 @@ bool WriteFrames(const std::string& dir) {
     PaintBox(side, 32, 23, 32, 494, SunkenLook(14));
     PaintStuds(side, 16);
     bool ok = side.SavePng(dir + "panel_side.png");
-    Canvas plaque(180, 40);
-    PaintBox(plaque, 0, 0, 180, 40, PanelLook(12, 3));
-    ok &= plaque.SavePng(dir + "plaque.png");
+    // A plaque for the score or the tokens, one for the level's name and
+    // one for the two lines of figures under the board.
+    for (const Size& size : {Size{"plaque", 180, 40}, Size{"plaque_level", 272, 40},
+                             Size{"plaque_figures", 170, 46}}) {
+        Canvas plaque(size.w, size.h);
+        PaintBox(plaque, 0, 0, static_cast<float>(size.w), static_cast<float>(size.h),
+                 PanelLook(12, 3));
+        ok &= plaque.SavePng(dir + size.name + ".png");
+    }
     Canvas preview(240, 200);
     PaintBox(preview, 0, 0, 240, 200, PanelLook(14, 4));
     PaintBox(preview, 8, 30, 224, 164, SunkenLook(4));

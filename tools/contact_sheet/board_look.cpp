@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/board_cell.h"
 #include "effects/sprite.h"
 #include "effects/sprite_state.h"
 #include "math/matrix4.h"
@@ -14,8 +15,8 @@ namespace sheet {
 
 namespace {
 
-constexpr float kCell = 30;
-constexpr float kBoardW = 660, kBoardH = 480;
+constexpr float kCell = art::kBoardCell;
+constexpr float kBoardW = 22 * kCell, kBoardH = 16 * kCell;
 
 // One cell of the sample board, built up in the level view's layer order.
 struct SampleCell {

@@ -15,7 +15,7 @@ namespace {
 void MainMenu(Painter& paint) {
     paint.Picture(kGui + "menu_background.png", 0, 0, 800, 600);
     paint.Picture(kGui + "logo.png", 100, 4, 600, 180);
-    paint.Picture(kGui + "panel_large.png", 150, 186, 500, 400);
+    paint.Picture(kGui + "panel_large.png", 100, 186, 600, 400);
     paint.Title("Welcome, Anna!", 400, 198);
     const char* const captions[] = {"Play", "Players", "Options", "Quit"};
     const char* const looks[] = {"normal", "hover", "normal", "normal"};
@@ -53,22 +53,22 @@ void PlayersMenu(Painter& paint) {
     paint.Picture(kGui + "panel_screen.png", 0, 0, 800, 600);
     paint.Title("Players", 400, 26);
     paint.Button("close", "normal", 736, 12, 48, 48, "");
-    paint.Text("sans_20.xml", "Who is playing?", 100, 104, kMist);
-    paint.Picture(kGui + "listbox.png", 100, 136, 300, 200);
+    paint.Text("sans_20.xml", "Who is playing?", 80, 104, kMist);
+    paint.Picture(kGui + "listbox.png", 80, 136, 376, 272);
     // The list's own colours from the README: the bar in its mark colour, the
     // selected and the hovered line in honey.
-    paint.Bar(106, 168, 394, 194, math::Color(0.118f, 0.49f, 0.471f, 1));
+    paint.Bar(86, 168, 450, 194, math::Color(0.118f, 0.49f, 0.471f, 1));
     const char* const names[] = {"Anna", "Benedict", "Cleo", "Dmitri"};
     for (int i = 0; i < 4; ++i) {
         const bool lit = i == 1 || i == 3;
-        paint.Text("sans_20.xml", names[i], 114, 144 + 26.0f * i, lit ? kHoneyText : kSoftText);
+        paint.Text("sans_20.xml", names[i], 94, 144 + 26.0f * i, lit ? kHoneyText : kSoftText);
     }
-    paint.Button("wide", "normal", 460, 136, 220, 56, "Play as Benedict");
-    paint.Button("small", "hover", 460, 210, 140, 44, "Delete");
-    paint.Text("sans_20.xml", "New player:", 100, 376, kCream);
-    paint.Picture(kGui + "editbox.png", 100, 406, 300, 40);
-    paint.Text("sans_20.xml", "Emil", 114, 415, kCream);
-    paint.Button("small", "pressed", 460, 404, 140, 44, "Add");
+    paint.Button("wide", "normal", 520, 136, 220, 56, "Play as Benedict");
+    paint.Button("wide", "hover", 520, 206, 220, 56, "Delete");
+    paint.Text("sans_20.xml", "New player:", 80, 434, kCream);
+    paint.Picture(kGui + "editbox.png", 80, 464, 384, 40);
+    paint.Text("sans_20.xml", "Emil", 92, 473, kCream);
+    paint.Button("wide", "pressed", 520, 456, 220, 56, "Add");
 }
 
 // Markers on the stones, ribbons and the preview where the README suggests.
@@ -101,7 +101,7 @@ void LevelMap(Painter& paint) {
 
 void PlayScreen(Painter& paint) {
     paint.Picture("data/gfx/backgrounds/background2.png", 0, 0, 800, 600);
-    paint.Picture("data/gfx/board/board_01.png", 20, 60, 660, 480);
+    paint.Picture("data/gfx/board/board_01.png", 33, 58, 616, 448);
     paint.Picture(kGui + "panel_side.png", 682, 30, 96, 540);
     paint.Picture(kGui + "progress_v_back.png", 716, 55, 28, 490);
     paint.PictureFromBottom(kGui + "progress_v_fill.png", 716, 55, 28, 490, 0.62f);
@@ -109,6 +109,11 @@ void PlayScreen(Painter& paint) {
     paint.Text("sans_bold_20.xml", "Score  1500", 110, 19, kCream, Align::kCentre);
     paint.Picture(kGui + "plaque.png", 210, 10, 180, 40);
     paint.Text("sans_bold_20.xml", "Tokens  12", 300, 19, kHoneyText, Align::kCentre);
+    paint.Picture(kGui + "plaque_level.png", 400, 10, 272, 40);
+    paint.Text("sans_bold_20.xml", "8  Rose Window", 536, 19, kHoneyText, Align::kCentre);
+    paint.Picture(kGui + "plaque_figures.png", 508, 550, 170, 46);
+    paint.Text("sans_bold_14.xml", "Time left  1:23", 522, 556, kCream);
+    paint.Text("sans_bold_14.xml", "Plates left  17", 522, 574, kHoneyText);
     paint.Button("pause", "normal", 730, 0, 48, 48, "");
     const char* const powerups[] = {"remove_row", "remove_col",   "remove_block", "remove_color",
                                     "recolor",    "reshuffle", "remove_rb",    "rnd_bombs"};
@@ -140,10 +145,10 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
                      {{"splash.jpg", [](Painter& p) { p.Picture(kGui + "splash.jpg", 0, 0, 800, 600); }},
                       {"main menu: menu_background, logo, panel_large, button_wide", MainMenu},
                       {"options over a dark veil: panel_small, slider_*, checkbox_*", OptionsDialog},
-                      {"players: panel_screen, listbox, editbox, button_wide, button_small, button_close",
+                      {"players: panel_screen, listbox, editbox, button_wide, button_close",
                        PlayersMenu},
                       {"level map: map_background, map_level_*, map_ribbon, map_preview_frame", LevelMap},
-                      {"play screen: panel_side, progress_v_*, plaque, button_pause, powerups", PlayScreen}});
+                      {"play screen: panel_side, progress_v_*, plaque, plaque_level, plaque_figures, button_pause, powerups", PlayScreen}});
 
     std::vector<Piece> buttons = Looks("button_wide", 220, 56);
     for (const Piece& piece : Looks("button_small", 140, 44)) {
@@ -161,14 +166,16 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
     AddPieces(layout, paint, "Bars and fields",
               {{kGui + "slider_track.png", 240, 16},   {kGui + "slider_fill.png", 240, 16},
                {kGui + "slider_thumb.png", 28, 28},    {kGui + "progress_h_back.png", 240, 24},
-               {kGui + "progress_h_fill.png", 240, 24}, {kGui + "editbox.png", 280, 40},
-               {kGui + "listbox_select.png", 292, 26}, {kGui + "plaque.png", 180, 40}});
+               {kGui + "progress_h_fill.png", 240, 24}, {kGui + "editbox.png", 384, 40},
+               {kGui + "listbox_select.png", 292, 26}, {kGui + "plaque.png", 180, 40},
+               {kGui + "plaque_level.png", 272, 40}, {kGui + "plaque_figures.png", 170, 46}});
     AddPieces(layout, paint, "Tall parts",
               {{kGui + "progress_v_back.png", 28, 490}, {kGui + "progress_v_fill.png", 28, 490},
                {kGui + "panel_side.png", 96, 540}});
     AddPieces(layout, paint, "Panels",
-              {{kGui + "panel_small.png", 400, 300}, {kGui + "listbox.png", 300, 200}});
-    AddPieces(layout, paint, "Large panel", {{kGui + "panel_large.png", 500, 400}});
+              {{kGui + "panel_small.png", 400, 300}, {kGui + "panel_wide.png", 500, 300}});
+    AddPieces(layout, paint, "Large panel and list",
+              {{kGui + "panel_large.png", 600, 400}, {kGui + "listbox.png", 376, 272}});
     AddPieces(layout, paint, "Logo and window icon",
               {{kGui + "logo.png", 600, 180}, {"qm.png", 64, 64}});
     std::vector<Piece> powerups;
@@ -182,6 +189,13 @@ void AddGuiArt(SheetLayout& layout, render::IRender& device) {
         powerups.push_back({kGui + "powerups/" + name + ".png", 56, 56});
     }
     AddPieces(layout, paint, "Power-up buttons", powerups);
+    std::vector<Piece> shop_faces;
+    for (const char* name : {"remove_row", "remove_col", "remove_block", "remove_color", "recolor",
+                             "reshuffle", "remove_rb", "rnd_bombs"}) {
+        shop_faces.push_back({kGui + "powerups/small/" + name + "_front.png", 44, 44});
+        shop_faces.push_back({kGui + "powerups/small/" + name + "_back.png", 44, 44});
+    }
+    AddPieces(layout, paint, "Power-up faces for the shop", shop_faces);
     AddPieces(layout, paint, "Level map pieces",
               {{kGui + "map_level_open.png", 44, 44}, {kGui + "map_level_hover.png", 44, 44},
                {kGui + "map_level_done.png", 44, 44}, {kGui + "map_level_locked.png", 44, 44},

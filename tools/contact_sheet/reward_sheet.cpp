@@ -27,7 +27,9 @@ void Puzzle(Painter& paint, bool solved) {
     const std::string picture = kGallery + "garden_paths.jpg";
     render::Tile faint = render::Tile::FromTextureName(picture);
     faint.SetColor(math::Color(1, 1, 1, 0.5f));
-    device.DrawTile(math::Rect(100, 80, 700, 580), faint);
+    // The jigsaw screen's puzzle: 576 x 480 at (24, 104), cells of 96.
+    constexpr float kLeft = 24, kTop = 104, kCell = 96;
+    device.DrawTile(math::Rect(kLeft, kTop, kLeft + 6 * kCell, kTop + 5 * kCell), faint);
     // Home cell of the tile in each cell, by cell number (column-major 6 x 5).
     std::vector<int> home(30);
     for (int i = 0; i < 30; ++i) {
@@ -44,7 +46,8 @@ void Puzzle(Painter& paint, bool solved) {
         const int from = home[cell];
         render::Tile tile = render::Tile::FromTextureName(picture);
         tile.uv = math::Rect((from / 5) / 6.0f, (from % 5) / 5.0f, (from / 5 + 1) / 6.0f, (from % 5 + 1) / 5.0f);
-        const math::Rect rect(100 + column * 100.0f, 80 + row * 100.0f, 200 + column * 100.0f, 180 + row * 100.0f);
+        const math::Rect rect(kLeft + column * kCell, kTop + row * kCell, kLeft + (column + 1) * kCell,
+                              kTop + (row + 1) * kCell);
         device.DrawTile(rect, tile);
         if (from != cell) {
             const char* border = cell == picked ? "start" : cell == hover ? "active" : "normal";
@@ -136,7 +139,7 @@ void AddRewardArt(SheetLayout& layout, render::IRender& device, void (*advance)(
              p.Title("Gallery", 400, 24);
              for (int i = 0; i < 4; ++i) {
                  const float x = 130 + (i % 2) * 300.0f, y = 110 + (i / 2) * 240.0f;
-                 p.Picture(kGallery + "small/" + (i < 3 ? kEpisodes[i] : "locked") + ".jpg", x, y, 240, 200);
+                 p.Picture(kGallery + "small/" + (i < 3 ? kEpisodes[i] : "locked") + ".jpg", x, y, 216, 180);
              }
          }}};
     for (size_t i = 0; i < Gardens().size(); ++i) {
@@ -165,14 +168,14 @@ void AddRewardArt(SheetLayout& layout, render::IRender& device, void (*advance)(
     AddPieces(layout, paint, "Episode pictures and the jigsaw's default, at 30 %", pictures);
     std::vector<Piece> small;
     for (const char* episode : kEpisodes) {
-        small.push_back({kGallery + "small/" + episode + ".jpg", 240, 200});
+        small.push_back({kGallery + "small/" + episode + ".jpg", 216, 180});
     }
-    small.push_back({kGallery + "small/locked.jpg", 240, 200});
+    small.push_back({kGallery + "small/locked.jpg", 216, 180});
     AddPieces(layout, paint, "Gallery miniatures", small);
     AddPieces(layout, paint, "Jigsaw tile frames",
-              {{"data/gfx/jigsaw_border_normal.png", 100, 100},
-               {"data/gfx/jigsaw_border_active.png", 100, 100},
-               {"data/gfx/jigsaw_border_start.png", 100, 100}});
+              {{"data/gfx/jigsaw_border_normal.png", 96, 96},
+               {"data/gfx/jigsaw_border_active.png", 96, 96},
+               {"data/gfx/jigsaw_border_start.png", 96, 96}});
     for (size_t i = 0; i < Gardens().size(); ++i) {
         std::vector<Piece> pieces = {{kGarden + Gardens()[i].back, 840, 640, 0.4f}};
         for (const Placed& piece : Gardens()[i].pieces) {

@@ -84,7 +84,7 @@ void AddTiles(SheetLayout& layout, render::IRender& device) {
         for (const std::string& name : names) {
             const render::Tile tile = map.Get(name);
             layout.Cell(name, [&](const math::Rect& area) {
-                // The whole-board pictures keep their 660 x 480 shape.
+                // The whole-board pictures keep their 22 x 16 shape.
                 const float w = name == "board" ? 80.0f : 54.0f;
                 const float h = name == "board" ? 58.0f : 54.0f;
                 const float left = area.left + (area.Width() - w) / 2;

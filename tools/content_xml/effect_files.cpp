@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/board_cell.h"
 #include "content_xml/effect_parts.h"
 #include "content_xml/xml_element.h"
 
@@ -10,7 +11,7 @@ namespace content {
 
 namespace {
 
-constexpr double kBoardCell = 30;
+constexpr double kBoardCell = art::kBoardCell;
 
 // Ball colours 1..8 as the ball pictures show them.
 const char* const kBallColours[] = {"ff4a4a", "ff9c33", "ffe14d", "55d96a",

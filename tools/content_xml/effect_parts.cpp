@@ -1,5 +1,7 @@
 #include "content_xml/effect_parts.h"
 
+#include "art/board_cell.h"
+
 namespace content {
 
 namespace {
@@ -113,7 +115,7 @@ Element Image(const std::string& texture, double w, double h) {
 }
 
 Element BallFrame(const std::string& sheet, int index, int row) {
-    Element image = Image("data/gfx/balls/" + sheet + ".png", 30, 30);
+    Element image = Image("data/gfx/balls/" + sheet + ".png", art::kBoardCell, art::kBoardCell);
     image.Add(Element("rect")
                   .Set("x", index / 8.0)
                   .Set("y", row / 6.0)

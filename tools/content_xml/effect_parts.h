@@ -50,7 +50,7 @@ struct Key {
 Element Affine(const std::vector<Key>& keys, std::vector<Element> children, bool loop = false);
 
 // A picture centred on the effect: a whole texture, or frame `index` of a
-// ball sheet (30 x 30 frames, eight to a row, six rows).
+// ball sheet (frames of a board cell, eight to a row, six rows).
 Element Image(const std::string& texture, double w, double h);
 Element BallFrame(const std::string& sheet, int index, int row);
 

@@ -1,15 +1,16 @@
 #include "content_xml/sprite_files.h"
 
+#include "art/board_cell.h"
 #include "content_xml/xml_element.h"
 
 namespace content {
 
 namespace {
 
-// Ball sheets hold 30 x 30 frames, eight to a row.
+// Ball sheets hold frames of a board cell, eight to a row.
 constexpr int kFramesPerRow = 8;
 constexpr int kBallSheetRows = 6;
-constexpr int kCell = 30;
+constexpr int kCell = art::kBoardCell;
 
 struct StateRow {
     const char* name;
