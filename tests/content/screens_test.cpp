@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -179,19 +180,29 @@ TEST_F(ScreensTest, EveryScreenRunsWithPlayersListedAndNoneSelected) {
 
 // A screen left open logs only what its events make: a script that looks a
 // window up by its path every frame, which the engine logs, would fill the
-// log within the hour.
-TEST_F(ScreensTest, EveryScreenLeftOpenKeepsTheLogQuiet) {
+// log within the hour. A case a screen, so that each stays short on a busy
+// machine and the screens run side by side.
+class ScreenLeftOpenTest : public ScreensTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenLeftOpenTest, KeepsTheLogQuiet) {
     AddPlayer("Mara", {});
-    for (const std::string& file : ScreenFiles()) {
-        SCOPED_TRACE(file);
-        Show(file);
-        const size_t first_line = log_.Lines().size();
-        for (int frame = 0; frame < 300; ++frame) {
-            Frame();
-        }
-        EXPECT_LE(log_.Lines().size() - first_line, 10u);
+    Show(GetParam());
+    const size_t first_line = log_.Lines().size();
+    for (int frame = 0; frame < 300; ++frame) {
+        Frame();
     }
+    EXPECT_LE(log_.Lines().size() - first_line, 10u);
 }
+
+// The tests run in the source folder, so the screens are there to list.
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLeftOpenTest, testing::ValuesIn(ScreenFiles()),
+                         [](const testing::TestParamInfo<std::string>& screen) {
+                             std::string name = screen.param.substr(std::string("data/gui/").size());
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 // Each picture, font, style, message, included file and window type that a
 // screen file names is there.
