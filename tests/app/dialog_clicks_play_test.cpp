@@ -9,6 +9,7 @@
 
 #include "gui/window.h"
 #include "lumo/ball.h"
+#include "lumo/greedy_player.h"
 #include "lumo_gui/game.h"
 #include "play_fixture.h"
 #include "support/play_hints.h"
@@ -106,8 +107,8 @@ protected:
         const math::Rect& on_screen = Game()->GetScreenRect();
         for (int32_t x = 0; x < board.balls.width; ++x) {
             for (int32_t y = 0; y < board.balls.height; ++y) {
-                const math::Vector2 middle(on_screen.left + (x + 0.5f) * board.cell_width,
-                                           on_screen.top + (y + 0.5f) * board.cell_height);
+                const math::Vector2 cell = contenttest::CellCentre(board, x, y);
+                const math::Vector2 middle(on_screen.left + cell.x, on_screen.top + cell.y);
                 if (!outside.Contains(middle) && GroupSize(board, x, y) >= 3) {
                     *at = middle;
                     return true;

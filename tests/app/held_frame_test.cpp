@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "gui/root_window.h"
 #include "script/ruby_watchdog.h"
+#include "support/loader_folder.h"
 #include "support/stalling_source.h"
 
 namespace {

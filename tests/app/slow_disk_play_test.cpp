@@ -6,6 +6,7 @@
 #include "core/ptr.h"
 #include "play_fixture.h"
 #include "script/ruby_watchdog.h"
+#include "support/loader_folder.h"
 #include "support/stalling_source.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "io/atomic_file.h"
 #include "io/file.h"
 #include "io/loader.h"
+#include "support/loader_folder.h"
 #include "support/stalling_source.h"
 #include "support/stream_bytes.h"
 #include "support/temp_dir.h"

@@ -6,13 +6,19 @@
 
 namespace testsupport {
 
-void LoadOnlyFrom(const std::string& folder) {
+void LoadThrough(const core::ptr<io::Loader::Source>& source) {
     io::Loader* loader = io::Loader::Instance();
     loader->ClearSources();
-    loader->AddSource(core::ptr<io::Loader::Source>(new io::FileSystemSource(folder + "/")));
+    loader->AddSource(source);
 }
 
-void LoaderFolderTest::SetUp() { LoadOnlyFrom(dir_.Path()); }
+void LoadOnlyFrom(const std::string& folder) {
+    LoadThrough(core::ptr<io::Loader::Source>(new io::FileSystemSource(folder + "/")));
+}
+
+void LoaderFolderTest::SetUp() {
+    LoadOnlyFrom(dir_.Path());
+}
 
 void LoaderFolderTest::TearDown() {
     io::XmlDocumentCache::Destroy();

@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "core/ptr.h"
+#include "io/loader.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {
+
+// The loader reads through `source` alone, in place of the working folder.
+void LoadThrough(const core::ptr<io::Loader::Source>& source);
 
 // The loader reads from `folder` alone, as the game reads its working
 // folder: names like "data/gfx/a.png" are found below it.

@@ -64,10 +64,4 @@ void StallingSource::Stall(const std::string& name) {
     ++stalls_[name];
 }
 
-void LoadThrough(const core::ptr<io::Loader::Source>& source) {
-    io::Loader* loader = io::Loader::Instance();
-    loader->ClearSources();
-    loader->AddSource(source);
-}
-
 }  // namespace testsupport

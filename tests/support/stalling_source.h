@@ -37,7 +37,4 @@ private:
     std::map<std::string, int> stalls_;
 };
 
-// Puts the source in front of the loader's, in place of the working folder.
-void LoadThrough(const core::ptr<io::Loader::Source>& source);
-
 }  // namespace testsupport
