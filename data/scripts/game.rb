@@ -132,8 +132,8 @@ end
 # The figures on the plaque beside the power-ups, from the values the board
 # publishes every frame: the time left, worked out from the time played and
 # the share of the time left (the board publishes no limit), and the share
-# of plates left, rounded up so that a last plate never reads as none. Once
-# the level is over they stay as it ended.
+# of the level's plate layers still to clear. Once the level is over they
+# stay as it ended.
 def game_show_figures
   game_write_figures unless $game_over
 end
@@ -153,8 +153,15 @@ def game_set_figure(key, text)
   context_set(key, text) if context_get(key) != text
 end
 
+# From the share of the plate layers cleared since the level started, not
+# the share of cells still plated: that one starts well below 100% and
+# stands still while a double plate loses its first layer. Rounded up so
+# that a last layer never reads as none, but only past a hair's breadth:
+# the share comes with six digits, and 35 of 50 layers cleared must leave
+# 30%, not 31%.
 def game_plates_left_text
-  "#{(context_get('board_fill_rate').to_f * 100).ceil}%"
+  left = 1.0 - context_get('board_progress').to_f
+  "#{(left * 100 - 0.001).ceil.clamp(0, 100)}%"
 end
 
 # The level is won or lost: no more pausing, and the figures as it ended.

@@ -1,24 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lumo_gui/game.h"
 #include "play_fixture.h"
+#include "support/plates_left.h"
 
 namespace {
 
 class HintsPlayTest : public apptest::PlayTest {
 protected:
+    // From now on holds every frame's "Plates left" to the board's own
+    // count of the plate layers its level began with and still has.
+    void CheckThePlatesFigure() {
+        WatchEveryFrame([this] { NoteAWrongPlatesFigure(); });
+    }
+
+    // What the frames showed in "Plates left" that the board's counts did not
+    // come to, each once in a row.
+    std::vector<std::string> WrongPlatesFigures() const { return wrong_figures_; }
+
     // From now on notes, by its title, every hint as it comes up, however
-    // briefly a frame shows it.
+    // briefly a frame shows it, and goes on checking the plates' figure.
     void NoteEveryHint() {
         seen_.clear();
         showing_.clear();
         WatchEveryFrame([this] {
+            NoteAWrongPlatesFigure();
             std::string title;
             if (Shows("hint")) {
                 title = "a hint of another kind";
@@ -50,28 +61,49 @@ protected:
     bool WaitForTheTimeToRunOut() { return LetTheTimeRunOut(1000); }
 
 private:
+    void NoteAWrongPlatesFigure() {
+        const lumo::Game* game = Game();
+        if (game == nullptr || !Shows("plates_left") || TextAt("plates_left").empty()) {
+            return;
+        }
+        const std::string shown = TextAt("plates_left");
+        const std::string counted =
+            testsupport::PlatesLeftFigure(game->board.CountPlates(), game->level_plates);
+        const std::string wrong = TextAt("level_title") + ": " + shown + " where the board has " +
+                                  std::to_string(game->board.CountPlates()) + " of " +
+                                  std::to_string(game->level_plates) + " layers";
+        if (shown != counted && (wrong_figures_.empty() || wrong_figures_.back() != wrong)) {
+            wrong_figures_.push_back(wrong);
+        }
+    }
+
     std::vector<std::string> seen_;
     std::string showing_;
+    std::vector<std::string> wrong_figures_;
 };
 
 // A new player meets the first level's goal over a board that waits for
 // them, closes it with its Go on, and is taught on the way as they win the
 // first three levels; on the fourth the first token brings its own hint.
 // Letting the fourth level's time run out, the loss says what share of the
-// plates was left and that its tokens are not kept. Started again, the same
-// player replays the first level and meets no hint.
+// plate layers was left and that its tokens are not kept; on every frame
+// meanwhile, "Plates left" reads what the board counts, from 100% as each
+// level starts. Started again, the same player replays the first level and
+// meets no hint.
 TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
     RunGame([&] {
         ReachTheMapAsANewPlayer("Nell");
         if (HasFatalFailure()) {
             return;
         }
+        CheckThePlatesFigure();
         Open(Stone("level", 1), "data/gui/game.xml");
         if (HasFatalFailure()) {
             return;
         }
 
         ASSERT_TRUE(Soon([&] { return Shows("hint/goal"); }));
+        EXPECT_EQ("100%", TextAt("plates_left"));
         EXPECT_EQ("Clear the plates", TextAt("hint/goal/title"));
         const uint32_t shown_at = Game()->board.game_time;
         Frames(50, 100);
@@ -110,12 +142,13 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
         ASSERT_TRUE(CloseTheHint());
 
         ASSERT_TRUE(WaitForTheTimeToRunOut()) << "the time ran out without the loss dialog";
-        const double left = std::stod(Shared("board_fill_rate"));
-        EXPECT_GT(left, 0.0);
-        EXPECT_EQ(std::to_string(static_cast<int>(std::ceil(left * 100))) +
-                      "% of the plates were left.",
+        const uint32_t left = Game()->board.CountPlates();
+        EXPECT_GT(left, 0u);
+        EXPECT_EQ(testsupport::PlatesLeftFigure(left, Game()->level_plates) +
+                      " of the plate layers were still to clear.",
                   TextAt("lost/reason"));
         EXPECT_EQ("A lost level keeps no tokens.", TextAt("lost/tokens"));
+        EXPECT_EQ(std::vector<std::string>{}, WrongPlatesFigures());
         Open("lost/answers/map", "data/gui/map2.xml");
         if (!HasFatalFailure()) {
             QuitThrough("menu");

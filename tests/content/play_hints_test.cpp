@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -8,8 +9,10 @@
 #include "content/screen_fixture.h"
 #include "game/users.h"
 #include "gui/window.h"
+#include "lumo/board.h"
 #include "lumo_gui/game.h"
 #include "support/play_hints.h"
+#include "support/plates_left.h"
 
 // The play screen teaches by hints over the paused board: the board fires
 // its teaching events, and the screen shows each hint once to a player.
@@ -157,23 +160,86 @@ TEST_F(PlayHintsTest, TimeRunningLowBlinksTheTimeBarOnce) {
     EXPECT_FALSE(Paused());
 }
 
-// The loss says what share of the plates was left, rounded up so that a
-// last plate never reads as none, and that its tokens are not kept.
-TEST_F(PlayHintsTest, TheLossSaysWhatShareOfThePlatesWasLeft) {
-    AddPlayer("Mara", {{"max_level", "1"}});
-    Show("data/gui/game.xml");
+// What the plaque's "Plates left" and the loss say, against the board's own
+// count of the plate layers the level started with and still has: the
+// share still to clear, rounded up, so 100% as the level starts.
+TEST_F(PlayHintsTest, PlatesLeftIsTheShareOfTheLevelsPlateLayersStillToClear) {
+    using Cells = std::vector<lumo::BoardCell*>;
     struct Case {
-        const char* fill_rate;
-        const char* reason;
+        const char* what;
+        int level;
+        // Wears layers off the plated cells, in the board's order.
+        std::function<void(const Cells&)> wear;
+        // The whole percentage the case comes to, where it is one.
+        const char* exact;
     };
-    for (const Case& c : {Case{"0.5", "50% of the plates were left."},
-                          Case{"0.001", "1% of the plates were left."},
-                          Case{"1", "100% of the plates were left."}}) {
-        Eval(std::string("context_set('board_fill_rate', '") + c.fill_rate + "'); game_lost");
-        EXPECT_EQ(c.reason, TextAt("lost/reason"));
+    const auto wear_cells = [](size_t count) {
+        return [count](const Cells& plated) {
+            for (size_t i = 0; i < count && i < plated.size(); ++i) {
+                plated[i]->plates = 0;
+            }
+        };
+    };
+    const Case cases[] = {
+        {"the first frame, after another level was won", 1, [](const Cells&) {}, "100%"},
+        // 1 - 0.7 comes to a hair above 0.3.
+        {"35 of the first level's 50 plates cleared", 1, wear_cells(35), "30%"},
+        {"all but the last plate cleared", 1, wear_cells(49), "2%"},
+        {"a double plate's first layer worn", 3,
+         [](const Cells& plated) {
+             for (lumo::BoardCell* cell : plated) {
+                 if (cell->plates == 2) {
+                     cell->plates = 1;
+                     return;
+                 }
+             }
+             ADD_FAILURE() << "the level has no double plate";
+         },
+         nullptr},
+        {"a plate maker laid more than were cleared", 1,
+         [](const Cells& plated) {
+             plated[0]->plates = 0;
+             plated[1]->plates += 2;
+         },
+         "100%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> options = testsupport::HintsSeenBut();
+        options["max_level"] = std::to_string(c.level - 1);
+        game::Users::Instance()->Delete("Mara");
+        AddPlayer("Mara", options);
+        // Shared values outlive a level: the last one's end must not show.
+        Eval("context_set('board_progress', '1')");
+        Show("data/gui/game.xml", 1);
+        lumo::Game& game = dynamic_cast<lumo::Game&>(At("board"));
+        Cells plated;
+        for (int32_t y = 0; y < game.board.cells.height; ++y) {
+            for (int32_t x = 0; x < game.board.cells.width; ++x) {
+                lumo::BoardCell& cell = game.board.cells.At(x, y);
+                if (cell.exists && cell.plates > 0) {
+                    plated.push_back(&cell);
+                }
+            }
+        }
+        ASSERT_GE(plated.size(), 2u);
+        c.wear(plated);
+        Frame();
+        const uint32_t start = game.level_plates;
+        const uint32_t left = game.board.CountPlates();
+        ASSERT_GT(start, 0u);
+        const std::string figure = testsupport::PlatesLeftFigure(left, start);
+        EXPECT_EQ(figure, TextAt("plates_left")) << left << " of " << start << " layers left";
+        if (c.exact != nullptr) {
+            EXPECT_EQ(c.exact, figure) << "the case no longer comes to what it says";
+        }
+        Eval("game_lost");
+        EXPECT_EQ(figure + " of the plate layers were still to clear.", TextAt("lost/reason"));
+        EXPECT_EQ(figure, TextAt("plates_left")) << "the loss changed the figure";
     }
     EXPECT_TRUE(At("lost").visible);
     EXPECT_EQ("A lost level keeps no tokens.", TextAt("lost/tokens"));
+    EXPECT_EQ(std::vector<std::string>{}, Complaints());
 }
 
 }  // namespace
