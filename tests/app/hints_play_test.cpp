@@ -145,7 +145,7 @@ TEST_F(HintsPlayTest, ANewPlayerIsTaughtOnceAndToldWhatALostLevelLeft) {
         const uint32_t left = Game()->board.CountPlates();
         EXPECT_GT(left, 0u);
         EXPECT_EQ(testsupport::PlatesLeftFigure(left, Game()->level_plates) +
-                      " of the plate layers were still to clear.",
+                      " of the plate layers were left.",
                   TextAt("lost/reason"));
         EXPECT_EQ("A lost level keeps no tokens.", TextAt("lost/tokens"));
         EXPECT_EQ(std::vector<std::string>{}, WrongPlatesFigures());

@@ -11,6 +11,7 @@
 #include "gui/window.h"
 #include "lumo/board.h"
 #include "lumo_gui/game.h"
+#include "math/rect.h"
 #include "support/play_hints.h"
 #include "support/plates_left.h"
 
@@ -164,6 +165,8 @@ TEST_F(PlayHintsTest, TimeRunningLowBlinksTheTimeBarOnce) {
 // count of the plate layers the level started with and still has: the
 // share still to clear, rounded up, so 100% as the level starts.
 TEST_F(PlayHintsTest, PlatesLeftIsTheShareOfTheLevelsPlateLayersStillToClear) {
+    // The dialog panel's drawn frame, in pixels.
+    constexpr float kPanelFrame = 12.0f;
     using Cells = std::vector<lumo::BoardCell*>;
     struct Case {
         const char* what;
@@ -234,7 +237,13 @@ TEST_F(PlayHintsTest, PlatesLeftIsTheShareOfTheLevelsPlateLayersStillToClear) {
             EXPECT_EQ(c.exact, figure) << "the case no longer comes to what it says";
         }
         Eval("game_lost");
-        EXPECT_EQ(figure + " of the plate layers were still to clear.", TextAt("lost/reason"));
+        EXPECT_EQ(figure + " of the plate layers were left.", TextAt("lost/reason"));
+        // Inside the panel's frame, at the widest figure too, as drawn.
+        Frame();
+        const math::Rect line = At("lost/reason").rect;
+        const math::Rect panel = At("lost/panel").rect;
+        EXPECT_GE(line.left, panel.left + kPanelFrame);
+        EXPECT_LE(line.right, panel.right - kPanelFrame);
         EXPECT_EQ(figure, TextAt("plates_left")) << "the loss changed the figure";
     }
     EXPECT_TRUE(At("lost").visible);
