@@ -11,7 +11,6 @@ def game_on_load
   $game_timeout_frames = 0
   $game_dialog_waits = {}
   $game_asleep = false
-  $game_held_asleep = []
   $game_episodes_won = episodes_won
   # The figures show shared values that are written every frame, so that no
   # window is looked up by its path (which is logged) every frame.
@@ -26,13 +25,15 @@ end
 # The board stops while the pause dialog is up; the time does not run, and
 # the board is hidden so a pause cannot be used to plan. A hint pauses the
 # board itself. The player asked for the pause, so its buttons take clicks
-# at once.
+# at once. The dialog shows before the board hides, here and back in
+# game_resume: whatever line an interrupt cuts, the player sees something
+# that answers a click or Escape.
 def game_pause
   return if $game_over || window_at('pause').visible? || window_at('hint').visible?
   call_functor('game_pause')
-  window_hide('board')
   game_dialog_answer('pause')
   window_show('pause')
+  window_hide('board')
 end
 
 # The player is away: the window lost the focus, or nothing was pressed for
@@ -42,8 +43,9 @@ end
 def game_deactivated
   $game_asleep = true
   game_pause
-  $game_held_asleep = game_dialogs.select { |name| window_at(name).visible? }
-  $game_held_asleep.each { |name| game_dialog_hold(name, game_waking_frames) }
+  game_dialogs.each do |name|
+    game_dialog_hold(name, game_waking_frames) if window_at(name).visible?
+  end
 end
 
 # The run loop calls this before the waking input reaches the windows.
@@ -56,20 +58,20 @@ def game_dialogs
 end
 
 def game_resume
-  window_hide('pause')
   window_show('board')
+  window_hide('pause')
   call_functor('game_resume')
   game_hint_next
 end
 
-# An Escape that woke the game answers nothing either: the player coming
-# back has not yet seen what is open, and a hint would close unread.
+# Escape answers a dialog only when its buttons would: while they are held
+# the hint is still being read (and it never shows again), and an Escape
+# that woke the game comes from a player who has not yet seen what is open.
 def game_escape
-  return unless $game_held_asleep.empty?
   if window_at('hint').visible?
-    game_hint_close
+    game_hint_close unless game_dialog_held?('hint')
   elsif window_at('pause').visible?
-    game_resume
+    game_resume unless game_dialog_held?('pause')
   else
     game_pause
   end
@@ -201,9 +203,11 @@ def game_end_dialog(name)
   end
 end
 
+# The end dialog opens before the word goes: cut between the two, the word
+# stays up and its button, pressed again, leads on.
 def game_episode_seen
-  window_hide('episode')
   game_dialog_open($game_end_dialog)
+  window_hide('episode')
 end
 
 # The episode (counted from 0) that this win finished, or nil when the win
@@ -216,8 +220,9 @@ end
 # A dialog that opens during play holds its buttons back, dimmed, while its
 # title is read: a player still clicking at the board would otherwise press
 # what opened under the pointer. The wait is counted in frames, the only
-# time a script sees: 100 frames are a second at the game's 100 frames a
-# second, and longer where the machine draws fewer, never shorter.
+# time a script sees: 100 frames are a second at the default frame limit,
+# longer where the machine draws fewer, and shorter where "fps_limit_active"
+# in config.cfg is set higher (0 or above 1000 draws as fast as it can).
 def game_reading_frames
   100
 end
@@ -236,7 +241,11 @@ def game_dialog_open(name)
 end
 
 # The dialog's buttons take no click and show dimmed for the frames, or for
-# what is left of an earlier wait when that is longer.
+# what is left of an earlier wait when that is longer. The wait is noted
+# before the buttons are held and forgotten only once they take clicks
+# again, so that a hold or an answer cut halfway by an interrupt (the
+# watchdog's, after the process stood still for seconds) is finished by the
+# dialog's next frame: a dialog held for good would leave the player stuck.
 def game_dialog_hold(name, frames)
   $game_dialog_waits[name] = [frames, $game_dialog_waits[name].to_i].max
   window_disable("#{name}/answers")
@@ -257,10 +266,13 @@ end
 
 # The buttons light up and take clicks.
 def game_dialog_answer(name)
-  $game_dialog_waits.delete(name)
-  $game_held_asleep.delete(name)
   window_enable("#{name}/answers")
   window_at("#{name}/answers").set_state('default', 300)
+  $game_dialog_waits.delete(name)
+end
+
+def game_dialog_held?(name)
+  $game_dialog_waits.key?(name)
 end
 
 # The newest level open to the player.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,24 +88,20 @@ protected:
     // presses the button.
     void ExpectUpForItsReadingTimeUnderClicks(const std::string& button,
                                               const std::string& dialog) {
-        const int frames_up = FramesUpUnderClicks(MiddleOf(button), dialog, 60);
+        const std::optional<math::Vector2> at = MiddleOf(button);
+        ASSERT_TRUE(at);
+        const int frames_up = FramesUpUnderClicks(*at, dialog, 60);
         ASSERT_NE(-1, frames_up) << dialog << " did not come, or did not go";
         EXPECT_GE(frames_up, kReadingFrames) << "a click meant for a ball pressed " << button;
         EXPECT_LE(frames_up, kReadingFrames + 2 * kFramesBetweenClicks)
             << "the clicks after the reading time pressed nothing";
     }
 
-    // The middle of the window, hidden or not.
-    math::Vector2 MiddleOf(const std::string& path) const {
-        const math::Rect& rect = At(path)->GetScreenRect();
-        return math::Vector2((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    }
-
     // The middle of a board cell whose click takes a group of three or more
     // balls, outside the rectangle (screen coordinates).
-    bool GroupOutside(const math::Rect& outside, math::Vector2* at) {
-        lumo::Board& board = Game()->board;
-        const math::Rect& on_screen = Game()->GetScreenRect();
+    static bool GroupOutside(lumo::Game& game, const math::Rect& outside, math::Vector2* at) {
+        lumo::Board& board = game.board;
+        const math::Rect& on_screen = game.GetScreenRect();
         for (int32_t x = 0; x < board.balls.width; ++x) {
             for (int32_t y = 0; y < board.balls.height; ++y) {
                 const math::Vector2 cell = contenttest::CellCentre(board, x, y);
@@ -196,8 +193,10 @@ TEST_F(DialogClicksPlayTest, ClicksAtTheBoardAsTheTimeHintOpensLeaveItUpForItsRe
         if (!ReachTheLevel(2)) {
             return;
         }
+        const lumo::Game* game = WindowAt<lumo::Game>("board");
+        ASSERT_TRUE(game);
         // Up to a moment before the hint, without a click.
-        ASSERT_TRUE(WaitFor([&] { return Game()->board.game_time > 8500; }, 200, 50));
+        ASSERT_TRUE(WaitFor([&] { return game->board.game_time > 8500; }, 200, 50));
         ASSERT_FALSE(Shows("hint"));
         ExpectUpForItsReadingTimeUnderClicks("hint/answers/close", "hint");
         EXPECT_EQ("1", SavedPlayer("Quinn")->GetOptions().Get("hint_seen_timer").ToString());
@@ -217,10 +216,13 @@ TEST_F(DialogClicksPlayTest, AClickBesideAnOpenHintLeavesItUpAndTheBoardAsItWas)
         }
         ASSERT_TRUE(WaitFor([&] { return Shows("hint/timer"); }, 400, 50));
         ASSERT_TRUE(WaitFor([&] { return TakesClicks("hint/answers/close"); }, 200, kFrame));
+        lumo::Game* game = WindowAt<lumo::Game>("board");
+        const gui::Window* panel = WindowAt("hint/panel");
+        ASSERT_TRUE(game && panel);
         math::Vector2 beside;
-        ASSERT_TRUE(GroupOutside(At("hint/panel")->GetScreenRect(), &beside))
+        ASSERT_TRUE(GroupOutside(*game, panel->GetScreenRect(), &beside))
             << "no group beside the hint's panel";
-        const lumo::Board& board = Game()->board;
+        const lumo::Board& board = game->board;
         const uint32_t score = board.score;
         const uint32_t plates = board.plates_left;
 
@@ -251,8 +253,9 @@ TEST_F(DialogClicksPlayTest, TheClickOrKeyThatWakesTheGamePressesNothing) {
         const std::vector<std::pair<const char*, std::function<void()>>> wakings = {
             {"a click on Map",
              [&] {
-                 const math::Vector2 map = MiddleOf("pause/answers/map");
-                 ClickAt(map.x, map.y, kFrame);
+                 const std::optional<math::Vector2> map = MiddleOf("pause/answers/map");
+                 ASSERT_TRUE(map);
+                 ClickAt(map->x, map->y, kFrame);
              }},
             {"Enter with the pointer on Map",
              [&] {
@@ -302,8 +305,9 @@ TEST_F(FocusLossPlayTest, TheClickThatGivesTheFocusBackPressesNothing) {
             << "the level went on without the focus";
         EXPECT_FALSE(TakesClicks("pause/answers/map"))
             << "the pause takes clicks without the focus";
-        const math::Vector2 map = MiddleOf("pause/answers/map");
-        ClickAt(map.x, map.y, kFrame);
+        const std::optional<math::Vector2> map = MiddleOf("pause/answers/map");
+        ASSERT_TRUE(map);
+        ClickAt(map->x, map->y, kFrame);
         ExpectThePauseWaitsForADeliberateClick();
         Open("pause/answers/map", "data/gui/map2.xml");
         if (!HasFatalFailure()) {

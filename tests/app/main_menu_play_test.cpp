@@ -64,7 +64,8 @@ TEST_F(MainMenuPlayTest, TheFullScreenBoxShowsTheSettingOfThePlayerJustChosen) {
         }
         EXPECT_EQ("Welcome, Ann!", TextAt("menu/welcome"));
         const auto full_screen_ticked = [&] {
-            return dynamic_cast<gui::CheckableWindow&>(*At("options/fullscreen")).checked;
+            const auto* box = WindowAt<gui::CheckableWindow>("options/fullscreen");
+            return box != nullptr && box->checked;
         };
         Click("menu/options");
         ASSERT_TRUE(Soon([&] { return Shows("options"); }));
@@ -74,7 +75,9 @@ TEST_F(MainMenuPlayTest, TheFullScreenBoxShowsTheSettingOfThePlayerJustChosen) {
 
         Click("menu/players");
         ASSERT_TRUE(Soon([&] { return Shows("players"); }));
-        const auto& list = dynamic_cast<const gui::ListBox&>(*At("players/list"));
+        const gui::ListBox* list_box = WindowAt<gui::ListBox>("players/list");
+        ASSERT_TRUE(list_box);
+        const gui::ListBox& list = *list_box;
         int line = 0;
         while (line < static_cast<int>(list.items.size()) && list.items[line].text != "Bert") {
             ++line;
@@ -108,13 +111,16 @@ TEST_F(MainMenuPlayTest, VolumesDraggedPastTheSlidersEndsPlayAndAreKeptWithinRan
         }
         Click("menu/options");
         ASSERT_TRUE(Soon([&] { return Shows("options"); }));
-        const math::Rect sound = At("options/sound")->GetScreenRect();
+        const gui::Window* sound_slider = WindowAt("options/sound");
+        const gui::Window* music_slider = WindowAt("options/music");
+        ASSERT_TRUE(sound_slider && music_slider);
+        const math::Rect sound = sound_slider->GetScreenRect();
         const float sound_y = (sound.top + sound.bottom) / 2;
         DragFromTo((sound.left + sound.right) / 2, sound_y, sound.right + 60, sound_y);
         EXPECT_GT(std::stof(Shared("sfx_volume")), 1.0f);
         EXPECT_EQ(1.0f, audio::Device::Instance()->GetSampleVolume());
 
-        const math::Rect music = At("options/music")->GetScreenRect();
+        const math::Rect music = music_slider->GetScreenRect();
         const float music_y = (music.top + music.bottom) / 2;
         DragFromTo((music.left + music.right) / 2, music_y, music.left - 60, music_y);
         EXPECT_LT(std::stof(Shared("music_volume")), 0.0f);

@@ -232,20 +232,28 @@ bool PlayTest::TakesClicks(const std::string& path) const {
     return true;
 }
 
-void PlayTest::Click(const std::string& path) {
-    const core::ptr<gui::Window> window = At(path);
-    ASSERT_TRUE(window) << path;
-    ASSERT_TRUE(WaitFor([&] { return TakesClicks(path); }, 200)) << path << " takes no click";
+std::optional<math::Vector2> PlayTest::MiddleOf(const std::string& path) const {
+    const gui::Window* window = WindowAt(path);
+    if (window == nullptr) {
+        return std::nullopt;
+    }
     const math::Rect& on_screen = window->GetScreenRect();
-    ClickAt((on_screen.left + on_screen.right) / 2, (on_screen.top + on_screen.bottom) / 2);
+    return math::Vector2((on_screen.left + on_screen.right) / 2,
+                         (on_screen.top + on_screen.bottom) / 2);
+}
+
+void PlayTest::Click(const std::string& path) {
+    ASSERT_TRUE(At(path)) << "no window at " << path;
+    ASSERT_TRUE(WaitFor([&] { return TakesClicks(path); }, 200)) << path << " takes no click";
+    const std::optional<math::Vector2> middle = MiddleOf(path);
+    ASSERT_TRUE(middle);
+    ClickAt(middle->x, middle->y);
 }
 
 void PlayTest::PointAt(const std::string& path) {
-    const core::ptr<gui::Window> window = At(path);
-    ASSERT_TRUE(window) << path;
-    const math::Rect& on_screen = window->GetScreenRect();
-    hand_->MoveTo(static_cast<int>((on_screen.left + on_screen.right) / 2),
-                  static_cast<int>((on_screen.top + on_screen.bottom) / 2));
+    const std::optional<math::Vector2> middle = MiddleOf(path);
+    ASSERT_TRUE(middle);
+    hand_->MoveTo(static_cast<int>(middle->x), static_cast<int>(middle->y));
     Frames(kClickFrames);
 }
 

@@ -8,9 +8,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/ptr.h"
+#include "gui/window.h"
+#include "math/vector2.h"
 #include "support/log_capture.h"
 #include "support/packed_game.h"
 #include "support/scoped_env.h"
@@ -19,9 +22,6 @@
 #include "support/working_folder.h"
 #include "support/xvfb_display.h"
 
-namespace gui {
-class Window;
-}
 namespace lumo {
 class Game;
 }
@@ -92,6 +92,19 @@ protected:
     bool ScreenIs(const std::string& file) const;
     // The window at the path, or empty.
     core::ptr<gui::Window> At(const std::string& path) const;
+    // The window at the path, of that kind; null when there is none, and the
+    // test fails naming the path, instead of crashing on content that lost it.
+    template <typename Kind = gui::Window>
+    Kind* WindowAt(const std::string& path) const {
+        Kind* window = dynamic_cast<Kind*>(At(path).get());
+        if (window == nullptr) {
+            ADD_FAILURE() << "no window at " << path << " of the kind the test needs";
+        }
+        return window;
+    }
+    // The middle of the window on the screen, hidden or not; none, and the
+    // test fails naming the path, when there is no window there.
+    std::optional<math::Vector2> MiddleOf(const std::string& path) const;
     // The window and every window above it are visible.
     bool Shows(const std::string& path) const;
     bool IsEnabled(const std::string& path) const;

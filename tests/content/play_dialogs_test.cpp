@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,12 +32,19 @@ constexpr int kReadingFrames = 1000 / kPaceFrame;
 // After the game wakes, the dialog that was up holds them back a moment.
 constexpr int kWakingFrames = 500 / kPaceFrame;
 
-// A dialog of the play screen, on a level that brings it up by `open`.
+// What the watchdog raises into a script that held the game for seconds,
+// as when the process stood still under a debugger or a job-control stop.
+constexpr const char* kInterrupt = "script ran for more than 5000 ms: interrupted";
+
+// A dialog of the play screen, on a level that brings it up by `open`;
+// with `cut`, the first call of that script function (a global one, or a
+// window's as "Window#set_state") once it is up is cut by an interrupt.
 struct DialogCase {
     const char* dialog;
     int level;
     bool hints_seen;
     std::function<void()> open;
+    const char* cut = nullptr;
 };
 
 class PlayScreenTest : public ScreenTest {
@@ -102,15 +110,35 @@ protected:
         return frames;
     }
     // The buttons take clicks after that many frames at the game's pace,
-    // give or take the frame the wait began in.
-    void ExpectHeldFor(const std::string& dialog, int frames) {
+    // give or take the frame the wait began in, and up to `late` more.
+    void ExpectHeldFor(const std::string& dialog, int frames, int late = 0) {
         const int held = FramesHeld(dialog, 2 * frames);
         EXPECT_GE(held, frames - 1);
-        EXPECT_LE(held, frames);
+        EXPECT_LE(held, frames + late);
     }
     void Deactivate() { gui::RootWindow::Instance()->CallHandler("on_deactivate"); }
     void Activate() { gui::RootWindow::Instance()->CallHandler("on_activate"); }
     void Escape() { gui::RootWindow::Instance()->CallHandler("on_esc"); }
+
+    // The next call of the script function raises the watchdog's interrupt;
+    // the calls after it run as before.
+    void CutNextCall(const std::string& function) {
+        const size_t hash = function.find('#');
+        const std::string owner = hash == std::string::npos ? "Object" : function.substr(0, hash);
+        const std::string name = function.substr(hash == std::string::npos ? 0 : hash + 1);
+        Eval(owner + ".prepend(Module.new do\n  def " + name +
+             "(*)\n    method(__method__).owner.send(:remove_method, __method__)\n" +
+             "    raise Interrupt, '" + kInterrupt + "'\n  end\nend)");
+    }
+    // The log says nothing but that many interrupts.
+    void ExpectOnlyInterrupts(size_t count) {
+        std::vector<std::string> complaints = Complaints();
+        const size_t interrupts = std::count_if(
+            complaints.begin(), complaints.end(),
+            [](const std::string& line) { return line.find(kInterrupt) != std::string::npos; });
+        EXPECT_EQ(count, interrupts);
+        EXPECT_EQ(count, complaints.size()) << ::testing::PrintToString(complaints);
+    }
 
     size_t LinesSince(size_t first) const { return log_.Lines().size() - first; }
 };
@@ -179,11 +207,16 @@ TEST_F(PlayScreenTest, TheFiguresStayAsTheLevelEnded) {
 
 // Each hint and end dialog holds its buttons back, dimmed, until its title
 // can be read, and then lights them up; one held for good would leave the
-// dialog stuck.
+// dialog stuck, even when an interrupt cut the frame that was to light them
+// up. Escape answers it no sooner than they do: a hint closed unread never
+// shows again.
 TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanBeRead) {
+    const auto token_hint = [&] { At("board").CallHandler("token_appear"); };
     const DialogCase cases[] = {
-        {"hint", 2, false, [&] { At("board").CallHandler("token_appear"); }},
+        {"hint", 2, false, token_hint},
+        {"hint", 2, false, token_hint, "Window#set_state"},
         {"lost", 8, true, [&] { Lose(); }},
+        {"lost", 8, true, [&] { Lose(); }, "window_enable"},
         {"won", 8, true, [&] { Win(); }},
         {"episode", 12, true, [&] { Win(); }},
         // After the last episode's word.
@@ -194,21 +227,33 @@ TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanB
              Eval("game_episode_seen");
          }},
     };
+    size_t cuts = 0;
     for (const DialogCase& c : cases) {
-        SCOPED_TRACE(c.dialog);
+        SCOPED_TRACE(std::string(c.dialog) + (c.cut ? std::string(", cut in ") + c.cut : ""));
         Play(c.level, c.hints_seen);
         c.open();
         ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog); }));
         ASSERT_TRUE(Held(c.dialog));
         EXPECT_LT(Light(c.dialog), 0.5f) << "held buttons look ready";
-        ExpectHeldFor(c.dialog, kReadingFrames);
+        Frame(kPaceFrame);
+        Escape();
+        EXPECT_TRUE(Shows(c.dialog)) << "an Escape answered it unread";
+        if (c.cut != nullptr) {
+            CutNextCall(c.cut);
+            ++cuts;
+        }
+        // Up to the frame the interrupt cut.
+        ExpectHeldFor(c.dialog, kReadingFrames - 1, c.cut ? 1 : 0);
         for (int frame = 0; frame < 40; ++frame) {
             Frame(kPaceFrame);
         }
         EXPECT_FLOAT_EQ(1.0f, Light(c.dialog)) << "the buttons did not light up";
-        EXPECT_TRUE(Shows(c.dialog));
+        // Escape now answers as the buttons do: a hint goes, an end dialog
+        // waits for a button.
+        Escape();
+        EXPECT_EQ(std::string(c.dialog) != "hint", Shows(c.dialog));
     }
-    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+    ExpectOnlyInterrupts(cuts);
 }
 
 // The pause the player asks for takes clicks at once. The pause the game
@@ -266,7 +311,8 @@ TEST_F(PlayScreenTest, ADialogUpAsTheGameSleepsWaitsForItToWake) {
 
 // A win that finishes an episode says, before the level's own end dialog,
 // what it opened and where to find it; a win inside an episode, or a replay
-// of an episode's last level, opened nothing and says nothing.
+// of an episode's last level, opened nothing and says nothing. A Go on cut
+// by an interrupt leaves the word up, and pressed again it leads on.
 TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
     const char* const episodes[] = {"morning_pond", "garden_paths", "lantern_hall",
                                     "starfall_summit"};
@@ -277,6 +323,7 @@ TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
         const char* episode;  // the word shown, or null
         std::vector<const char*> says;
         const char* end_dialog;
+        const char* cut = nullptr;  // as DialogCase's, in the Go on
     };
     const Case cases[] = {
         {"the first episode", 6, 0, "morning_pond", {"Morning Pond", "Pond garden", "Extras"}, "won"},
@@ -284,7 +331,9 @@ TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
         {"the last episode", 24, 0, "starfall_summit", {"Starfall Summit", "Extras"}, "finished"},
         {"inside an episode", 5, 0, nullptr, {}, "won"},
         {"a replay", 6, 10, nullptr, {}, "won"},
+        {"a Go on cut", 12, 0, "garden_paths", {"Garden Paths"}, "won", "Window#set_state"},
     };
+    size_t cuts = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play(c.level, true, c.newest);
@@ -306,12 +355,20 @@ TEST_F(PlayScreenTest, AWinThatFinishesAnEpisodeSaysWhatItOpened) {
             EXPECT_NE(std::string::npos, text.find(part)) << text;
         }
         ASSERT_TRUE(FramesUntil([&] { return !Held("episode"); }));
+        if (c.cut != nullptr) {
+            CutNextCall(c.cut);
+            ++cuts;
+            Eval("game_episode_seen");
+            Frame();
+            ASSERT_TRUE(Shows("episode")) << "the cut Go on left no dialog";
+            EXPECT_FALSE(Held("episode"));
+        }
         Eval("game_episode_seen");
         Frame();
         EXPECT_FALSE(Shows("episode"));
         EXPECT_TRUE(Shows(c.end_dialog));
     }
-    EXPECT_EQ(std::vector<std::string>{}, Complaints());
+    ExpectOnlyInterrupts(cuts);
 }
 
 }  // namespace

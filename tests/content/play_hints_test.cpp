@@ -30,6 +30,13 @@ protected:
     bool HintShows(const std::string& name) {
         return At("hint").visible && At("hint/" + name).visible;
     }
+    // Frames until the hint's buttons take clicks, its title read.
+    void ReadTheHint() {
+        for (int frame = 0; frame < 300 && !At("hint/answers").enabled; ++frame) {
+            Frame();
+        }
+        ASSERT_TRUE(At("hint/answers").enabled) << "the hint's buttons stay held";
+    }
     std::string Option(const std::string& key) {
         return game::Users::Instance()->GetSelected()->GetOptions().Get(key).ToString();
     }
@@ -112,7 +119,8 @@ TEST_F(PlayHintsTest, EveryHintHasATitleOfItsOwn) {
 
 // Hints that come together show one after the other over a board that stays
 // paused until the last is closed; a hint that comes while the pause dialog
-// is up waits for it; Escape closes a hint and does not open the pause.
+// is up waits for it; Escape closes a hint once it has been read and does
+// not open the pause.
 TEST_F(PlayHintsTest, HintsThatMeetWaitTheirTurn) {
     AddPlayer("Mara", {{"max_level", "1"}});
     Show("data/gui/game.xml");
@@ -124,6 +132,7 @@ TEST_F(PlayHintsTest, HintsThatMeetWaitTheirTurn) {
     EXPECT_TRUE(HintShows("remove_row"));
     EXPECT_FALSE(At("hint/token").visible);
     EXPECT_TRUE(Paused()) << "resumed between two hints";
+    ReadTheHint();
     Eval("game_escape");
     EXPECT_FALSE(At("hint").visible);
     EXPECT_FALSE(At("pause").visible);
@@ -137,6 +146,7 @@ TEST_F(PlayHintsTest, HintsThatMeetWaitTheirTurn) {
     EXPECT_TRUE(At("board").visible);
     EXPECT_TRUE(HintShows("timer"));
     EXPECT_TRUE(Paused());
+    ReadTheHint();
     Eval("game_escape");
     EXPECT_FALSE(Paused());
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
