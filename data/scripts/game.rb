@@ -10,6 +10,7 @@ def game_on_load
   $game_hints_waiting = []
   $game_timeout_frames = 0
   $game_dialog_waits = {}
+  $game_owed_end = nil
   $game_asleep = false
   $game_episodes_won = episodes_won
   # The figures show shared values that are written every frame, so that no
@@ -174,20 +175,46 @@ def game_over
 end
 
 def game_won
-  game_end_dialog('won')
+  game_level_end { game_end_dialog('won') }
 end
 
 def game_lost
-  game_over
-  game_set_figure('time_left_figure', '0:00')
-  set_text('lost/reason', message('lost_reason', game_plates_left_text))
-  game_dialog_open('lost')
+  game_level_end do
+    game_over
+    game_set_figure('time_left_figure', '0:00')
+    set_text('lost/reason', message('lost_reason', game_plates_left_text))
+    game_dialog_open('lost')
+  end
 end
 
 # The last level of the set is won: from now on the map shows every level won.
 def game_finished
-  seluser_set_option('finished', '1')
-  game_end_dialog('finished')
+  game_level_end do
+    seluser_set_option('finished', '1')
+    game_end_dialog('finished')
+  end
+end
+
+# The board fires a level's end once. An interrupt that cuts its handler
+# before the dialog shows would leave a finished board and nothing to click,
+# so the handler is owed until it has run whole, and the screen's next frame
+# runs it again; each runs twice to the same end. Any other error would only
+# come again, once a frame, so it is not owed.
+def game_level_end(&handler)
+  $game_owed_end = handler
+  handler.call
+  $game_owed_end = nil
+rescue Interrupt
+  raise
+rescue StandardError
+  $game_owed_end = nil
+  raise
+end
+
+# Every frame, after the board's.
+def game_frame
+  game_show_figures
+  game_level_end(&$game_owed_end) if $game_owed_end
 end
 
 # The level's end dialog; first, when the win finished an episode, word of

@@ -256,6 +256,31 @@ TEST_F(PlayScreenTest, EveryDialogThatOpensDuringPlayTakesClicksOnceItsTitleCanB
     ExpectOnlyInterrupts(cuts);
 }
 
+// The board fires a level's end once: an interrupt that cuts its handler
+// before the dialog shows leaves it owed, and the next frame opens it, held
+// for its reading as ever, then taking clicks.
+TEST_F(PlayScreenTest, ALevelsEndCutBeforeItsDialogShowsOpensItOnTheNextFrame) {
+    const DialogCase cases[] = {
+        {"lost", 8, true, [&] { Lose(); }, "set_text"},
+        {"won", 8, true, [&] { Win(); }, "window_show"},
+        {"episode", 12, true, [&] { Win(); }, "episodes_won"},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + ", cut in " + c.cut);
+        Play(c.level, c.hints_seen);
+        CutNextCall(c.cut);
+        c.open();
+        ASSERT_TRUE(FramesUntil([&] { return Shows(c.dialog); })) << "the cut end left no dialog";
+        EXPECT_TRUE(Held(c.dialog));
+        EXPECT_TRUE(FramesUntil([&] { return !Held(c.dialog); }));
+        EXPECT_TRUE(Shows(c.dialog));
+        if (std::string(c.dialog) == "lost") {
+            EXPECT_NE("", TextAt("lost/reason")) << "the reason was cut";
+        }
+    }
+    ExpectOnlyInterrupts(std::size(cases));
+}
+
 // The pause the player asks for takes clicks at once. The pause the game
 // opens itself, as the window loses the focus or the player goes quiet,
 // holds its buttons back for as long as the game sleeps and a moment after
