@@ -11,10 +11,12 @@
 
 namespace {
 
-// A script may hold the game this long here; every wait for a slow file
-// below is longer on its own.
-constexpr uint32_t kLimitMs = 1500;
-constexpr std::chrono::milliseconds kStall{2000};
+// Every wait for a slow file below is longer on its own than a script may
+// hold the game. The shipped limit, not a shorter one: the menu's own script
+// work must stay far below it on a loaded machine under the sanitizers. The
+// two files wait at their opens and their reads, four waits in all.
+constexpr std::chrono::milliseconds kStall =
+    std::chrono::milliseconds(script::watchdog::kDefaultTimeLimitMs) + std::chrono::seconds(1);
 
 // The main menu's script, and a picture that only the main menu shows, so
 // the menu loads it after the last frame of its loading screen.
@@ -23,13 +25,7 @@ const char* const kMenuPicture = "data/gfx/gui/panel_large.png";
 
 class SlowDiskPlayTest : public apptest::PlayTest {
 protected:
-    SlowDiskPlayTest() {
-        script::watchdog::SetTimeLimit(kLimitMs);
-        testsupport::LoadThrough(disk_);
-    }
-    ~SlowDiskPlayTest() override {
-        script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
-    }
+    SlowDiskPlayTest() { testsupport::LoadThrough(disk_); }
 
     core::ptr<testsupport::StallingSource> disk_{
         new testsupport::StallingSource({kMenuScript, kMenuPicture}, kStall)};

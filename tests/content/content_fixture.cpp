@@ -83,6 +83,12 @@ ContentTest::~ContentTest() {
     render::Render::Instance()->SetImplementation(nullptr);
 }
 
+void ContentTest::SetUp() {
+    ASSERT_TRUE(fs::is_directory("data"))
+        << "no data folder in " << fs::current_path().string()
+        << "; the tests read the repository that QUILL_SOURCE_DIR names, or the working folder";
+}
+
 std::vector<std::string> ContentTest::FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {

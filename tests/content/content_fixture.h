@@ -37,6 +37,10 @@ class ContentTest : public testing::Test {
 protected:
     ContentTest();
     ~ContentTest() override;
+    // Started outside the repository, a test fails here with where it
+    // looked, rather than on its first missing file or in a crash on a
+    // document that is not there.
+    void SetUp() override;
 
     // The files of a data folder ("data/effects") and of its subfolders, as
     // resource names, sorted.

@@ -22,10 +22,13 @@
 #include "script/engine.h"
 #include "script/engine_ruby.h"
 #include "support/loader_log.h"
+#include "support/source_dir.h"
 
 namespace contenttest {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Lines the windows, the board, the profiles and the script classes write
 // about their own life on every screen; they say nothing about the data.
@@ -147,13 +150,21 @@ std::vector<std::string> ScreenTest::Complaints(size_t first_line) const {
 }
 
 std::vector<std::string> ScreenFiles() {
+    // Listed while the tests are only being registered, where a throw would
+    // end the program before any test could say what is missing.
+    const fs::path root = testsupport::SourceDir();
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("data/gui")) {
-        const std::string path = entry.path().string();
-        if (entry.is_regular_file() && entry.path().extension() == ".xml" &&
-            path.find("/styles/") == std::string::npos) {
-            files.push_back(path);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root / "data/gui", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().lexically_relative(root).generic_string();
+        if (entry->is_regular_file(error) && entry->path().extension() == ".xml" &&
+            name.find("/styles/") == std::string::npos) {
+            files.push_back(name);
         }
+    }
+    if (error) {
+        return {};
     }
     std::sort(files.begin(), files.end());
     return files;

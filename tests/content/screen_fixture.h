@@ -62,7 +62,9 @@ private:
     std::vector<std::string>* calls_;
 };
 
-// Every screen file below data/gui, the styles excepted, sorted.
+// Every screen file below data/gui of the repository the tests read, the
+// styles excepted, by the name the game loads it by, sorted; none when the
+// folder cannot be read.
 std::vector<std::string> ScreenFiles();
 
 // A file name's ending, such as ".xml".

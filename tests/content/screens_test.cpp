@@ -194,7 +194,9 @@ TEST_P(ScreenLeftOpenTest, KeepsTheLogQuiet) {
     EXPECT_LE(log_.Lines().size() - first_line, 10u);
 }
 
-// The tests run in the source folder, so the screens are there to list.
+// Listed before any test runs, from the repository the tests read; with no
+// screens there, gtest fails the suite for generating no tests, and every
+// test of the fixture names the folder it found no data in.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLeftOpenTest, testing::ValuesIn(ScreenFiles()),
                          [](const testing::TestParamInfo<std::string>& screen) {
                              std::string name = screen.param.substr(std::string("data/gui/").size());
