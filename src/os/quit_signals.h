@@ -13,14 +13,15 @@ void InstallQuitSignals();
 // Makes a quit signal final: when the game's own quit has not ended the
 // process after a signal (a script deaf to its interrupt, a wait inside a
 // library, a frozen X server), a thread of its own ends it with code 0
-// through EndAbruptly, without exit handlers. It counts as QuitDeadline
-// does: 2 s of the game's own time, while the time it waits for files since
-// the signal is left out, so that a save on a slow disk (the player's
-// change, or the quit's own) finishes whole; that waiting ends the game once
-// it reaches 30 s, with a line of its own. The same thread puts the game's
-// handlers back when something (a script's trap) replaced them. Once, after
-// InstallQuitSignals, by the game alone: a test program that goes on after
-// a signal must not start it.
+// through EndAbruptly, without exit handlers. It judges as QuitDeadline
+// does, on the clock source's readings: 2 s of the game's own time, leaving
+// out its waiting for files since the signal, so that a save on a slow disk
+// (the player's last change, or the quit's own) finishes; and 30 s of that
+// waiting, for a disk that never answers, with a line of its own. A save
+// cut there leaves the file as it was: the player's files are saved whole.
+// The same thread puts the game's handlers back when something (a script's
+// trap) replaced them. Once, after InstallQuitSignals, by the game alone: a
+// test program that goes on after a signal must not start it.
 void StartQuitDeadline();
 
 // Where the deadline reads its clocks; until a source is set (and with
