@@ -2,6 +2,7 @@
 
 #include "app/velk_app.h"
 #include "audio/mixer_output.h"
+#include "core/file_work.h"
 #include "core/log.h"
 #include "platform/command_line.h"
 #include "os/abrupt_end.h"
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
     core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
     os::SetAbruptEndLog("log.txt");
     os::InstallQuitSignals();
+    // The deadline leaves out the interpreter's thread's waiting for files,
+    // as the script time limit does; before the interpreter starts, no
+    // thread's waiting counts.
+    os::SetQuitClockSource([] {
+        const core::FileWork::Reading reading = core::FileWork::Read();
+        return os::QuitClockReading{reading.now_ns, reading.done_ns};
+    });
     os::StartQuitDeadline();
 
     auto* platform_sdl = new platform::PlatformSDL;

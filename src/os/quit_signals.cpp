@@ -12,14 +12,28 @@ namespace os {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kLookInterval = std::chrono::milliseconds(20);
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
-static_assert(kQuitDeadlineMs == 2000, "the line that ends the game names the time");
+static_assert(kQuitDeadlineMs == 2000 && kQuitFileWorkBoundMs == 30000,
+              "the lines that end the game name the times");
 
 std::atomic<bool> quit_requested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+std::atomic<QuitClockSource> clock_source{nullptr};
+static_assert(std::atomic<QuitClockSource>::is_always_lock_free, "read by the watcher");
+
+QuitClockReading ReadClocks() {
+    const QuitClockSource source = clock_source;
+    if (source != nullptr) {
+        return source();
+    }
+    QuitClockReading reading;
+    reading.now_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    return reading;
+}
 
 void OnQuitSignal(int /*signal*/) {
     quit_requested = true;
@@ -45,11 +59,12 @@ void KeepQuitHandlers() {
     }
 }
 
-// Only reads the flag, sleeps and calls sigaction until it ends the process:
-// it holds no lock that the main thread could be waiting for, or hold.
+// Only reads the flag and the clocks, sleeps and calls sigaction until it
+// ends the process: it holds no lock that the main thread could be waiting
+// for, or hold.
 void WatchForLingeringQuit() {
     bool counting = false;
-    Clock::time_point asked;
+    QuitDeadline deadline{QuitClockReading{}};
     for (;;) {
         std::this_thread::sleep_for(kLookInterval);
         KeepQuitHandlers();
@@ -57,12 +72,20 @@ void WatchForLingeringQuit() {
             counting = false;
             continue;
         }
-        const Clock::time_point now = Clock::now();
+        const QuitClockReading now = ReadClocks();
         if (!counting) {
             counting = true;
-            asked = now;
-        } else if (now - asked >= std::chrono::milliseconds(kQuitDeadlineMs)) {
-            EndAbruptly("The game did not end within 2 s of its quit signal: it ends now", 0);
+            deadline = QuitDeadline(now);
+            continue;
+        }
+        switch (deadline.Judge(now)) {
+            case QuitVerdict::kWait:
+                break;
+            case QuitVerdict::kPastDeadline:
+                EndAbruptly("The game did not end within 2 s of its quit signal: it ends now", 0);
+            case QuitVerdict::kFileWorkPastBound:
+                EndAbruptly("The game waited 30 s for its files after its quit signal: it ends now",
+                            0);
         }
     }
 }
@@ -81,6 +104,10 @@ void StartQuitDeadline() {
         started = true;
         std::thread(WatchForLingeringQuit).detach();
     }
+}
+
+void SetQuitClockSource(QuitClockSource source) {
+    clock_source = source;
 }
 
 bool IsQuitRequested() {

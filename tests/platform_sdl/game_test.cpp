@@ -185,15 +185,19 @@ protected:
         fs::create_symlink(fs::path(source_) / "qm.png", work_.File("qm.png"));
     }
 
-    std::unique_ptr<ChildProcess> Start() {
-        return std::make_unique<ChildProcess>(
-            QUILL_GAME_BINARY, work_.Path(),
-            ChildProcess::Environment{{"HOME", work_.File("home").c_str()},
-                                      {"XDG_DATA_HOME", nullptr},
-                                      {"WAYLAND_DISPLAY", nullptr},
-                                      {"SDL_VIDEODRIVER", nullptr},
-                                      {"SDL_AUDIODRIVER", "dummy"}},
-            work_.File("output"));
+    // `more` adds to the environment, or overrides it.
+    std::unique_ptr<ChildProcess> Start(const ChildProcess::Environment& more = {}) {
+        const std::string home = work_.File("home");
+        ChildProcess::Environment environment{{"HOME", home.c_str()},
+                                              {"XDG_DATA_HOME", nullptr},
+                                              {"WAYLAND_DISPLAY", nullptr},
+                                              {"SDL_VIDEODRIVER", nullptr},
+                                              {"SDL_AUDIODRIVER", "dummy"}};
+        for (const auto& variable : more) {
+            environment[variable.first] = variable.second;
+        }
+        return std::make_unique<ChildProcess>(QUILL_GAME_BINARY, work_.Path(), environment,
+                                              work_.File("output"));
     }
 
     std::string Log() const { return work_.Read("log.txt"); }
@@ -334,10 +338,10 @@ TEST_F(GameBinaryTest, ShowsTheLogoScreenAfterTheSplashAndClosesCleanly) {
     ExpectCleanLog();
 }
 
-// The fixture splash screen with root handlers of the test's own.
-std::string SplashRunning(const std::string& handlers) {
-    return "<gui><clickable id='start' x='300' y='250' w='200' h='100'/><handlers>" + handlers +
-           "</handlers></gui>";
+// The fixture splash screen with root handlers and widgets of the test's own.
+std::string SplashRunning(const std::string& handlers, const std::string& widgets = "") {
+    return "<gui><clickable id='start' x='300' y='250' w='200' h='100'/>" + widgets + "<handlers>" +
+           handlers + "</handlers></gui>";
 }
 
 std::string Handler(const std::string& name, const std::string& code) {
@@ -356,6 +360,15 @@ void ExpectPlayerFilesWhole(const testsupport::TempDir& work) {
               std::string::npos);
 }
 
+// A save made slow by the preload shim: the call held, the start of the
+// name of the file it is held on, and what that file holds once the game
+// ended.
+struct SlowSave {
+    const char* call;
+    const char* file;
+    const char* kept;
+};
+
 // Where the game is when the signal comes, and the line that says it is there.
 struct QuitCase {
     const char* what;
@@ -366,6 +379,8 @@ struct QuitCase {
     bool display_frozen = false;
     // A line the log holds once the game ended, when the case has one.
     const char* proof = nullptr;
+    // The signal comes a second into a save of the player's, held 5 s.
+    const SlowSave* slow_save = nullptr;
 };
 
 constexpr const char* kDeadlineLine =
@@ -376,11 +391,67 @@ std::string LoopUntilStopped(const std::string& body) {
     return "begin; log('looping'); loop { " + body + " }; ensure; log('stopped'); end";
 }
 
-class QuitSignalTest : public GameTest, public testing::WithParamInterface<QuitCase> {};
+// A name field, which logs what it holds, and its Add button, which adds the
+// player named and sets a setting of theirs.
+constexpr Box kNameField{100, 460, 300, 30};
+constexpr Box kAddButton{500, 450, 120, 50};
+
+std::string Placed(const Box& box) {
+    return " x='" + std::to_string(box.left) + "' y='" + std::to_string(box.top) + "' w='" +
+           std::to_string(box.width) + "' h='" + std::to_string(box.height) + "'";
+}
+
+std::string NameFieldAndAddButton() {
+    const std::string add =
+        "log('adding'); user_add(RootWindow.get_child('name').get('text')); "
+        "config_set('sfx_volume', '0.25')";
+    return "<edit id='name'" + Placed(kNameField) +
+           " font='sans_20.xml' size='20' color='fff3d9' max_size='16'><handlers>" +
+           Handler("on_change", "log('name ' + $value)") + "</handlers></edit><clickable id='add'" +
+           Placed(kAddButton) + "><handlers>" + Handler("on_click", add) +
+           "</handlers></clickable>";
+}
+
+class QuitSignalTest : public GameTest, public testing::WithParamInterface<QuitCase> {
+protected:
+    // The game with the shim holding each of the save's calls for 5 s.
+    std::unique_ptr<ChildProcess> StartWithSlowSave(const SlowSave& save) {
+        const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
+        // The shim comes before the sanitizer's runtime, which asks to be first.
+        const std::string asan_options =
+            std::string(sanitizer_options ? sanitizer_options : "") + ":verify_asan_link_order=0";
+        return Start({{"LD_PRELOAD", QUILL_SLOW_SAVE},
+                      {"ASAN_OPTIONS", asan_options.c_str()},
+                      {"SLOW_SAVE_CALL", save.call},
+                      {"SLOW_SAVE_FILE", save.file},
+                      {"SLOW_SAVE_MS", "5000"}});
+    }
+
+    // As a player adds themselves: a click in the name field, the name
+    // typed, a click on Add; then until a save is held.
+    void AddAnnAndWaitForTheSlowSave() {
+        platformtest::XPlayer player;
+        ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
+        player.MoveTo(kNameField.left + 10, kNameField.top + 10);
+        player.Press(true);
+        player.Press(false);
+        player.Type("Ann");
+        ASSERT_TRUE(WaitUntil([&] { return Logged("name Ann"); }, 10000)) << Log();
+        const size_t before = work_.Read("output").size();
+        player.MoveTo(kAddButton.left + 10, kAddButton.top + 10);
+        player.Press(true);
+        player.Press(false);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return work_.Read("output").find("slow save: ", before) != std::string::npos; },
+            20000))
+            << work_.Read("output") << Log();
+    }
+};
 
 // SIGTERM and SIGINT end the game within moments with code 0, through its
 // own quit when it can and by the quit deadline when it cannot, wherever it
-// is, with the player's files whole.
+// is, with the player's files whole. A save on a slow disk is let finish,
+// and so are the quit's own saves after it.
 TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
     const QuitCase& c = GetParam();
     std::string long_list;
@@ -388,12 +459,27 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
         long_list += "data/gfx/balls/ball1.png\n";
     }
     work_.Write("data/preload_main", long_list);
-    work_.Write("data/gui/splash/splash1.xml",
-                SplashRunning(Handler("on_load", "user_add('Ann'); user_select('Ann'); "
-                                                 "config_set('sfx_volume', '0.5'); " +
-                                                     c.splash_on_load)));
-    const std::unique_ptr<ChildProcess> game = Start();
+    std::unique_ptr<ChildProcess> game;
+    if (c.slow_save == nullptr) {
+        work_.Write("data/gui/splash/splash1.xml",
+                    SplashRunning(Handler("on_load",
+                                          "user_add('Ann'); user_select('Ann'); "
+                                          "config_set('sfx_volume', '0.5'); " +
+                                              c.splash_on_load)));
+        game = Start();
+    } else {
+        // The player adds themselves: the setting is there before.
+        work_.Write("data/gui/splash/splash1.xml",
+                    SplashRunning(
+                        Handler("on_load", "config_set('sfx_volume', '0.5'); " + c.splash_on_load),
+                        NameFieldAndAddButton()));
+        game = StartWithSlowSave(*c.slow_save);
+    }
     ASSERT_TRUE(WaitUntil([&] { return Logged(c.there); }, 30000)) << Log();
+    if (c.slow_save != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(AddAnnAndWaitForTheSlowSave());
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     if (c.display_frozen) {
         display_.Freeze();
         // Long enough for the game to be waiting on the server.
@@ -401,14 +487,32 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
     }
 
     // Before, scripts, long preloads and a frozen server kept the game from
-    // ending.
+    // ending, and the deadline cut slow saves short.
     game->Signal(c.signal_number);
-    EXPECT_EQ(game->WaitForExit(15000), 0) << work_.Read("output");
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(game->WaitForExit(c.slow_save != nullptr ? 40000 : 15000), 0) << work_.Read("output");
+    const auto quit_took = std::chrono::steady_clock::now() - signalled;
     if (c.proof != nullptr) {
         EXPECT_TRUE(Logged(c.proof)) << Log().substr(0, 4000);
     }
     ExpectPlayerFilesWhole(work_);
+    if (c.slow_save != nullptr) {
+        EXPECT_FALSE(Logged(kDeadlineLine)) << Log();
+        EXPECT_NE(work_.Read(std::string("home/.local/share/Quillmere/") + c.slow_save->file)
+                      .find(c.slow_save->kept),
+                  std::string::npos)
+            << Log() << work_.Read("output");
+        // For the record, not a limit: how long the quit waited for the save.
+        RecordProperty(
+            "quit_ms",
+            static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(quit_took).count()));
+    }
 }
+
+const SlowSave kSlowUsersSync{"fsync", "users.dat", "Ann"};
+const SlowSave kSlowUsersRename{"rename", "users.dat", "Ann"};
+const SlowSave kSlowConfigWrite{"write", "config.cfg", "sfx_volume = 0.25"};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, QuitSignalTest,
@@ -428,7 +532,13 @@ INSTANTIATE_TEST_SUITE_P(
         QuitCase{"trap_taken", "Signal.trap('USR2') { }; log('looping'); loop { }", "looping",
                  SIGINT, false, kDeadlineLine},
         QuitCase{"frozen_display", "log('splash shown')", "splash shown", SIGTERM, true,
-                 kDeadlineLine}),
+                 kDeadlineLine},
+        QuitCase{"slow_users_sync", "log('splash shown')", "splash shown", SIGTERM, false, nullptr,
+                 &kSlowUsersSync},
+        QuitCase{"slow_users_rename", "log('splash shown')", "splash shown", SIGINT, false, nullptr,
+                 &kSlowUsersRename},
+        QuitCase{"slow_config_write", "log('splash shown')", "splash shown", SIGTERM, false,
+                 nullptr, &kSlowConfigWrite}),
     [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.what); });
 
 // The splash screen's per-frame handler, that logs the first frames and runs
