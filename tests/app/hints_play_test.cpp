@@ -63,16 +63,18 @@ protected:
 private:
     void NoteAWrongPlatesFigure() {
         const lumo::Game* game = Game();
-        if (game == nullptr || !Shows("plates_left") || TextAt("plates_left").empty()) {
+        if (game == nullptr || !Shows("plates_left")) {
             return;
         }
         const std::string shown = TextAt("plates_left");
-        const std::string counted =
-            testsupport::PlatesLeftFigure(game->board.CountPlates(), game->level_plates);
+        const uint32_t left = game->board.CountPlates();
+        if (shown.empty() || shown == testsupport::PlatesLeftFigure(left, game->level_plates)) {
+            return;
+        }
         const std::string wrong = TextAt("level_title") + ": " + shown + " where the board has " +
-                                  std::to_string(game->board.CountPlates()) + " of " +
+                                  std::to_string(left) + " of " +
                                   std::to_string(game->level_plates) + " layers";
-        if (shown != counted && (wrong_figures_.empty() || wrong_figures_.back() != wrong)) {
+        if (wrong_figures_.empty() || wrong_figures_.back() != wrong) {
             wrong_figures_.push_back(wrong);
         }
     }
