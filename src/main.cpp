@@ -21,14 +21,17 @@ int main(int argc, char** argv) {
     platform::ProcessCommandLine() = platform::CommandLine(argc, argv);
 
     // Before the log file is opened, so that a second start leaves the
-    // running game's log alone.
+    // running game's log (and its earlier lines in log.old.txt) alone.
     os::SingleInstance instance(platform::UserDataFolder(0, "Quillmere"));
     if (!instance.IsFirst()) {
         instance.AskFirstToRaise();
         return 0;
     }
 
-    core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>("log.txt"));
+    // When the log begins anew past its size limit, the last words of an
+    // abrupt end follow it into the new file.
+    core::Log::Instance()->SetWriter(std::make_unique<core::Log::FileWriter>(
+        "log.txt", core::Log::FileWriter::kDefaultSizeLimit, os::RepointAbruptEndLog));
     os::SetAbruptEndLog("log.txt");
     os::InstallQuitSignals();
     // The deadline leaves out the interpreter's thread's waiting for files,

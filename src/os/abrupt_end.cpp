@@ -46,6 +46,20 @@ void SetAbruptEndLog(const std::string& path) {
     }
 }
 
+void RepointAbruptEndLog(const std::string& path) {
+    const int opened = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    int current = -1;
+    if (log_descriptor.compare_exchange_strong(current, opened)) {
+        return;
+    }
+    // Scripts can fork: the number stays closed on exec as before.
+    dup3(opened, current, O_CLOEXEC);
+    close(opened);
+}
+
 void EndAbruptly(const char* line, int code) {
     const size_t length = std::strlen(line);
     const int descriptor = log_descriptor;

@@ -13,6 +13,12 @@ namespace os {
 // leaves standard error alone to hear the line.
 void SetAbruptEndLog(const std::string& path);
 
+// Points that file's descriptor at the file now at the path (a log begun
+// anew there), keeping its number: a line EndAbruptly writes meanwhile, from
+// any thread, lands whole in the old file or the new. Unlike SetAbruptEndLog,
+// it closes nothing another thread may be writing through.
+void RepointAbruptEndLog(const std::string& path);
+
 // Adds the line (cut to a few hundred bytes) to that file and to standard
 // error and ends the process at once with the code, running no exit
 // handlers. It takes no lock and allocates nothing.

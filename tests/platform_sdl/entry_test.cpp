@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/run_log.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 
@@ -24,7 +25,7 @@ protected:
                 {"SDL_VIDEODRIVER", nullptr}};
     }
 
-    std::string Log() const { return work_.Read("log.txt"); }
+    std::string Log() const { return testsupport::RunLog(work_); }
 
     testsupport::TempDir work_;
     const std::string home_ = work_.File("home");
@@ -39,6 +40,8 @@ TEST_F(EntryTest, WithoutADisplayPrintsOneLineAndFails) {
     EXPECT_EQ(work_.Read("output"), "no display: run it on a desktop session or under xvfb-run\n");
 }
 
+// A start empties the last run's log and removes its earlier lines; a second
+// start while the game runs touches neither file of the running game's.
 TEST_F(EntryTest, SecondStartEndsAndLeavesTheRunningGamesLogAlone) {
     testsupport::XvfbDisplay display;
     ASSERT_TRUE(display.IsRunning()) << display.Error();
@@ -46,11 +49,16 @@ TEST_F(EntryTest, SecondStartEndsAndLeavesTheRunningGamesLogAlone) {
 
     // A first screen, or the game would end at once for want of one.
     work_.Write("data/gui/splash/splash1.xml", "<gui/>");
+    work_.Write("log.old.txt", "the last run's earlier lines\r\n");
     ChildProcess first(QUILL_GAME_BINARY, work_.Path(), GameEnvironment(display_name.c_str()),
                        work_.File("first-output"));
     ASSERT_TRUE(testsupport::WaitUntil(
         [this] { return Log().find("Dektop size") != std::string::npos; }, 20000))
         << work_.Read("first-output") << Log();
+    EXPECT_EQ(access(work_.File("log.old.txt").c_str(), F_OK), -1);
+    // As if the running game's log had reached its limit.
+    const std::string earlier_lines = "the running game's earlier lines\r\n";
+    work_.Write("log.old.txt", earlier_lines);
     const std::string log_before = Log();
 
     ChildProcess second(QUILL_GAME_BINARY, work_.Path(), GameEnvironment(display_name.c_str()),
@@ -58,6 +66,7 @@ TEST_F(EntryTest, SecondStartEndsAndLeavesTheRunningGamesLogAlone) {
     EXPECT_EQ(second.WaitForExit(20000), 0) << work_.Read("second-output");
     EXPECT_TRUE(first.IsRunning());
     EXPECT_EQ(Log().substr(0, log_before.size()), log_before);
+    EXPECT_EQ(work_.Read("log.old.txt"), earlier_lines);
     EXPECT_EQ(access((home_ + "/.local/share/Quillmere/instance.lock").c_str(), F_OK), 0);
 
     // SDL turns the terminate signal into a quit request, so the game ends
