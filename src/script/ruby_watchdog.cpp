@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,37 @@ PublishedText running_name;
 // The trap's handler as the interpreter installed it.
 std::atomic<uintptr_t> trap_handler{0};
 
+// The grace after a quit signal, and when the watching thread first saw the
+// request: on the working clock, and the file work done by then. Only the
+// watching thread sets the two marks, the file work first.
+constexpr int64_t kNotSeen = std::numeric_limits<int64_t>::min();
+std::atomic<uint32_t> quit_grace_ms{kDefaultQuitGraceMs};
+std::atomic<uint32_t> quit_grace_file_work_ms{kDefaultQuitGraceFileWorkMs};
+std::atomic<int64_t> quit_seen_ms{kNotSeen};
+std::atomic<int64_t> quit_seen_file_work_ms{0};
+
+// At every look of the watching thread; a request forgotten is forgotten
+// here too.
+void NoteQuitRequest(const Clocks& now) {
+    if (!os::IsQuitRequested()) {
+        quit_seen_ms = kNotSeen;
+    } else if (quit_seen_ms == kNotSeen) {
+        quit_seen_file_work_ms = now.file_work_ms;
+        quit_seen_ms = now.working_ms;
+    }
+}
+
+// A quit was asked for and its grace is over.
+bool QuitDue(const Clocks& now) {
+    const int64_t seen = quit_seen_ms;
+    if (seen == kNotSeen || !os::IsQuitRequested()) {
+        return false;
+    }
+    return now.working_ms >= seen + static_cast<int64_t>(quit_grace_ms) ||
+           now.file_work_ms >=
+               quit_seen_file_work_ms + static_cast<int64_t>(quit_grace_file_work_ms);
+}
+
 void Publish() {
     if (runs.empty()) {
         deadline_ms = 0;
@@ -88,6 +120,11 @@ void RestartClock() {
 
 void StartClock() {
     interrupted_ms = 0;
+    // A request forgotten since the last call (tests go on after one) takes
+    // its grace with it, before the watching thread's next look.
+    if (!os::IsQuitRequested()) {
+        quit_seen_ms = kNotSeen;
+    }
     RestartClock();
 }
 
@@ -142,10 +179,10 @@ void RaiseIfDue() {
     if (runs.empty() || runs.back().game_calls > 0) {
         return;
     }
-    if (os::IsQuitRequested()) {
+    const Clocks now = ReadClocks();
+    if (QuitDue(now)) {
         rb_raise(rb_eInterrupt, "script interrupted: the game is quitting");
     }
-    const Clocks now = ReadClocks();
     const uint32_t limit = limit_ms;
     const int64_t interrupted = interrupted_ms;
     if (interrupted != 0) {
@@ -207,11 +244,12 @@ void Watch(pthread_t interpreter) {
             nudged_ms = 0;
         }
         const Clocks clocks = ReadClocks();
+        NoteQuitRequest(clocks);
         if (deadline == 0 || clocks.in_file_work) {
             continue;
         }
         const int64_t now = clocks.working_ms;
-        const bool quitting = os::IsQuitRequested();
+        const bool quitting = QuitDue(clocks);
         const uint32_t limit = limit_ms;
         const int64_t interrupted = interrupted_ms;
         // Presented frames move the deadline, not the interrupt's own limit.
@@ -271,6 +309,11 @@ void SetTimeLimit(uint32_t milliseconds) {
 
 void SetFileWorkLimit(uint32_t milliseconds) {
     file_work_limit_ms = milliseconds;
+}
+
+void SetQuitGrace(uint32_t milliseconds, uint32_t file_work_milliseconds) {
+    quit_grace_ms = milliseconds;
+    quit_grace_file_work_ms = file_work_milliseconds;
 }
 
 void FramePresented() {

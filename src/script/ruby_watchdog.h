@@ -27,12 +27,28 @@ namespace script {
 // more limit of its own time, or one more bound of file work, after the
 // interrupt, whatever frames it presents meanwhile, a line naming the
 // script's call and the exit code 1, without exit handlers.
+//
+// A quit signal interrupts scripts too, but only once a grace has passed:
+// the handler under way is most likely the player's last change (an Options
+// OK saves two settings), and cut halfway it would keep half of it. The
+// grace is counted on the same clocks, from the moment the watchdog first
+// sees the request: a little of the game's own time and a bound of waiting
+// for files, shared by every script run during the quit and not started
+// again by presented frames. A script that loops then still ends through
+// the game's own quit, whose saves follow, inside the quit deadline.
 namespace watchdog {
 
 // Far above what any handler of the game takes.
 constexpr uint32_t kDefaultTimeLimitMs = 5000;
 // Far above what any screen change waits for its files on a slow disk.
 constexpr uint32_t kDefaultFileWorkLimitMs = 120000;
+
+// The grace after a quit signal. The quit's own work after the script (its
+// saves' non-file part, the last frame, unloading the screens) must fit in
+// what the quit deadline's 2 s leave; its waiting for files, in what the
+// 30 s bound leaves.
+constexpr uint32_t kDefaultQuitGraceMs = 500;
+constexpr uint32_t kDefaultQuitGraceFileWorkMs = 10000;
 
 // Starts watching, once, on the interpreter's thread, after the interpreter
 // started. A thread of its own looks at the running call a few times a
@@ -45,6 +61,9 @@ void Start();
 void SetTimeLimit(uint32_t milliseconds);
 // The bound of file work, and of file work past an interrupt; for tests.
 void SetFileWorkLimit(uint32_t milliseconds);
+
+// The grace after a quit signal; for tests.
+void SetQuitGrace(uint32_t milliseconds, uint32_t file_work_milliseconds);
 
 // A frame was presented while a call into the interpreter holds the game:
 // the game is alive, so the clock and the file work start again. An

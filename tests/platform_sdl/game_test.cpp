@@ -18,6 +18,7 @@
 #include "render/image_decoder.h"
 #include "support/child_process.h"
 #include "support/game_folder.h"
+#include "support/run_log.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_display.h"
 #include "render/image_bytes.h"
@@ -200,7 +201,7 @@ protected:
                                               work_.File("output"));
     }
 
-    std::string Log() const { return work_.Read("log.txt"); }
+    std::string Log() const { return testsupport::RunLog(work_); }
     bool Logged(const std::string& line) const {
         return Log().find(line + "\r\n") != std::string::npos;
     }
@@ -366,7 +367,12 @@ void ExpectPlayerFilesWhole(const testsupport::TempDir& work) {
 struct SlowSave {
     const char* call;
     const char* file;
-    const char* kept;
+    std::vector<std::string> kept;
+    // How long each such call is held.
+    const char* hold_ms = "5000";
+    // The player presses OK on two changed settings rather than adding
+    // themselves.
+    bool changes_settings = false;
 };
 
 // Where the game is when the signal comes, and the line that says it is there.
@@ -401,6 +407,16 @@ std::string Placed(const Box& box) {
            std::to_string(box.width) + "' h='" + std::to_string(box.height) + "'";
 }
 
+// An OK button that saves two settings, as the options dialog's does.
+constexpr Box kOkButton{660, 450, 100, 50};
+
+std::string SettingsOkButton() {
+    return "<clickable id='ok'" + Placed(kOkButton) + "><handlers>" +
+           Handler("on_click",
+                   "config_set('sfx_volume', '0.25'); config_set('music_volume', '0.75')") +
+           "</handlers></clickable>";
+}
+
 std::string NameFieldAndAddButton() {
     const std::string add =
         "log('adding'); user_add(RootWindow.get_child('name').get('text')); "
@@ -424,21 +440,25 @@ protected:
                       {"ASAN_OPTIONS", asan_options.c_str()},
                       {"SLOW_SAVE_CALL", save.call},
                       {"SLOW_SAVE_FILE", save.file},
-                      {"SLOW_SAVE_MS", "5000"}});
+                      {"SLOW_SAVE_MS", save.hold_ms}});
     }
 
-    // As a player adds themselves: a click in the name field, the name
-    // typed, a click on Add; then until a save is held.
-    void AddAnnAndWaitForTheSlowSave() {
+    // As a player adds themselves (a click in the name field, the name
+    // typed, a click on Add) or presses OK on changed settings; then until a
+    // save is held.
+    void MakeTheChangeAndWaitForTheSlowSave(const SlowSave& save) {
         platformtest::XPlayer player;
         ASSERT_NO_FATAL_FAILURE(AtTheSplash(player));
-        player.MoveTo(kNameField.left + 10, kNameField.top + 10);
-        player.Press(true);
-        player.Press(false);
-        player.Type("Ann");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("name Ann"); }, 10000)) << Log();
+        const Box& button = save.changes_settings ? kOkButton : kAddButton;
+        if (!save.changes_settings) {
+            player.MoveTo(kNameField.left + 10, kNameField.top + 10);
+            player.Press(true);
+            player.Press(false);
+            player.Type("Ann");
+            ASSERT_TRUE(WaitUntil([&] { return Logged("name Ann"); }, 10000)) << Log();
+        }
         const size_t before = work_.Read("output").size();
-        player.MoveTo(kAddButton.left + 10, kAddButton.top + 10);
+        player.MoveTo(button.left + 10, button.top + 10);
         player.Press(true);
         player.Press(false);
         ASSERT_TRUE(WaitUntil(
@@ -472,12 +492,12 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
         work_.Write("data/gui/splash/splash1.xml",
                     SplashRunning(
                         Handler("on_load", "config_set('sfx_volume', '0.5'); " + c.splash_on_load),
-                        NameFieldAndAddButton()));
+                        NameFieldAndAddButton() + SettingsOkButton()));
         game = StartWithSlowSave(*c.slow_save);
     }
     ASSERT_TRUE(WaitUntil([&] { return Logged(c.there); }, 30000)) << Log();
     if (c.slow_save != nullptr) {
-        ASSERT_NO_FATAL_FAILURE(AddAnnAndWaitForTheSlowSave());
+        ASSERT_NO_FATAL_FAILURE(MakeTheChangeAndWaitForTheSlowSave(*c.slow_save));
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (c.display_frozen) {
@@ -496,12 +516,18 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
         EXPECT_TRUE(Logged(c.proof)) << Log().substr(0, 4000);
     }
     ExpectPlayerFilesWhole(work_);
+    // A loop must end through the game's own quit, with its saves: the
+    // deadline ends it too, but only where nothing else could.
+    if (c.proof != kDeadlineLine) {
+        EXPECT_FALSE(Logged(kDeadlineLine)) << Log().substr(0, 4000);
+    }
     if (c.slow_save != nullptr) {
-        EXPECT_FALSE(Logged(kDeadlineLine)) << Log();
-        EXPECT_NE(work_.Read(std::string("home/.local/share/Quillmere/") + c.slow_save->file)
-                      .find(c.slow_save->kept),
-                  std::string::npos)
-            << Log() << work_.Read("output");
+        const std::string saved =
+            work_.Read(std::string("home/.local/share/Quillmere/") + c.slow_save->file);
+        for (const std::string& kept : c.slow_save->kept) {
+            EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n"
+                                                           << Log() << work_.Read("output");
+        }
         // For the record, not a limit: how long the quit waited for the save.
         RecordProperty(
             "quit_ms",
@@ -510,9 +536,12 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
     }
 }
 
-const SlowSave kSlowUsersSync{"fsync", "users.dat", "Ann"};
-const SlowSave kSlowUsersRename{"rename", "users.dat", "Ann"};
-const SlowSave kSlowConfigWrite{"write", "config.cfg", "sfx_volume = 0.25"};
+const SlowSave kSlowUsersSync{"fsync", "users.dat", {"Ann"}};
+const SlowSave kSlowUsersRename{"rename", "users.dat", {"Ann"}};
+const SlowSave kSlowConfigWrite{"write", "config.cfg", {"sfx_volume = 0.25"}};
+// The signal comes during the first of OK's two saves: the second follows.
+const SlowSave kSlowSettingsSync{
+    "fsync", "config.cfg", {"sfx_volume = 0.25", "music_volume = 0.75"}, "3000", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, QuitSignalTest,
@@ -538,7 +567,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuitCase{"slow_users_rename", "log('splash shown')", "splash shown", SIGINT, false, nullptr,
                  &kSlowUsersRename},
         QuitCase{"slow_config_write", "log('splash shown')", "splash shown", SIGTERM, false,
-                 nullptr, &kSlowConfigWrite}),
+                 nullptr, &kSlowConfigWrite},
+        QuitCase{"slow_settings_sync", "user_add('Ann'); user_select('Ann'); log('splash shown')",
+                 "splash shown", SIGTERM, false, nullptr, &kSlowSettingsSync}),
     [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.what); });
 
 // The splash screen's per-frame handler, that logs the first frames and runs
@@ -553,15 +584,16 @@ class EndlessFrameTest : public GameTest, public testing::WithParamInterface<con
 
 // A per-frame handler that never ends is cut off once it held the game for
 // five seconds, whatever it spends them in; the game goes on with its next
-// frame.
+// frame. A loop that logs may fill the log many times over meanwhile (and
+// "frame 1" go with its first files): the lines that say why it stopped and
+// what came after are kept.
 TEST_P(EndlessFrameTest, IsInterruptedAndTheGameGoesOn) {
     work_.Write("data/gui/splash/splash1.xml", FirstFrameRunning(GetParam()));
     const std::unique_ptr<ChildProcess> game = Start();
-    ASSERT_TRUE(WaitUntil([this] { return Logged("frame 2"); }, 30000)) << Log();
+    ASSERT_TRUE(WaitUntil([this] { return Logged("frame 2"); }, 30000)) << Log().substr(0, 4000);
     const std::string log = Log();
     const size_t interrupted = log.find("EngineRuby: script ran for more than 5000 ms: interrupted");
     EXPECT_NE(interrupted, std::string::npos);
-    EXPECT_LT(log.find("frame 1"), interrupted);
     EXPECT_LT(interrupted, log.find("frame 2"));
     game->Signal(SIGTERM);
     EXPECT_EQ(game->WaitForExit(15000), 0) << work_.Read("output");
@@ -569,7 +601,9 @@ TEST_P(EndlessFrameTest, IsInterruptedAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EndlessFrameTest,
                          testing::Values("loop { }", "loop { gui_clear }",
-                                         "loop { require 'x.rb' }"));
+                                         "loop { require 'x.rb' }",
+                                         // Just past one full log, then no more lines.
+                                         "line = 'y' * 1048576; 65.times { log(line) }; loop { }"));
 
 // A script that rescues its interrupt, or takes the signal's trap away, is
 // not let hang the game: five seconds past the interrupt the game ends with

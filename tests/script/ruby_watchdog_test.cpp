@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kLimitMs = 200;
 constexpr uint32_t kFileWorkLimitMs = 2000;
+constexpr uint32_t kQuitGraceMs = 300;
+constexpr uint32_t kQuitGraceFileWorkMs = 2000;
 const std::string kOverran = "EngineRuby: script ran for more than 200 ms: interrupted";
 const std::string kWaitedOnFiles =
     "EngineRuby: script waited on files for more than 2000 ms: interrupted";
@@ -60,6 +63,16 @@ VALUE PresentingGameCall(const VALUE*) {
     return Qnil;
 }
 
+// A game call that asks the game to quit, as SIGTERM from outside does, and
+// returns once the request is there.
+VALUE QuitSignalGameCall(const VALUE*) {
+    kill(getpid(), SIGTERM);
+    while (!os::IsQuitRequested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Qnil;
+}
+
 // A game call that runs the given code through the engine, as `require`
 // does, or a screen load running the new screen's "on_load".
 VALUE GameCallRunning(const VALUE* arguments) {
@@ -76,15 +89,20 @@ protected:
         script::DefineGlobal<0, FileWorkGameCall>("test_file_work_game_call");
         script::DefineGlobal<0, PresentingGameCall>("test_presenting_game_call");
         script::DefineGlobal<1, GameCallRunning>("test_game_call_running");
+        script::DefineGlobal<0, QuitSignalGameCall>("test_quit_signal");
     }
     void SetUp() override {
         RubyTest::SetUp();
         script::watchdog::SetTimeLimit(kLimitMs);
         script::watchdog::SetFileWorkLimit(kFileWorkLimitMs);
+        script::watchdog::SetQuitGrace(kQuitGraceMs, kQuitGraceFileWorkMs);
+        os::InstallQuitSignals();
     }
     void TearDown() override {
         script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
         script::watchdog::SetFileWorkLimit(script::watchdog::kDefaultFileWorkLimitMs);
+        script::watchdog::SetQuitGrace(script::watchdog::kDefaultQuitGraceMs,
+                                       script::watchdog::kDefaultQuitGraceFileWorkMs);
         os::ForgetQuitRequest();
     }
     // The engine's error lines since the mark.
@@ -96,6 +114,11 @@ protected:
             }
         }
         return errors;
+    }
+    bool LoggedSinceMark(const std::string& line) const {
+        const std::vector<std::string>& lines = log_.Lines();
+        return std::find(lines.begin() + static_cast<std::ptrdiff_t>(mark_), lines.end(), line) !=
+               lines.end();
     }
     // Every error since the mark is this one, and there is one at least: a
     // nested call cut off logs its own line before its caller's.
@@ -142,10 +165,10 @@ TEST_F(RubyWatchdogTest, EndlessScriptsAreInterruptedAtTheLimitAndTheNextRuns) {
     }
 }
 
-// A quit signal cuts each of them short at once, long before the limit.
+// A quit signal cuts each of them short once its grace has passed, long
+// before the limit.
 TEST_F(RubyWatchdogTest, AQuitSignalInterruptsEndlessScripts) {
     script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
-    os::InstallQuitSignals();
     for (const char* code : kEndless) {
         mark_ = log_.Lines().size();
         std::thread signal([] {
@@ -154,12 +177,52 @@ TEST_F(RubyWatchdogTest, AQuitSignalInterruptsEndlessScripts) {
         });
         const Clock::time_point start = Clock::now();
         EXPECT_TRUE(IsNil(engine_->Eval(code))) << code;
-        EXPECT_LT(Clock::now() - start,
-                  std::chrono::milliseconds(script::watchdog::kDefaultTimeLimitMs))
-            << code;
+        const Clock::duration took = Clock::now() - start;
+        EXPECT_GE(took, std::chrono::milliseconds(kQuitGraceMs)) << code;
+        EXPECT_LT(took, std::chrono::milliseconds(script::watchdog::kDefaultTimeLimitMs)) << code;
         signal.join();
         ExpectOnlyErrors(kQuitting, code);
         EXPECT_TRUE(os::IsQuitRequested());
+        os::ForgetQuitRequest();
+    }
+}
+
+// After a quit signal the handler under way runs on for a grace of its own
+// time, however long it waits for files meanwhile, so that the player's last
+// change is saved whole; one that runs on past the grace is cut, and every
+// script after it at once.
+TEST_F(RubyWatchdogTest, AfterAQuitSignalTheHandlerUnderWayHasAGrace) {
+    script::watchdog::SetTimeLimit(script::watchdog::kDefaultTimeLimitMs);
+    script::watchdog::SetFileWorkLimit(script::watchdog::kDefaultFileWorkLimitMs);
+    const struct {
+        const char* code;
+        // Cut once that much of its own time, or of waiting for files, had
+        // passed; 0: it runs to its end.
+        uint32_t cut_after_ms;
+    } cases[] = {
+        {"test_quit_signal; test_quick_game_call; log('finished')", 0},
+        {"test_quit_signal; 2.times { test_file_work_game_call }; test_quick_game_call; "
+         "log('finished')",
+         0},
+        {"test_quit_signal; loop { test_quick_game_call }", kQuitGraceMs},
+        {"test_quit_signal; loop { }", kQuitGraceMs},
+        {"test_quit_signal; loop { test_file_work_game_call }", kQuitGraceFileWorkMs},
+    };
+    for (const auto& c : cases) {
+        mark_ = log_.Lines().size();
+        const Clock::time_point start = Clock::now();
+        engine_->Eval(c.code);
+        if (c.cut_after_ms == 0) {
+            EXPECT_TRUE(LoggedSinceMark("finished")) << c.code;
+            EXPECT_TRUE(Errors().empty()) << c.code;
+        } else {
+            EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(c.cut_after_ms)) << c.code;
+            EXPECT_EQ(Errors(), std::vector<std::string>{kQuitting}) << c.code;
+            mark_ = log_.Lines().size();
+            engine_->Eval("test_quick_game_call; log('late')");
+            EXPECT_EQ(Errors(), std::vector<std::string>{kQuitting}) << c.code;
+            EXPECT_FALSE(log_.Has("late")) << c.code;
+        }
         os::ForgetQuitRequest();
     }
 }
