@@ -47,7 +47,7 @@ constexpr uint32_t kDefaultFileWorkLimitMs = 120000;
 // saves' non-file part, the last frame, unloading the screens) must fit in
 // what the quit deadline's 2 s leave; its waiting for files, in what the
 // 30 s bound leaves.
-constexpr uint32_t kDefaultQuitGraceMs = 500;
+constexpr uint32_t kDefaultQuitGraceMs = 300;
 constexpr uint32_t kDefaultQuitGraceFileWorkMs = 10000;
 
 // Starts watching, once, on the interpreter's thread, after the interpreter

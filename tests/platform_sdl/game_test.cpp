@@ -430,17 +430,25 @@ std::string NameFieldAndAddButton() {
 
 class QuitSignalTest : public GameTest, public testing::WithParamInterface<QuitCase> {
 protected:
-    // The game with the shim holding each of the save's calls for 5 s.
-    std::unique_ptr<ChildProcess> StartWithSlowSave(const SlowSave& save) {
+    // The game, with the shim holding each of the save's calls when there
+    // is a slow save. The sanitizer build's leak check at exit takes a
+    // second and more on a loaded machine, inside the time the quit deadline
+    // counts, where a shipped game spends nothing: it is left to the tests
+    // that close the game as a player does.
+    std::unique_ptr<ChildProcess> StartQuitting(const SlowSave* save) {
         const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
+        std::string asan_options =
+            std::string(sanitizer_options ? sanitizer_options : "") + ":detect_leaks=0";
+        if (save == nullptr) {
+            return Start({{"ASAN_OPTIONS", asan_options.c_str()}});
+        }
         // The shim comes before the sanitizer's runtime, which asks to be first.
-        const std::string asan_options =
-            std::string(sanitizer_options ? sanitizer_options : "") + ":verify_asan_link_order=0";
+        asan_options += ":verify_asan_link_order=0";
         return Start({{"LD_PRELOAD", QUILL_SLOW_SAVE},
                       {"ASAN_OPTIONS", asan_options.c_str()},
-                      {"SLOW_SAVE_CALL", save.call},
-                      {"SLOW_SAVE_FILE", save.file},
-                      {"SLOW_SAVE_MS", save.hold_ms}});
+                      {"SLOW_SAVE_CALL", save->call},
+                      {"SLOW_SAVE_FILE", save->file},
+                      {"SLOW_SAVE_MS", save->hold_ms}});
     }
 
     // As a player adds themselves (a click in the name field, the name
@@ -479,22 +487,21 @@ TEST_P(QuitSignalTest, EndsTheGamePromptlyAndCleanly) {
         long_list += "data/gfx/balls/ball1.png\n";
     }
     work_.Write("data/preload_main", long_list);
-    std::unique_ptr<ChildProcess> game;
     if (c.slow_save == nullptr) {
         work_.Write("data/gui/splash/splash1.xml",
                     SplashRunning(Handler("on_load",
                                           "user_add('Ann'); user_select('Ann'); "
                                           "config_set('sfx_volume', '0.5'); " +
                                               c.splash_on_load)));
-        game = Start();
     } else {
-        // The player adds themselves: the setting is there before.
+        // The player adds themselves or saves two settings; one setting is
+        // there before.
         work_.Write("data/gui/splash/splash1.xml",
                     SplashRunning(
                         Handler("on_load", "config_set('sfx_volume', '0.5'); " + c.splash_on_load),
                         NameFieldAndAddButton() + SettingsOkButton()));
-        game = StartWithSlowSave(*c.slow_save);
     }
+    const std::unique_ptr<ChildProcess> game = StartQuitting(c.slow_save);
     ASSERT_TRUE(WaitUntil([&] { return Logged(c.there); }, 30000)) << Log();
     if (c.slow_save != nullptr) {
         ASSERT_NO_FATAL_FAILURE(MakeTheChangeAndWaitForTheSlowSave(*c.slow_save));
