@@ -198,13 +198,16 @@ end
 # The board fires a level's end once. An interrupt that cuts its handler
 # before the dialog shows would leave a finished board and nothing to click,
 # so the handler is owed until it has run whole, and the screen's next frame
-# runs it again; each runs twice to the same end. An error (an interrupt is
-# none) would only come again, once a frame, so it is not owed.
+# runs it again; each runs twice to the same end. Anything else raised, a
+# standard error or not, would only come again, once a frame, so it is not
+# owed.
 def game_level_end(&handler)
   $game_owed_end = handler
   handler.call
   $game_owed_end = nil
-rescue StandardError
+rescue Interrupt
+  raise
+rescue Exception
   $game_owed_end = nil
   raise
 end

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/screen_fixture.h"
@@ -35,6 +36,9 @@ constexpr int kWakingFrames = 500 / kPaceFrame;
 // What the watchdog raises into a script that held the game for seconds,
 // as when the process stood still under a debugger or a job-control stop.
 constexpr const char* kInterrupt = "script ran for more than 5000 ms: interrupted";
+
+// What a script function made to fail raises.
+constexpr const char* kRaised = "a game call failed";
 
 // A dialog of the play screen, on a level that brings it up by `open`;
 // with `cut`, the first call of that script function (a global one, or a
@@ -130,6 +134,28 @@ protected:
              "(*)\n    method(__method__).owner.send(:remove_method, __method__)\n" +
              "    raise Interrupt, '" + kInterrupt + "'\n  end\nend)");
     }
+    // While it lives, every call of the global script function raises the
+    // Ruby error class named. The interpreter outlives the test, so the
+    // raising method goes with it.
+    class EveryCallRaises {
+    public:
+        EveryCallRaises(PlayScreenTest& test, std::string function, const std::string& error)
+            : test_(test), function_(std::move(function)) {
+            test_.Eval("$every_call_raises = Module.new do\n  def " + function_ +
+                       "(*)\n    raise " + error + ", '" + kRaised +
+                       "'\n  end\nend\nObject.prepend($every_call_raises)");
+        }
+        ~EveryCallRaises() {
+            test_.Eval("$every_call_raises.send(:remove_method, :" + function_ + ")");
+        }
+        EveryCallRaises(const EveryCallRaises&) = delete;
+        EveryCallRaises& operator=(const EveryCallRaises&) = delete;
+
+    private:
+        PlayScreenTest& test_;
+        std::string function_;
+    };
+
     // The log says nothing but that many interrupts.
     void ExpectOnlyInterrupts(size_t count) {
         std::vector<std::string> complaints = Complaints();
@@ -279,6 +305,31 @@ TEST_F(PlayScreenTest, ALevelsEndCutBeforeItsDialogShowsOpensItOnTheNextFrame) {
         }
     }
     ExpectOnlyInterrupts(std::size(cases));
+}
+
+// Only an interrupt leaves a level's end owed. Any other error, standard or
+// not, would only come again on every frame: the log says it once.
+TEST_F(PlayScreenTest, ALevelsEndThatFailsIsLoggedOnceNotOnEveryFrame) {
+    for (const char* error :
+         {"NameError", "LoadError", "NotImplementedError", "SystemStackError"}) {
+        SCOPED_TRACE(error);
+        Play(8);
+        const size_t first = log_.Lines().size();
+        {
+            EveryCallRaises raising(*this, "set_text", error);
+            Lose();
+            for (int frame = 0; frame < 50; ++frame) {
+                Frame();
+            }
+        }
+        const std::vector<std::string> complaints = Complaints(first);
+        const auto says_it = [](const std::string& line) {
+            return line.find(kRaised) != std::string::npos;
+        };
+        EXPECT_EQ(1u, complaints.size());
+        EXPECT_TRUE(std::all_of(complaints.begin(), complaints.end(), says_it))
+            << ::testing::PrintToString(complaints);
+    }
 }
 
 // The pause the player asks for takes clicks at once. The pause the game
