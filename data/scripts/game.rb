@@ -26,14 +26,16 @@ end
 # The board stops while the pause dialog is up; the time does not run, and
 # the board is hidden so a pause cannot be used to plan. A hint pauses the
 # board itself. The player asked for the pause, so its buttons take clicks
-# at once. The dialog shows before the board hides, here and back in
-# game_resume: whatever line an interrupt cuts, the player sees something
-# that answers a click or Escape.
+# at once. The dialog shows before the board stops and hides, and in
+# game_resume the board shows and runs again before the dialog goes:
+# whatever line an interrupt cuts, the board runs or something is up that
+# answers a click or Escape (a second pause or resume of the board changes
+# nothing).
 def game_pause
   return if $game_over || window_at('pause').visible? || window_at('hint').visible?
-  call_functor('game_pause')
   game_dialog_answer('pause')
   window_show('pause')
+  call_functor('game_pause')
   window_hide('board')
 end
 
@@ -60,8 +62,8 @@ end
 
 def game_resume
   window_show('board')
-  window_hide('pause')
   call_functor('game_resume')
+  window_hide('pause')
   game_hint_next
 end
 
@@ -89,32 +91,40 @@ def game_hint(name)
     $game_hints_waiting << name unless $game_hints_waiting.include?(name)
     return
   end
-  call_functor('game_pause')
   game_hint_show(name)
 end
 
+# The hint shows before the board pauses under it, and only then is it
+# marked seen and taken off the waiting list: whatever line an interrupt
+# cuts, the board runs or the hint is up, and a hint that never showed is
+# neither seen nor lost from the list. A cut can leave the last hint's text
+# up behind the dialog, so that goes before another shows.
 def game_hint_show(name)
-  seluser_set_option("hint_seen_#{name}", '1')
-  window_show("hint/#{name}")
+  window_hide("hint/#{$game_hint_shown}") if $game_hint_shown
   $game_hint_shown = name
+  window_show("hint/#{name}")
   game_dialog_open('hint')
+  call_functor('game_pause')
+  seluser_set_option("hint_seen_#{name}", '1')
+  $game_hints_waiting.delete(name)
 end
 
+# The board runs again before the hint goes, and a waiting hint takes its
+# place in the dialog, which stays up: cut anywhere, the dialog is still
+# there to close, or the board runs.
 def game_hint_close
-  window_hide('hint')
-  window_hide("hint/#{$game_hint_shown}")
   if $game_hints_waiting.empty?
     call_functor('game_resume')
+    window_hide('hint')
+    window_hide("hint/#{$game_hint_shown}")
   else
-    game_hint_show($game_hints_waiting.shift)
+    game_hint_show($game_hints_waiting.first)
   end
 end
 
 # Hints that came while the pause dialog was up.
 def game_hint_next
-  return if $game_hints_waiting.empty?
-  call_functor('game_pause')
-  game_hint_show($game_hints_waiting.shift)
+  game_hint_show($game_hints_waiting.first) unless $game_hints_waiting.empty?
 end
 
 # Fired on every frame once the time runs low: one tick of the clock and the
@@ -198,13 +208,16 @@ end
 # The board fires a level's end once. An interrupt that cuts its handler
 # before the dialog shows would leave a finished board and nothing to click,
 # so the handler is owed until it has run whole, and the screen's next frame
-# runs it again; each runs twice to the same end. An error (an interrupt is
-# none) would only come again, once a frame, so it is not owed.
+# runs it again; each runs twice to the same end. Anything else raised, a
+# standard error or not, would only come again, once a frame, so it is not
+# owed.
 def game_level_end(&handler)
   $game_owed_end = handler
   handler.call
   $game_owed_end = nil
-rescue StandardError
+rescue Interrupt
+  raise
+rescue Exception
   $game_owed_end = nil
   raise
 end

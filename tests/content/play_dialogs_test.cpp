@@ -4,10 +4,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/screen_fixture.h"
 #include "core/context.h"
+#include "core/options.h"
+#include "game/user.h"
 #include "game/users.h"
 #include "gui/root_window.h"
 #include "gui/text_box.h"
@@ -35,6 +38,9 @@ constexpr int kWakingFrames = 500 / kPaceFrame;
 // What the watchdog raises into a script that held the game for seconds,
 // as when the process stood still under a debugger or a job-control stop.
 constexpr const char* kInterrupt = "script ran for more than 5000 ms: interrupted";
+
+// What a script function made to fail raises.
+constexpr const char* kRaised = "a game call failed";
 
 // A dialog of the play screen, on a level that brings it up by `open`;
 // with `cut`, the first call of that script function (a global one, or a
@@ -130,6 +136,48 @@ protected:
              "(*)\n    method(__method__).owner.send(:remove_method, __method__)\n" +
              "    raise Interrupt, '" + kInterrupt + "'\n  end\nend)");
     }
+    void Fire(const std::string& event) { At("board").CallHandler(event); }
+    // The hint dialog shows with that hint's text.
+    bool HintShows(const std::string& hint) { return Shows("hint") && Shows("hint/" + hint); }
+    bool HintSeen(const std::string& hint) {
+        const core::Options& options = game::Users::Instance()->GetSelected()->GetOptions();
+        return options.Get("hint_seen_" + hint).ToString() == "1";
+    }
+    // The hints whose texts show, in the hint dialog or left behind it.
+    std::vector<std::string> HintTextsShown() {
+        std::vector<std::string> shown;
+        const std::string prefix = "hint_seen_";
+        for (const auto& [option, seen] : testsupport::HintsSeenBut()) {
+            const std::string hint = option.substr(prefix.size());
+            if (Shows("hint/" + hint)) {
+                shown.push_back(hint);
+            }
+        }
+        return shown;
+    }
+
+    // While it lives, every call of the global script function raises the
+    // Ruby error class named. The interpreter outlives the test, so the
+    // raising method goes with it.
+    class EveryCallRaises {
+    public:
+        EveryCallRaises(PlayScreenTest& test, std::string function, const std::string& error)
+            : test_(test), function_(std::move(function)) {
+            test_.Eval("$every_call_raises = Module.new do\n  def " + function_ +
+                       "(*)\n    raise " + error + ", '" + kRaised +
+                       "'\n  end\nend\nObject.prepend($every_call_raises)");
+        }
+        ~EveryCallRaises() {
+            test_.Eval("$every_call_raises.send(:remove_method, :" + function_ + ")");
+        }
+        EveryCallRaises(const EveryCallRaises&) = delete;
+        EveryCallRaises& operator=(const EveryCallRaises&) = delete;
+
+    private:
+        PlayScreenTest& test_;
+        std::string function_;
+    };
+
     // The log says nothing but that many interrupts.
     void ExpectOnlyInterrupts(size_t count) {
         std::vector<std::string> complaints = Complaints();
@@ -277,6 +325,102 @@ TEST_F(PlayScreenTest, ALevelsEndCutBeforeItsDialogShowsOpensItOnTheNextFrame) {
         if (std::string(c.dialog) == "lost") {
             EXPECT_NE("", TextAt("lost/reason")) << "the reason was cut";
         }
+    }
+    ExpectOnlyInterrupts(std::size(cases));
+}
+
+// Only an interrupt leaves a level's end owed. Any other error, standard or
+// not, would only come again on every frame: the log says it once.
+TEST_F(PlayScreenTest, ALevelsEndThatFailsIsLoggedOnceNotOnEveryFrame) {
+    for (const char* error :
+         {"NameError", "LoadError", "NotImplementedError", "SystemStackError"}) {
+        SCOPED_TRACE(error);
+        Play(8);
+        const size_t first = log_.Lines().size();
+        {
+            EveryCallRaises raising(*this, "set_text", error);
+            Lose();
+            for (int frame = 0; frame < 50; ++frame) {
+                Frame();
+            }
+        }
+        const std::vector<std::string> complaints = Complaints(first);
+        const auto says_it = [](const std::string& line) {
+            return line.find(kRaised) != std::string::npos;
+        };
+        EXPECT_EQ(1u, complaints.size());
+        EXPECT_TRUE(std::all_of(complaints.begin(), complaints.end(), says_it))
+            << ::testing::PrintToString(complaints);
+    }
+}
+
+// A hint or the pause that an interrupt cuts as it opens or closes never
+// leaves the board standing still with no dialog: within a few frames the
+// time runs or a dialog is up, and answering what comes up lets the level go
+// on. A hint cut before it showed is not marked seen, and no text a cut left
+// behind shows beside a later hint's.
+TEST_F(PlayScreenTest, AHintOrThePauseCutHalfwayNeverLeavesAStillBoardWithNoDialog) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // up to the cut
+        const char* cut;               // as CutNextCall's
+        std::function<void()> cut_step;
+        const char* hint = nullptr;  // the hint the cut step was to show
+    };
+    const auto read = [&](const char* dialog) {
+        ASSERT_TRUE(FramesUntil([&] { return !Held(dialog); }));
+    };
+    const auto token_hint = [&] { Fire("token_appear"); };
+    const auto token_hint_read = [&] {
+        Fire("token_appear");
+        read("hint");
+    };
+    const auto two_hints_first_read = [&] {
+        Fire("token_appear");
+        Fire("remove_row_appear");
+        read("hint");
+    };
+    const auto escape = [&] { Escape(); };
+    const Case cases[] = {
+        {"a hint opening", [] {}, "window_show", token_hint, "token"},
+        {"a hint opening, its text shown", [] {}, "game_dialog_open", token_hint, "token"},
+        {"a hint closing", token_hint_read, "call_functor", escape},
+        {"the waiting hint opening", two_hints_first_read, "window_show", escape, "remove_row"},
+        {"the pause opening", [] {}, "window_show", escape},
+        {"the pause closing", escape, "call_functor", escape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", cut in " + c.cut);
+        Play(2, false);
+        ASSERT_FALSE(Shows("hint"));
+        c.before();
+        CutNextCall(c.cut);
+        const uint32_t cut_at = Board().game_time;
+        c.cut_step();
+        EXPECT_TRUE(FramesUntil(
+            [&] { return Board().game_time > cut_at || Shows("hint") || Shows("pause"); }, 5))
+            << "the board stands still with no dialog";
+        // Whatever comes up, answered once its buttons take clicks.
+        bool hint_showed = false;
+        for (int answer = 0; answer < 4 && (Shows("hint") || Shows("pause")); ++answer) {
+            EXPECT_GE(1u, HintTextsShown().size()) << ::testing::PrintToString(HintTextsShown());
+            hint_showed = hint_showed || (c.hint != nullptr && HintShows(c.hint));
+            const char* dialog = Shows("hint") ? "hint" : "pause";
+            read(dialog);
+            Escape();
+            Frame();
+        }
+        ASSERT_FALSE(Shows("hint") || Shows("pause")) << "answered, it stays";
+        if (c.hint != nullptr) {
+            EXPECT_EQ(hint_showed, HintSeen(c.hint))
+                << (hint_showed ? "shown, not marked seen" : "marked seen, never shown");
+        }
+        const uint32_t answered_at = Board().game_time;
+        EXPECT_TRUE(FramesUntil([&] { return Board().game_time > answered_at; }, 5))
+            << "the level stands still";
+        Fire("chain_appear");
+        EXPECT_TRUE(HintShows("chain"));
+        EXPECT_EQ(std::vector<std::string>{"chain"}, HintTextsShown());
     }
     ExpectOnlyInterrupts(std::size(cases));
 }
