@@ -30,7 +30,7 @@ def jigsaw_choose(index)
              "jigsaw_start_picture(#{index})")
 end
 
-# New puzzle shuffles the same picture afresh, which puts the tiles back too.
+# Shuffle makes a new puzzle of the same picture, which puts the tiles back too.
 def jigsaw_new_puzzle
   jigsaw_ask(localize('jigsaw_new_title'),
              message('jigsaw_new_question', jigsaw_picture_name(jigsaw_loaded_button)),

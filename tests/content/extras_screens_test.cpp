@@ -238,7 +238,7 @@ TEST_F(ExtrasScreensTest, BackFromAScreenOfTheExtrasOpensTheDialogAgain) {
 }
 
 // The jigsaw marks the button of the picture it is made of; another
-// picture, and New puzzle, drop the tiles placed so far only once the player
+// picture, and Shuffle, drop the tiles placed so far only once the player
 // says so, and the loaded picture's own button does nothing.
 TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeANewPuzzle) {
     NewPlayer({{"max_level", "13"}});
@@ -267,9 +267,9 @@ TEST_F(ExtrasScreensTest, TheJigsawShowsItsPictureAndAsksBeforeANewPuzzle) {
     EXPECT_FALSE(At("change").visible);
     EXPECT_EQ("", Called()) << "Escape left the screen instead of the question";
 
-    // New puzzle puts the tiles back too, and asks the same way.
+    // Shuffle puts the tiles back too, and asks the same way.
     At("shuffle").CallHandler("on_click");
-    EXPECT_TRUE(At("change").visible) << "New puzzle did not ask";
+    EXPECT_TRUE(At("change").visible) << "Shuffle did not ask";
     EXPECT_EQ("New puzzle?", TextAt("change/title"));
     EXPECT_EQ("Start a new puzzle of Paths?", TextAt("change/question"));
     EXPECT_EQ("", Called()) << "the puzzle went before the player said so";

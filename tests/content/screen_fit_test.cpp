@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "content/screen_fixture.h"
 #include "core/context.h"
 #include "game/users.h"
+#include "gui/button.h"
 #include "gui/list_box.h"
 #include "gui/root_window.h"
 #include "gui/text.h"
@@ -16,12 +18,14 @@
 #include "lumo_gui/game.h"
 #include "math/rect.h"
 #include "render/ifont.h"
+#include "render/text_mesh.h"
 #include "script/engine.h"
+#include "support/memory_vertex_buffer.h"
 
 // What the screens show stays where it belongs: every level's board with the
 // frame around it clear of the play screen's panels, a player's name of the
-// widest letters inside the panel of every text that shows it, and a dialog
-// over what it opens over.
+// widest letters inside the panel of every text that shows it, a dialog
+// over what it opens over, and every button's label on its button's face.
 namespace contenttest {
 
 namespace {
@@ -116,6 +120,87 @@ math::Rect FrameAround(const lumo::Game& game) {
                       at.top + static_cast<float>(top - 1) * h,
                       at.left + static_cast<float>(right + 2) * w,
                       at.top + static_cast<float>(bottom + 2) * h);
+}
+
+// The rounded box a button's picture is painted as, in the picture's own
+// pixels, as the art tool paints it. A long picture (Button() in
+// tools/art/widget_art.cpp) keeps 3 px clear at each side and room for its
+// shadow below: its box stands 2 px below the top, 7 px less tall than the
+// picture, and its ends are rounded with a radius of 0.42 of the box's
+// height. A square picture is painted round, 4 px in from its sides; the
+// round ones that carry a label, the map's level markers (WriteMarkers() in
+// tools/art/map_art.cpp), stand 3 px below the top.
+struct RoundedBox {
+    math::Rect box;
+    float corner;
+};
+
+RoundedBox PaintedBox(const math::Vector2& size) {
+    if (size.x == size.y) {
+        const float diameter = size.x - 8.0f;
+        return {math::Rect(4.0f, 3.0f, 4.0f + diameter, 3.0f + diameter), diameter / 2.0f};
+    }
+    const float height = size.y - 7.0f;
+    return {math::Rect(3.0f, 2.0f, size.x - 3.0f, 2.0f + height), 0.42f * height};
+}
+
+// Whether letters lie on the box clear of its rounded ends: on a long box
+// between them, where its top and bottom run straight; a round box has no
+// straight run, and letters on it keep inside its circle.
+bool ClearOfTheRoundedEnds(const math::Rect& letters, const RoundedBox& face) {
+    const math::Rect& box = face.box;
+    if (box.Width() > 2.0f * face.corner) {
+        return Within(letters, math::Rect(box.left + face.corner, box.top, box.right - face.corner,
+                                          box.bottom));
+    }
+    const float x = 0.5f * (box.left + box.right);
+    const float y = 0.5f * (box.top + box.bottom);
+    const float dx = std::max(std::fabs(letters.left - x), std::fabs(letters.right - x));
+    const float dy = std::max(std::fabs(letters.top - y), std::fabs(letters.bottom - y));
+    return std::hypot(dx, dy) <= face.corner;
+}
+
+// Where a button draws its label's letters in its normal state, in its own
+// pixels: the quads of its caption as the font laid them out. A space's
+// quad is empty and takes no room; a label of no letters, or one its style
+// gives no font to draw in, gives an inverted rectangle.
+math::Rect LettersOf(const gui::Button& button) {
+    math::Rect letters(INFINITY, INFINITY, -INFINITY, -INFINITY);
+    const core::ptr<render::TextMesh>& caption = button.caption_meshes[gui::Button::Default];
+    const auto* quads =
+        caption ? dynamic_cast<const testsupport::MemoryVertexBuffer*>(caption->vertices) : nullptr;
+    if (quads == nullptr) {
+        ADD_FAILURE() << button.name << ": its label is drawn in no font";
+        return letters;
+    }
+    for (int32_t first = 0; first + 6 <= quads->count; first += 6) {
+        math::Rect quad(INFINITY, INFINITY, -INFINITY, -INFINITY);
+        for (int32_t i = first; i < first + 6; ++i) {
+            const math::Vector3& p = quads->vertices[i].position;
+            quad = math::Rect(std::min(quad.left, p.x), std::min(quad.top, p.y),
+                              std::max(quad.right, p.x), std::max(quad.bottom, p.y));
+        }
+        if (quad.Width() > 0.0f && quad.Height() > 0.0f) {
+            letters = math::Rect(std::min(letters.left, quad.left), std::min(letters.top, quad.top),
+                                 std::max(letters.right, quad.right),
+                                 std::max(letters.bottom, quad.bottom));
+        }
+    }
+    const math::Vector2& at = button.caption_offsets[gui::Button::Default];
+    return letters.Offset(at.x, at.y);
+}
+
+// Every button with a label in the window's tree, with its path.
+void CollectLabelledButtons(const gui::Window& window, const std::string& path,
+                            std::vector<std::pair<std::string, const gui::Button*>>& found) {
+    for (const core::ptr<gui::Window>& child : window.children.GetEntries()) {
+        const std::string at = path.empty() ? child->name : path + "/" + child->name;
+        const auto* button = dynamic_cast<const gui::Button*>(child.get());
+        if (button != nullptr && button->has_caption) {
+            found.emplace_back(at, button);
+        }
+        CollectLabelledButtons(*child, at, found);
+    }
 }
 
 // Each level of the set, as the play screen shows it, has its board and the
@@ -239,6 +324,34 @@ TEST_F(ScreenFitTest, TheMainMenusDialogsCoverWhatTheyOpenOver) {
         EXPECT_TRUE(At("menu").visible) << "the menu did not come back";
     }
     EXPECT_EQ(std::vector<std::string>{}, Complaints());
+}
+
+// On every screen, its dialogs included, each button's label, in its font
+// and language, stands on its button clear of the rounded ends of the
+// button's picture: letters that run onto a rounded rim read as squeezed
+// into a button too small for them.
+TEST_F(ScreenFitTest, EveryButtonsLabelStandsClearOfTheRoundedEnds) {
+    NewPlayer("Mara", {});
+    size_t labels = 0;
+    for (const std::string& file : ScreenFiles()) {
+        Show(file, 0);
+        std::vector<std::pair<std::string, const gui::Button*>> buttons;
+        CollectLabelledButtons(*gui::RootWindow::Instance(), "", buttons);
+        for (const auto& [path, button] : buttons) {
+            const math::Rect letters = LettersOf(*button);
+            if (letters.left > letters.right) {
+                continue;
+            }
+            ++labels;
+            const math::Rect& rect = button->GetRect();
+            const RoundedBox face = PaintedBox(math::Vector2(rect.Width(), rect.Height()));
+            EXPECT_TRUE(ClearOfTheRoundedEnds(letters, face))
+                << file << ": " << path << " \"" << button->caption << "\" has its letters at "
+                << Describe(letters) << " on a box " << Describe(face.box)
+                << " whose ends are rounded " << face.corner << " px";
+        }
+    }
+    EXPECT_GT(labels, 0u) << "no labelled button found";
 }
 
 }  // namespace
