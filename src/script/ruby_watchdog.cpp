@@ -71,7 +71,8 @@ std::atomic<uintptr_t> trap_handler{0};
 
 // The grace after a quit signal, and when the watching thread first saw the
 // request: on the working clock, and the file work done by then. Only the
-// watching thread sets the two marks, the file work first.
+// watching thread sets the two marks, the file work first; either thread
+// forgets them once the request is gone.
 constexpr int64_t kNotSeen = std::numeric_limits<int64_t>::min();
 std::atomic<uint32_t> quit_grace_ms{kDefaultQuitGraceMs};
 std::atomic<uint32_t> quit_grace_file_work_ms{kDefaultQuitGraceFileWorkMs};
