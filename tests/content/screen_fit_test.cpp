@@ -160,12 +160,20 @@ bool ClearOfTheRoundedEnds(const math::Rect& letters, const RoundedBox& face) {
     return std::hypot(dx, dy) <= face.corner;
 }
 
+const math::Rect kNothing(INFINITY, INFINITY, -INFINITY, -INFINITY);
+
+// The smallest rectangle that holds both.
+math::Rect Covering(const math::Rect& a, const math::Rect& b) {
+    return math::Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom));
+}
+
 // Where a button draws its label's letters in its normal state, in its own
 // pixels: the quads of its caption as the font laid them out. A space's
 // quad is empty and takes no room; a label of no letters, or one its style
 // gives no font to draw in, gives an inverted rectangle.
 math::Rect LettersOf(const gui::Button& button) {
-    math::Rect letters(INFINITY, INFINITY, -INFINITY, -INFINITY);
+    math::Rect letters = kNothing;
     const core::ptr<render::TextMesh>& caption = button.caption_meshes[gui::Button::Default];
     const auto* quads =
         caption ? dynamic_cast<const testsupport::MemoryVertexBuffer*>(caption->vertices) : nullptr;
@@ -174,16 +182,13 @@ math::Rect LettersOf(const gui::Button& button) {
         return letters;
     }
     for (int32_t first = 0; first + 6 <= quads->count; first += 6) {
-        math::Rect quad(INFINITY, INFINITY, -INFINITY, -INFINITY);
+        math::Rect quad = kNothing;
         for (int32_t i = first; i < first + 6; ++i) {
             const math::Vector3& p = quads->vertices[i].position;
-            quad = math::Rect(std::min(quad.left, p.x), std::min(quad.top, p.y),
-                              std::max(quad.right, p.x), std::max(quad.bottom, p.y));
+            quad = Covering(quad, math::Rect(p.x, p.y, p.x, p.y));
         }
         if (quad.Width() > 0.0f && quad.Height() > 0.0f) {
-            letters = math::Rect(std::min(letters.left, quad.left), std::min(letters.top, quad.top),
-                                 std::max(letters.right, quad.right),
-                                 std::max(letters.bottom, quad.bottom));
+            letters = Covering(letters, quad);
         }
     }
     const math::Vector2& at = button.caption_offsets[gui::Button::Default];
